@@ -1,0 +1,1 @@
+#include "app/showcase/showcase_scene.hpp"

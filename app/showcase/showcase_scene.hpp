@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/render/render_frame.hpp"
+namespace showcase {}

@@ -1,0 +1,20 @@
+#pragma once
+// PNG files for screenshots, debugging dumps and the asset cache. The writer emits 8-bit RGBA; the
+// reader takes the 8-bit RGBA, RGB, grey and grey-alpha non-interlaced files that common tools and
+// our own writer produce.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/render_frame.hpp"
+
+namespace eng::assets {
+
+std::vector<uint8_t> EncodePng(const render::ImageData& image, int compressionLevel = 6);
+bool WritePngFile(const std::string& path, const render::ImageData& image, int compressionLevel = 6);
+
+std::optional<render::ImageData> DecodePng(const std::vector<uint8_t>& bytes);
+std::optional<render::ImageData> ReadPngFile(const std::string& path);
+
+}  // namespace eng::assets

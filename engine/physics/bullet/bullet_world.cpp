@@ -1,0 +1,462 @@
+#include "engine/physics/bullet/bullet_world.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/bullet/bullet_convert.hpp"
+#include "engine/physics/bullet/material_combine.hpp"
+
+namespace eng::phys {
+
+std::unique_ptr<World> CreateBulletWorld() { return std::make_unique<bt::BulletWorld>(); }
+
+namespace bt {
+
+namespace {
+
+constexpr int kDefaultSolverIterations = 10;
+
+}  // namespace
+
+BulletWorld::BulletWorld() {
+    MaterialCombine::Acquire();
+    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<LayerDispatcher>(config_.get(), layers_);
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    filter_ = std::make_unique<LayerFilterCallback>(layers_);
+    broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                         config_.get());
+    world_->setGravity(gravity_);
+    // Resting bodies keep their bounds; whoever moves one updates it.
+    world_->setForceUpdateAllAabbs(false);
+    btContactSolverInfo& info = world_->getSolverInfo();
+    info.m_numIterations = kDefaultSolverIterations;
+    info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_ENABLE_FRICTION_DIRECTION_CACHING;
+}
+
+BulletWorld::~BulletWorld() {
+    // Bodies leave the world before they die, and the world goes before the parts it points at.
+    for (Slot& slot : slots_) {
+        if (slot.record) RemoveFromWorld(*slot.record);
+    }
+    slots_.clear();
+    world_.reset();
+    solver_.reset();
+    broadphase_.reset();
+    filter_.reset();
+    dispatcher_.reset();
+    config_.reset();
+    MaterialCombine::Release();
+}
+
+BodyRecord* BulletWorld::Find(BodyId id) {
+    if (id.generation == 0 || id.index >= slots_.size()) return nullptr;
+    Slot& slot = slots_[id.index];
+    return slot.record && slot.generation == id.generation ? slot.record.get() : nullptr;
+}
+
+const BodyRecord* BulletWorld::Find(BodyId id) const { return const_cast<BulletWorld*>(this)->Find(id); }
+
+BodyId BulletWorld::AllocateId() {
+    uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    return BodyId{index, slots_[index].generation};
+}
+
+btTransform BulletWorld::ComFrame(const BodyRecord& r, glm::vec3 position, glm::quat rotation) {
+    btTransform pose = ToBt(position, rotation);
+    if (r.centerOfMass != glm::vec3(0.0f)) pose.setOrigin(pose * ToBt(r.centerOfMass));
+    return pose;
+}
+
+glm::vec3 BulletWorld::PoseOrigin(const BodyRecord& r) {
+    const btTransform& t = r.body->getWorldTransform();
+    if (r.centerOfMass == glm::vec3(0.0f)) return ToGlm(t.getOrigin());
+    return ToGlm(t.getOrigin() - t.getBasis() * ToBt(r.centerOfMass));
+}
+
+BodyId BulletWorld::CreateBody(const BodyDesc& desc) {
+    btCollisionShape* shape = shapes_.Get(desc.shape);
+    if (!shape) return BodyId{};
+    BodyId id = AllocateId();
+    auto record = std::make_unique<BodyRecord>();
+    BodyRecord& r = *record;
+    r.id = id;
+    r.type = desc.type;
+    // Bullet can only collide a triangle mesh that does not move.
+    if (desc.shape->kind == Shape::Kind::TriangleMesh) r.type = BodyType::Static;
+    r.shape = desc.shape;
+    r.mass = desc.mass > 0 ? desc.mass : 1.0f;
+    r.centerOfMass = r.type == BodyType::Static ? glm::vec3(0.0f) : desc.centerOfMass;
+    r.linearDrag = desc.linearDrag;
+    r.angularDrag = desc.angularDrag;
+    r.maxAngularVelocity = desc.maxAngularVelocity;
+    r.layer = std::clamp(desc.layer, 0, LayerMatrix::kLayers - 1);
+    r.isTrigger = desc.isTrigger;
+    r.user = desc.user;
+
+    btCollisionShape* used = shape;
+    if (r.centerOfMass != glm::vec3(0.0f)) {
+        r.offsetShape = std::make_unique<btCompoundShape>(false, 1);
+        r.offsetShape->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(-r.centerOfMass)), shape);
+        used = r.offsetShape.get();
+    }
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, used);
+    info.m_startWorldTransform = ComFrame(r, desc.position, desc.rotation);
+    info.m_friction = desc.friction;
+    info.m_restitution = desc.bounciness;
+    info.m_linearDamping = 0;
+    info.m_angularDamping = 0;
+    r.body = std::make_unique<btRigidBody>(info);
+    r.body->setUserPointer(&r);
+    r.body->setUserIndex(static_cast<int>(id.index));
+    ComputeInertia(r);
+    if (desc.continuous && r.type != BodyType::Static) {
+        btVector3 center;
+        btScalar radius;
+        shape->getBoundingSphere(center, radius);
+        r.body->setCcdMotionThreshold(radius * 0.5f);
+        r.body->setCcdSweptSphereRadius(radius * 0.4f);
+    }
+    if (r.isTrigger) r.body->setCollisionFlags(r.body->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    ApplyBodyType(r);
+    slots_[id.index].record = std::move(record);
+    AddToWorld(r);
+    return id;
+}
+
+void BulletWorld::ComputeInertia(BodyRecord& r) {
+    btVector3 inertia(0, 0, 0);
+    btCollisionShape* shape = shapes_.Get(r.shape);
+    if (shape && shape->getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE) shape->calculateLocalInertia(r.mass, inertia);
+    // Moving the centre of mass keeps the shape's inertia, as game runtimes do.
+    inertia.setMax(btVector3(1e-6f, 1e-6f, 1e-6f) * r.mass);
+    r.localInertia = inertia;
+}
+
+void BulletWorld::ApplyMassProps(BodyRecord& r) {
+    if (r.IsDynamic() && !r.frozen) {
+        r.body->setMassProps(r.mass, r.localInertia);
+    } else {
+        r.body->setMassProps(0, btVector3(0, 0, 0));
+    }
+    r.body->updateInertiaTensor();
+}
+
+void BulletWorld::ApplyBodyType(BodyRecord& r) {
+    btRigidBody& b = *r.body;
+    int flags = b.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    if (r.IsKinematic()) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (r.IsStatic()) flags |= btCollisionObject::CF_STATIC_OBJECT;
+    b.setCollisionFlags(flags);
+    ApplyMassProps(r);
+    if (r.IsStatic()) {
+        // Statics never move on their own, and resting bodies never need to test against them;
+        // triggers stay awake so a resting body inside one is still seen.
+        b.forceActivationState(r.isTrigger ? ACTIVE_TAG : ISLAND_SLEEPING);
+    } else if (r.frozen) {
+        b.forceActivationState(ISLAND_SLEEPING);
+    } else {
+        // Bullet's island sleeping never settles a pushed pile and would stop kinematic bodies from
+        // deriving their velocity; resting is handled per body by the world instead.
+        b.forceActivationState(DISABLE_DEACTIVATION);
+    }
+    b.setGravity(r.IsDynamic() ? gravity_ : btVector3(0, 0, 0));
+    if (!r.IsDynamic()) {
+        b.setLinearVelocity(btVector3(0, 0, 0));
+        b.setAngularVelocity(btVector3(0, 0, 0));
+    }
+    b.setInterpolationWorldTransform(b.getWorldTransform());
+}
+
+void BulletWorld::AddToWorld(BodyRecord& r) {
+    if (!r.enabled) return;
+    world_->addRigidBody(r.body.get());
+    // addRigidBody resets the gravity of dynamic bodies and may wake statics: restate the type.
+    ApplyBodyType(r);
+    world_->updateSingleAabb(r.body.get());
+}
+
+void BulletWorld::RemoveFromWorld(BodyRecord& r) {
+    if (r.body->isInWorld()) world_->removeRigidBody(r.body.get());
+}
+
+void BulletWorld::DestroyBody(BodyId id) {
+    BodyRecord* r = Find(id);
+    if (!r) return;
+    RemoveFromWorld(*r);
+    triggers_.Forget(id);
+    Slot& slot = slots_[id.index];
+    slot.record.reset();
+    if (++slot.generation == 0) slot.generation = 1;
+    freeSlots_.push_back(id.index);
+}
+
+bool BulletWorld::IsValid(BodyId id) const { return Find(id) != nullptr; }
+
+void BulletWorld::SetEnabled(BodyId id, bool enabled) {
+    BodyRecord* r = Find(id);
+    if (!r || r->enabled == enabled) return;
+    if (!enabled) {
+        RemoveFromWorld(*r);
+        triggers_.Forget(id);
+        r->enabled = false;
+    } else {
+        r->enabled = true;
+        AddToWorld(*r);
+    }
+}
+
+glm::vec3 BulletWorld::GetPosition(BodyId id) const {
+    const BodyRecord* r = Find(id);
+    return r ? PoseOrigin(*r) : glm::vec3(0.0f);
+}
+
+glm::quat BulletWorld::GetRotation(BodyId id) const {
+    const BodyRecord* r = Find(id);
+    return r ? ToGlm(r->body->getWorldTransform().getRotation()) : glm::quat(1, 0, 0, 0);
+}
+
+void BulletWorld::SetPose(BodyId id, glm::vec3 position, glm::quat rotation) {
+    BodyRecord* r = Find(id);
+    if (!r) return;
+    const btTransform t = ComFrame(*r, position, rotation);
+    r->body->setWorldTransform(t);
+    r->body->setInterpolationWorldTransform(t);
+    r->hasMoveTarget = false;
+    if (r->IsDynamic()) Wake(id);
+    if (r->body->isInWorld()) world_->updateSingleAabb(r->body.get());
+}
+
+void BulletWorld::MovePosition(BodyId id, glm::vec3 position) {
+    BodyRecord* r = Find(id);
+    if (!r || !r->IsKinematic()) return;
+    const btTransform current = r->hasMoveTarget ? r->moveTarget : r->body->getWorldTransform();
+    const glm::quat rotation = ToGlm(current.getRotation());
+    r->moveTarget = ComFrame(*r, position, rotation);
+    r->hasMoveTarget = true;
+}
+
+void BulletWorld::MoveRotation(BodyId id, glm::quat rotation) {
+    BodyRecord* r = Find(id);
+    if (!r || !r->IsKinematic()) return;
+    const btTransform current = r->hasMoveTarget ? r->moveTarget : r->body->getWorldTransform();
+    // Keep the engine-pose origin where it is (or is going), turning about it.
+    glm::vec3 origin = ToGlm(current.getOrigin() - current.getBasis() * ToBt(r->centerOfMass));
+    r->moveTarget = ComFrame(*r, origin, rotation);
+    r->hasMoveTarget = true;
+}
+
+glm::vec3 BulletWorld::GetLinearVelocity(BodyId id) const {
+    const BodyRecord* r = Find(id);
+    return r ? ToGlm(r->body->getLinearVelocity()) : glm::vec3(0.0f);
+}
+
+void BulletWorld::SetLinearVelocity(BodyId id, glm::vec3 v) {
+    BodyRecord* r = Find(id);
+    if (!r || !r->IsDynamic()) return;
+    Wake(id);
+    r->body->setLinearVelocity(ToBt(v));
+}
+
+glm::vec3 BulletWorld::GetAngularVelocity(BodyId id) const {
+    const BodyRecord* r = Find(id);
+    return r ? ToGlm(r->body->getAngularVelocity()) : glm::vec3(0.0f);
+}
+
+void BulletWorld::SetAngularVelocity(BodyId id, glm::vec3 w) {
+    BodyRecord* r = Find(id);
+    if (!r || !r->IsDynamic()) return;
+    Wake(id);
+    r->body->setAngularVelocity(ToBt(w));
+}
+
+void BulletWorld::AddForce(BodyId id, glm::vec3 force) {
+    BodyRecord* r = Find(id);
+    if (!r || !r->IsDynamic()) return;
+    Wake(id);
+    r->force += ToBt(force);
+}
+
+void BulletWorld::SetKinematic(BodyId id, bool kinematic) {
+    BodyRecord* r = Find(id);
+    if (!r || r->IsStatic() || r->IsKinematic() == kinematic) return;
+    r->type = kinematic ? BodyType::Kinematic : BodyType::Dynamic;
+    r->frozen = false;
+    r->calmSteps = 0;
+    r->hasMoveTarget = false;
+    // The pair rules depend on the type: re-enter the broadphase.
+    const bool inWorld = r->body->isInWorld();
+    if (inWorld) RemoveFromWorld(*r);
+    ApplyBodyType(*r);
+    if (inWorld) AddToWorld(*r);
+}
+
+bool BulletWorld::IsKinematic(BodyId id) const {
+    const BodyRecord* r = Find(id);
+    return r && r->IsKinematic();
+}
+
+void BulletWorld::SetMass(BodyId id, float mass) {
+    BodyRecord* r = Find(id);
+    if (!r || !(mass > 0)) return;
+    r->mass = mass;
+    ComputeInertia(*r);
+    ApplyMassProps(*r);
+}
+
+float BulletWorld::GetMass(BodyId id) const {
+    const BodyRecord* r = Find(id);
+    return r ? r->mass : 0.0f;
+}
+
+void BulletWorld::SetCenterOfMass(BodyId id, glm::vec3 local) {
+    BodyRecord* r = Find(id);
+    if (!r || r->IsStatic() || r->centerOfMass == local) return;
+    const glm::vec3 position = PoseOrigin(*r);
+    const glm::quat rotation = ToGlm(r->body->getWorldTransform().getRotation());
+    const bool inWorld = r->body->isInWorld();
+    if (inWorld) RemoveFromWorld(*r);
+    btCollisionShape* shape = shapes_.Get(r->shape);
+    r->centerOfMass = local;
+    if (local != glm::vec3(0.0f)) {
+        r->offsetShape = std::make_unique<btCompoundShape>(false, 1);
+        r->offsetShape->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(-local)), shape);
+        r->body->setCollisionShape(r->offsetShape.get());
+    } else {
+        r->body->setCollisionShape(shape);
+        r->offsetShape.reset();
+    }
+    const btTransform t = ComFrame(*r, position, rotation);
+    r->body->setWorldTransform(t);
+    r->body->setInterpolationWorldTransform(t);
+    ComputeInertia(*r);
+    ApplyMassProps(*r);
+    if (inWorld) AddToWorld(*r);
+}
+
+void BulletWorld::SetLinearDrag(BodyId id, float drag) {
+    if (BodyRecord* r = Find(id)) r->linearDrag = std::max(0.0f, drag);
+}
+
+float BulletWorld::GetLinearDrag(BodyId id) const {
+    const BodyRecord* r = Find(id);
+    return r ? r->linearDrag : 0.0f;
+}
+
+void BulletWorld::SetAngularDrag(BodyId id, float drag) {
+    if (BodyRecord* r = Find(id)) r->angularDrag = std::max(0.0f, drag);
+}
+
+void BulletWorld::SetMaxAngularVelocity(BodyId id, float w) {
+    if (BodyRecord* r = Find(id)) r->maxAngularVelocity = std::max(0.0f, w);
+}
+
+void BulletWorld::SetBounciness(BodyId id, float e) {
+    if (BodyRecord* r = Find(id)) r->body->setRestitution(std::clamp(e, 0.0f, 1.0f));
+}
+
+void BulletWorld::SetFriction(BodyId id, float f) {
+    if (BodyRecord* r = Find(id)) r->body->setFriction(std::max(0.0f, f));
+}
+
+void BulletWorld::SetLayer(BodyId id, int layer) {
+    BodyRecord* r = Find(id);
+    layer = std::clamp(layer, 0, LayerMatrix::kLayers - 1);
+    if (!r || r->layer == layer) return;
+    const bool inWorld = r->body->isInWorld();
+    if (inWorld) RemoveFromWorld(*r);
+    r->layer = layer;
+    if (inWorld) AddToWorld(*r);
+}
+
+int BulletWorld::GetLayer(BodyId id) const {
+    const BodyRecord* r = Find(id);
+    return r ? r->layer : 0;
+}
+
+uint64_t BulletWorld::GetUser(BodyId id) const {
+    const BodyRecord* r = Find(id);
+    return r ? r->user : 0;
+}
+
+void BulletWorld::Wake(BodyId id) {
+    BodyRecord* r = Find(id);
+    if (!r || !r->IsDynamic()) return;
+    r->calmSteps = 0;
+    if (!r->frozen) return;
+    r->frozen = false;
+    ApplyBodyType(*r);
+}
+
+void BulletWorld::SetGravity(glm::vec3 g) {
+    gravity_ = ToBt(g);
+    world_->setGravity(gravity_);
+    for (Slot& slot : slots_) {
+        if (slot.record && slot.record->IsDynamic()) slot.record->body->setGravity(gravity_);
+    }
+}
+
+glm::vec3 BulletWorld::GetGravity() const { return ToGlm(gravity_); }
+
+void BulletWorld::SetSolverIterations(int iterations) {
+    world_->getSolverInfo().m_numIterations = std::max(1, iterations);
+}
+
+void BulletWorld::SetLayerCollision(int a, int b, bool collide) {
+    if (layers_.Get(a, b) == collide) return;
+    layers_.Set(a, b, collide);
+    // Pairs the broadphase refused before are only offered again to bodies that re-enter it.
+    if (collide) ReaddLayerBodies(a, b);
+}
+
+bool BulletWorld::GetLayerCollision(int a, int b) const { return layers_.Get(a, b); }
+
+void BulletWorld::ReaddLayerBodies(int a, int b) {
+    for (Slot& slot : slots_) {
+        BodyRecord* r = slot.record.get();
+        if (!r || !r->body->isInWorld() || (r->layer != a && r->layer != b)) continue;
+        RemoveFromWorld(*r);
+        AddToWorld(*r);
+    }
+}
+
+bool BulletWorld::RayCast(glm::vec3 origin, glm::vec3 dir, float maxDistance, uint32_t layerMask,
+                          RayHit& hit) const {
+    const float length = glm::length(dir);
+    if (!(length > 0) || !(maxDistance >= 0)) return false;
+    const glm::vec3 unit = dir / length;
+    struct Callback : btCollisionWorld::ClosestRayResultCallback {
+        Callback(const btVector3& from, const btVector3& to, uint32_t mask)
+            : ClosestRayResultCallback(from, to), mask(mask) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            const BodyRecord* r = RecordOf(object);
+            return r && !r->isTrigger && ((mask >> r->layer) & 1u);
+        }
+        uint32_t mask;
+    };
+    const btVector3 from = ToBt(origin);
+    const btVector3 to = ToBt(origin + unit * maxDistance);
+    Callback callback(from, to, layerMask);
+    world_->rayTest(from, to, callback);
+    if (!callback.hasHit() || !callback.m_collisionObject) return false;
+    const BodyRecord* r = RecordOf(callback.m_collisionObject);
+    if (!r) return false;
+    hit.body = r->id;
+    hit.point = ToGlm(callback.m_hitPointWorld);
+    hit.normal = ToGlm(callback.m_hitNormalWorld.normalized());
+    hit.distance = callback.m_closestHitFraction * maxDistance;
+    return true;
+}
+
+}  // namespace bt
+}  // namespace eng::phys

@@ -1,0 +1,116 @@
+#pragma once
+// The physics server on Bullet. One BulletWorld owns every Bullet object it creates; bodies are
+// addressed by generational ids so a stale id is answered "invalid", never mistaken for a new body.
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/bullet/body_record.hpp"
+#include "engine/physics/bullet/bullet_shapes.hpp"
+#include "engine/physics/bullet/layer_rules.hpp"
+#include "engine/physics/bullet/trigger_tracker.hpp"
+#include "engine/physics/physics_world.hpp"
+
+namespace eng::phys::bt {
+
+class BulletWorld final : public World {
+public:
+    BulletWorld();
+    ~BulletWorld() override;
+    BulletWorld(const BulletWorld&) = delete;
+    BulletWorld& operator=(const BulletWorld&) = delete;
+
+    BodyId CreateBody(const BodyDesc& desc) override;
+    void DestroyBody(BodyId id) override;
+    bool IsValid(BodyId id) const override;
+    void SetEnabled(BodyId id, bool enabled) override;
+
+    glm::vec3 GetPosition(BodyId id) const override;
+    glm::quat GetRotation(BodyId id) const override;
+    void SetPose(BodyId id, glm::vec3 position, glm::quat rotation) override;
+    void MovePosition(BodyId id, glm::vec3 position) override;
+    void MoveRotation(BodyId id, glm::quat rotation) override;
+
+    glm::vec3 GetLinearVelocity(BodyId id) const override;
+    void SetLinearVelocity(BodyId id, glm::vec3 v) override;
+    glm::vec3 GetAngularVelocity(BodyId id) const override;
+    void SetAngularVelocity(BodyId id, glm::vec3 w) override;
+    void AddForce(BodyId id, glm::vec3 force) override;
+
+    void SetKinematic(BodyId id, bool kinematic) override;
+    bool IsKinematic(BodyId id) const override;
+    void SetMass(BodyId id, float mass) override;
+    float GetMass(BodyId id) const override;
+    void SetCenterOfMass(BodyId id, glm::vec3 local) override;
+    void SetLinearDrag(BodyId id, float drag) override;
+    float GetLinearDrag(BodyId id) const override;
+    void SetAngularDrag(BodyId id, float drag) override;
+    void SetMaxAngularVelocity(BodyId id, float w) override;
+    void SetBounciness(BodyId id, float e) override;
+    void SetFriction(BodyId id, float f) override;
+    void SetLayer(BodyId id, int layer) override;
+    int GetLayer(BodyId id) const override;
+    uint64_t GetUser(BodyId id) const override;
+    void Wake(BodyId id) override;
+
+    void SetGravity(glm::vec3 g) override;
+    glm::vec3 GetGravity() const override;
+    void SetSolverIterations(int iterations) override;
+    void SetLayerCollision(int a, int b, bool collide) override;
+    bool GetLayerCollision(int a, int b) const override;
+
+    void Step(float dt) override;
+    const std::vector<TriggerEnter>& TriggerEnters() const override { return triggers_.Enters(); }
+
+    bool RayCast(glm::vec3 origin, glm::vec3 dir, float maxDistance, uint32_t layerMask,
+                 RayHit& hit) const override;
+
+    StepStats Stats() const override { return stats_; }
+
+private:
+    struct Slot {
+        uint32_t generation = 1;
+        std::unique_ptr<BodyRecord> record;
+    };
+
+    BodyRecord* Find(BodyId id);
+    const BodyRecord* Find(BodyId id) const;
+    BodyId AllocateId();
+
+    // Bullet's centre-of-mass frame from the engine pose and back.
+    static btTransform ComFrame(const BodyRecord& r, glm::vec3 position, glm::quat rotation);
+    static glm::vec3 PoseOrigin(const BodyRecord& r);
+
+    void AddToWorld(BodyRecord& r);
+    void RemoveFromWorld(BodyRecord& r);
+    void ApplyBodyType(BodyRecord& r);  // mass, flags and activation for r.type
+    void ApplyMassProps(BodyRecord& r);
+    void ComputeInertia(BodyRecord& r);
+    void ReaddLayerBodies(int a, int b);
+
+    void Substep(float h, float fraction);
+    void ApplyDragAndLimits(float dt);
+    void UpdateStats();
+
+    // Declared in the order they must be built; the destructor tears down in reverse by hand.
+    LayerMatrix layers_;
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<LayerDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<LayerFilterCallback> filter_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    ShapeCache shapes_;
+
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    TriggerTracker triggers_;
+    StepStats stats_;
+    btVector3 gravity_{0, -9.81f, 0};
+    int substeps_ = 2;
+    std::vector<BodyRecord*> movers_;  // kinematic bodies moving this step
+    std::vector<BodyRecord*> pushed_;  // dynamic bodies with a force this step
+};
+
+}  // namespace eng::phys::bt

@@ -1,0 +1,100 @@
+// Stepping: substeps with kinematic bodies moved along their path in each, forces held over the whole
+// step, then the engine's own drag and limits, trigger entries and statistics.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/bullet/bullet_convert.hpp"
+#include "engine/physics/bullet/bullet_world.hpp"
+
+namespace eng::phys::bt {
+
+namespace {
+
+btTransform Interpolate(const btTransform& from, const btTransform& to, btScalar t) {
+    if (t >= btScalar(1)) return to;
+    btTransform result;
+    result.setOrigin(from.getOrigin().lerp(to.getOrigin(), t));
+    result.setRotation(from.getRotation().slerp(to.getRotation(), t));
+    return result;
+}
+
+}  // namespace
+
+void BulletWorld::Step(float dt) {
+    if (!(dt > 0)) return;
+    movers_.clear();
+    pushed_.clear();
+    for (Slot& slot : slots_) {
+        BodyRecord* r = slot.record.get();
+        if (!r || !r->body->isInWorld()) continue;
+        if (r->IsKinematic() && r->hasMoveTarget) {
+            r->moveStart = r->body->getWorldTransform();
+            movers_.push_back(r);
+        } else if (r->IsDynamic() && !r->frozen && !r->force.fuzzyZero()) {
+            pushed_.push_back(r);
+        }
+    }
+    const int n = std::max(1, substeps_);
+    const float h = dt / static_cast<float>(n);
+    for (int s = 1; s <= n; ++s) Substep(h, static_cast<float>(s) / static_cast<float>(n));
+    for (BodyRecord* r : movers_) r->hasMoveTarget = false;
+    for (BodyRecord* r : pushed_) r->force.setZero();
+    ApplyDragAndLimits(dt);
+    triggers_.Update(*dispatcher_);
+    UpdateStats();
+}
+
+void BulletWorld::Substep(float h, float fraction) {
+    for (BodyRecord* r : movers_) {
+        // Bullet derives a kinematic body's velocity from this change of pose over the substep.
+        r->body->setWorldTransform(Interpolate(r->moveStart, r->moveTarget, fraction));
+    }
+    for (BodyRecord* r : pushed_) {
+        // Bullet clears forces after every call: hand the force to each substep.
+        if (!r->frozen) r->body->applyCentralForce(r->force);
+    }
+    world_->stepSimulation(h, 0, h);
+}
+
+void BulletWorld::ApplyDragAndLimits(float dt) {
+    for (Slot& slot : slots_) {
+        BodyRecord* r = slot.record.get();
+        if (!r || !r->IsDynamic() || r->frozen || !r->body->isInWorld()) continue;
+        btRigidBody& b = *r->body;
+        if (r->linearDrag > 0) b.setLinearVelocity(b.getLinearVelocity() * (1.0f / (1.0f + r->linearDrag * dt)));
+        btVector3 w = b.getAngularVelocity();
+        if (r->angularDrag > 0) w *= 1.0f / (1.0f + r->angularDrag * dt);
+        const btScalar speed = w.length();
+        if (speed > r->maxAngularVelocity) w *= r->maxAngularVelocity / speed;
+        b.setAngularVelocity(w);
+    }
+}
+
+void BulletWorld::UpdateStats() {
+    StepStats stats;
+    for (const Slot& slot : slots_) {
+        const BodyRecord* r = slot.record.get();
+        if (!r || !r->IsDynamic() || !r->body->isInWorld()) continue;
+        if (r->frozen) {
+            ++stats.frozenBodies;
+        } else {
+            ++stats.awakeBodies;
+        }
+    }
+    const int count = dispatcher_->getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const BodyRecord* a = RecordOf(m->getBody0());
+        const BodyRecord* b = RecordOf(m->getBody1());
+        if (!a || !b || a->isTrigger || b->isTrigger) continue;
+        for (int p = 0; p < m->getNumContacts(); ++p) {
+            const float d = m->getContactPoint(p).getDistance();
+            if (d >= 0) continue;
+            ++stats.contacts;
+            stats.deepestPenetration = std::max(stats.deepestPenetration, -d);
+        }
+    }
+    stats_ = stats;
+}
+
+}  // namespace eng::phys::bt

@@ -1,0 +1,1 @@
+namespace game::detail { int gameLinked = 1; }

@@ -1,0 +1,125 @@
+#pragma once
+// The state every scene shares: balance, coins owed, slot mode, the lottery queue, unlock flags,
+// volumes and the current scene's sound-effect player. It is process-wide and survives scene
+// changes; only the explicit writes of the game's components change it.
+//
+// Plain fields are public statics that components read and write directly. The five values that
+// the rest of the game treats as properties (coin, slotMode, feverTime, ballBuf, fieldBall) are
+// reached through accessor pairs, `Globals::coin()` / `Globals::setCoin(v)`, because only an
+// explicit setter can enforce the coin cap and a wrapper object with implicit conversions would
+// make `Globals::coin += 1` silently bypass or duplicate that rule.
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+
+namespace game {
+
+class SE;  // the scene's sound-effect player (frontend)
+
+// Kinds of lottery that can wait in the queue.
+enum class LOTTARY : int32_t {
+    NONE = 0,
+    BINGO_CHANCE = 1,
+    BIG_JPC = 2,
+    SQUARE_JPC = 3,
+};
+
+class Globals {
+public:
+    Globals() = delete;
+
+    using LotteryQueue = std::deque<LOTTARY>;
+    // Finds the current scene's sound-effect player; installed by the scene layer.
+    using SeLocator = std::function<SE*()>;
+
+    // Tags and physics layers.
+    static constexpr const char* TAG_COIN = "Coin";
+    static constexpr const char* TAG_FIELD_BALL = "Ball";
+    static constexpr const char* TAG_LOTTARY_BALL = "LotBall";
+    static constexpr const char* TAG_NAIL = "Nail";
+    static constexpr const char* LAYER_DEFAULT = "Default";
+    static constexpr const char* LAYER_PayoutCoin = "PayoutCoin";
+
+    // Coin types; each is also the index of its counter in `win`.
+    static constexpr int32_t COIN_1_SILVER = 0;
+    static constexpr int32_t COIN_2_BLUE = 1;
+    static constexpr int32_t COIN_3_GREEN = 2;
+    static constexpr int32_t COIN_4_RED = 3;
+    static constexpr int32_t COIN_5_GOLD = 4;
+    static constexpr int COIN_TYPE_COUNT = 5;
+
+    static constexpr int32_t SLOT_MODE_NORMAL = 0;
+    static constexpr int32_t SLOT_MODE_FEVER = 1;
+    static constexpr int32_t SLOT_MODE_SPECIAL = 2;
+
+    static constexpr int32_t MAX_COIN = 999'999'999;
+    static constexpr int UNLOCK_GAME_COUNT = 200;
+
+    // --- Plain fields -------------------------------------------------------------------------
+    static inline bool forceFever = false;  // next normal-mode draw yields the fever result
+    static inline bool forceSeven = false;  // loyal mode: next draw outside special mode yields 7
+    static inline bool godHands = true;     // tap-to-push on lottery balls; never switched off
+    static inline std::array<bool, UNLOCK_GAME_COUNT> isUnlockGame{};
+    static inline float bgmVolume = 1.0f;
+    static inline float seVolume = 1.0f;
+    static inline bool canWinCoin = true;  // false while a lottery machine runs
+    static inline std::array<int32_t, COIN_TYPE_COUNT> win{};
+    static inline int32_t bet = 1;
+    static inline int32_t goalBonus = 0;
+    static inline bool canLottaryBufUpdate = false;  // the queue display polls and clears it
+    // Valid only while its scene is loaded; see LoadStatic and ForgetSe.
+    static inline SE* se = nullptr;
+
+    // --- Properties ---------------------------------------------------------------------------
+    static int32_t coin() { return _coin; }
+    // Stores the value, capped at MAX_COIN; there is deliberately no lower bound (the refills
+    // elsewhere bring a non-positive balance back to a playable one).
+    static void setCoin(int32_t value) { _coin = value > MAX_COIN ? MAX_COIN : value; }
+
+    static int32_t slotMode() { return _slotMode; }
+    static void setSlotMode(int32_t value) { _slotMode = value; }
+    static int32_t feverTime() { return _feverTime; }
+    static void setFeverTime(int32_t value) { _feverTime = value; }
+    static int32_t ballBuf() { return _ballBuf; }
+    static void setBallBuf(int32_t value) { _ballBuf = value; }
+    static int32_t fieldBall() { return _fieldBall; }
+    static void setFieldBall(int32_t value) { _fieldBall = value; }
+
+    // --- Coins owed ---------------------------------------------------------------------------
+    // A coin type outside 0..4 is ignored (reads give 0) rather than touching memory it does not
+    // own. Sums saturate at the int32 limits instead of wrapping.
+    static void SetWin(int32_t type, int32_t value);
+    static int32_t GetWin(int32_t type);
+    static void AddWin(int32_t type, int32_t value);
+    static int32_t GetTotalWin();
+
+    // --- Lottery queue (oldest first) ---------------------------------------------------------
+    static void AddLottary(LOTTARY lot);
+    static LOTTARY GetLottary();  // the head, not removed; NONE when empty
+    static const LotteryQueue& GetLottaryAll();
+    // Removes the head. On an empty queue it does nothing and leaves the update flag alone.
+    static void DeleteLottary();
+
+    // --- Sound-effect player ------------------------------------------------------------------
+    static void SetSeLocator(SeLocator locator);
+    // Stores the player the locator finds in the current scene (nullptr when there is none).
+    static void LoadStatic();
+    // Called by a player that is going away, so `se` never dangles across a scene change.
+    static void ForgetSe(const SE* player);
+
+    // Back to the values of a fresh process, locator included. For tests.
+    static void ResetForTests();
+
+private:
+    static inline int32_t _coin = 0;
+    static inline int32_t _slotMode = SLOT_MODE_NORMAL;
+    static inline int32_t _feverTime = 0;
+    static inline int32_t _ballBuf = 0;
+    static inline int32_t _fieldBall = 0;
+
+    static LotteryQueue& LottaryBuf();
+    static SeLocator& Locator();
+};
+
+}  // namespace game

@@ -1,0 +1,168 @@
+#include "game/state/save_restore.hpp"
+
+#include <cmath>
+
+#include "game/lottery/bingo_chance_state.hpp"
+#include "game/state/globals.hpp"
+
+namespace game::save {
+namespace {
+
+constexpr int32_t kDividendMax = 4;  // BINGO_DIVIDEND::WIN80
+
+bool& AnyLoadDone() {
+    static bool done = false;
+    return done;
+}
+
+bool IsFinite(const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+std::optional<float> VolumeToRestore(const MainRead& read, LayoutSpan span, float value) {
+    if (!read.Has(span) || !std::isfinite(value)) return std::nullopt;
+    return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value);
+}
+
+}  // namespace
+
+std::string SaveErrorLine(std::string_view description) {
+    std::string line = SAVE_ERROR_PREFIX;
+    line += description;
+    return line;
+}
+
+int32_t SavedSlotMode(int32_t slotMode, bool canWinCoin) {
+    if (slotMode == Globals::SLOT_MODE_FEVER) return Globals::SLOT_MODE_NORMAL;
+    if (slotMode == Globals::SLOT_MODE_SPECIAL) {
+        return canWinCoin ? Globals::SLOT_MODE_SPECIAL : Globals::SLOT_MODE_NORMAL;
+    }
+    return slotMode;
+}
+
+bool IsRemovedAfterSave(const glm::vec3& position) {
+    return position.z <= -3.38f && position.y >= 4.264f;
+}
+
+MainData CaptureMainData(const std::array<BingoCellData, BINGO_CELL_COUNT>& cells) {
+    MainData d;
+    d.coin = Globals::coin();
+    d.win = Globals::win;
+    d.cells = cells;
+    d.goalBonus = Globals::goalBonus;
+    d.fieldBall = Globals::fieldBall();
+    d.continueChancePocket = BingoChanceState::continueChancePocket;
+    d.slotMode = SavedSlotMode(Globals::slotMode(), Globals::canWinCoin);
+    d.bgmVolume = Globals::bgmVolume;
+    d.seVolume = Globals::seVolume;
+    d.forceSeven = Globals::forceSeven;
+    d.godHands = Globals::godHands;
+    return d;
+}
+
+SubData CaptureSubData() {
+    SubData d;
+    d.coin = Globals::coin();
+    d.isUnlockGame = Globals::isUnlockGame;
+    return d;
+}
+
+void RefillEmptyBalance() {
+    if (Globals::coin() <= 0) Globals::setCoin(REFILL_COIN);
+}
+
+LoadPass BeginLoad() {
+    LoadPass pass;
+    pass.firstOfProcess = !AnyLoadDone();
+    AnyLoadDone() = true;
+    // Replaced by the saved value when MainData.dat holds one, so only a first start keeps it.
+    if (pass.firstOfProcess) Globals::AddWin(Globals::COIN_1_SILVER, STARTER_WIN);
+    Globals::setBallBuf(1);
+    Globals::canWinCoin = true;
+    return pass;
+}
+
+void ResetLoadHistoryForTests() { AnyLoadDone() = false; }
+
+bool IsRestorableCoin(const SavedCoin& coin) {
+    if (!IsFinite(coin.position) || !IsFinite(coin.eulerDegrees) || !IsFinite(coin.velocity)) {
+        return false;
+    }
+    const glm::vec3& p = coin.position;
+    return p.y > 0.3f && p.z > -3.38f && (p.y > 1.638f || p.z > -0.453f);
+}
+
+std::vector<SavedCoin> CoinsToRestore(const FieldRead& read) {
+    std::vector<SavedCoin> coins;
+    coins.reserve(read.data.coins.size());
+    for (const SavedCoin& coin : read.data.coins) {
+        if (IsRestorableCoin(coin)) coins.push_back(coin);
+    }
+    return coins;
+}
+
+std::optional<float> PusherAngleToRestore(const FieldRead& read) {
+    const float angle = read.data.pusherAngle;
+    if (!read.Has(field_layout::kPusherAngle) || !std::isfinite(angle)) return std::nullopt;
+    // The stroke is sin(pi * angle): period 2. Without the reduction a long-lived save grows
+    // until adding one step no longer changes the float and the pusher stops.
+    float phase = std::fmod(angle, 2.0f);
+    if (phase < 0.0f) phase += 2.0f;
+    return phase;
+}
+
+std::optional<CardRestore> CardToRestore(const MainRead& read) {
+    if (!read.Has(main_layout::kCells)) return std::nullopt;
+    CardRestore card;
+    std::array<bool, BINGO_CELL_COUNT> seen{};
+    for (int i = 0; i < BINGO_CELL_COUNT; ++i) {
+        const BingoCellData& cell = read.data.cells[static_cast<size_t>(i)];
+        if (cell.number < -8 || cell.number > 8) return std::nullopt;
+        const size_t magnitude = static_cast<size_t>(cell.number < 0 ? -cell.number : cell.number);
+        if (seen[magnitude]) return std::nullopt;
+        seen[magnitude] = true;
+        card.numbers[static_cast<size_t>(i)] = cell.number;
+        if (cell.dividend >= 0 && cell.dividend <= kDividendMax) {
+            card.dividends[static_cast<size_t>(i)] = cell.dividend;
+        }
+    }
+    return card;
+}
+
+void ApplyMainData(const MainRead& read, const LoadPass& pass) {
+    const MainData& d = read.data;
+    if (read.Has(main_layout::kCoin)) Globals::setCoin(d.coin);
+    for (int i = 0; i < WIN_COUNT; ++i) {
+        if (read.Has(main_layout::Win(i))) Globals::SetWin(i, d.win[static_cast<size_t>(i)]);
+    }
+    // A count of 8 or more is fine (the goal bonus clamps it before the next lamp); a negative
+    // one would address a lamp before the first.
+    if (read.Has(main_layout::kGoalBonus)) Globals::goalBonus = d.goalBonus < 0 ? 0 : d.goalBonus;
+    // The wheel's prize pockets step up together, so half an old wheel and half a saved one
+    // would not be a wheel the game can produce: all eight or none.
+    if (read.Has(main_layout::kWheel) && BingoChanceState::IsValidWheel(d.continueChancePocket)) {
+        BingoChanceState::continueChancePocket = d.continueChancePocket;
+    }
+    if (read.Has(main_layout::kSlotMode) && d.slotMode >= Globals::SLOT_MODE_NORMAL &&
+        d.slotMode <= Globals::SLOT_MODE_SPECIAL) {
+        Globals::setSlotMode(d.slotMode);
+        // The queue is not saved; a restored special mode needs a lottery to carry it on.
+        if (d.slotMode == Globals::SLOT_MODE_SPECIAL && pass.firstOfProcess) {
+            Globals::AddLottary(LOTTARY::BINGO_CHANCE);
+        }
+    }
+    if (auto v = VolumeToRestore(read, main_layout::kBgmVolume, d.bgmVolume)) Globals::bgmVolume = *v;
+    if (auto v = VolumeToRestore(read, main_layout::kSeVolume, d.seVolume)) Globals::seVolume = *v;
+    if (read.Has(main_layout::kForceSeven)) Globals::forceSeven = d.forceSeven;
+    // godHands is saved for the layout's sake only: the feature is on for every player.
+}
+
+void ApplySubData(const SubRead& read) {
+    if (read.Has(sub_layout::kCoin)) Globals::setCoin(read.data.coin);
+    for (int i = 0; i < UNLOCK_FLAG_COUNT; ++i) {
+        if (!read.Has(sub_layout::UnlockFlag(i))) break;
+        Globals::isUnlockGame[static_cast<size_t>(i)] = read.data.isUnlockGame[static_cast<size_t>(i)];
+    }
+}
+
+}  // namespace game::save

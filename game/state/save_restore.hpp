@@ -1,0 +1,82 @@
+#pragma once
+// The rules between the save files and the shared state: what a save captures, which decoded
+// values a load may apply, and the small bookkeeping a load and the autosave do. Scene objects
+// (coins, the pusher, the bingo card) are handed back as plain data for the scene to apply.
+//
+// A save file is not trusted: a value is applied only if the bytes held it completely and it is
+// one the game can work with, so a damaged file can cost the player some progress but can never
+// leave the game in a state that breaks it (a card with duplicate numbers, a wheel face that is
+// not a face, a coin at infinity).
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/state/save_format.hpp"
+
+namespace game::save {
+
+inline constexpr int32_t REFILL_COIN = 100;   // the autosave's floor for an empty balance
+inline constexpr int32_t STARTER_WIN = 120;   // coins owed on the first load of a process
+inline constexpr const char* SAVE_ERROR_PREFIX = "SaveData Error!:";
+inline constexpr const char* QUIT_LOG_LINE = "Application quit.";
+
+std::string SaveErrorLine(std::string_view description);
+
+// --- Saving -----------------------------------------------------------------------------------
+
+// A fever is not saved (its count is not either); the special mode is saved only outside a
+// lottery, because a lottery in progress is lost with the scene.
+int32_t SavedSlotMode(int32_t slotMode, bool canWinCoin);
+
+// Coins stuck behind the pusher above the back wall are taken off the table once saved; the
+// loader would skip their records anyway.
+bool IsRemovedAfterSave(const glm::vec3& position);
+
+MainData CaptureMainData(const std::array<BingoCellData, BINGO_CELL_COUNT>& cells);
+SubData CaptureSubData();
+
+// The autosave brings a balance of 0 or less back to REFILL_COIN before it writes.
+void RefillEmptyBalance();
+
+// --- Loading ----------------------------------------------------------------------------------
+
+struct LoadPass {
+    // The first load since the process started: only it grants the starter coins and queues the
+    // bingo chance of a restored special mode. Later loads in the same process restore a state
+    // that never left memory, and granting them again would pay out once per scene change.
+    bool firstOfProcess = false;
+};
+
+// The part of a load that does not depend on any file: coins owed for a first start, one field
+// ball (field balls are not saved), and no lottery in progress (a load runs at scene start, and a
+// lottery interrupted by leaving its scene must not keep the coins frozen).
+LoadPass BeginLoad();
+void ResetLoadHistoryForTests();
+
+// A coin record is put back only if it is finite and lies on the table, in front of the back
+// wall and clear of the pusher's housing.
+bool IsRestorableCoin(const SavedCoin& coin);
+std::vector<SavedCoin> CoinsToRestore(const FieldRead& read);
+
+// The saved pusher phase, reduced to one stroke [0, 2) so it keeps float precision; nothing when
+// the bytes did not hold a finite value.
+std::optional<float> PusherAngleToRestore(const FieldRead& read);
+
+struct CardRestore {
+    std::array<int32_t, BINGO_CELL_COUNT> numbers{};
+    // Only dividends 0..4 are applied; another value leaves that cell's dividend unchanged.
+    std::array<std::optional<int32_t>, BINGO_CELL_COUNT> dividends{};
+};
+// The card is restored whole or not at all: all nine cells must be present and their numbers
+// must be 0..8 once each (by absolute value), otherwise the freshly dealt card stays.
+std::optional<CardRestore> CardToRestore(const MainRead& read);
+
+// Applies what the bytes held to Globals and the bingo chance wheel, value by value in file
+// order; the card is left to CardToRestore and the saved field-ball count is ignored.
+void ApplyMainData(const MainRead& read, const LoadPass& pass);
+void ApplySubData(const SubRead& read);
+
+}  // namespace game::save
