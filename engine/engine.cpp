@@ -3,10 +3,16 @@
 #include <cassert>
 #include <stdexcept>
 
+#include "engine/platform/device.hpp"
+
 namespace eng {
 
 Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config_.seed) {
     if (!config_.makeWorld) throw std::invalid_argument("Engine needs a physics world factory");
+    if (!config_.device) {
+        ownDevice_ = std::make_unique<HeadlessDevice>();
+        config_.device = ownDevice_.get();
+    }
     for (auto& row : layerCollide_)
         for (bool& c : row) c = true;
 }

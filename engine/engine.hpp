@@ -17,6 +17,7 @@ namespace eng {
 
 namespace render { class Renderer; }
 namespace audio { class AudioDevice; }
+class DeviceServices;
 
 using SceneBuilder = std::function<void(Scene&)>;
 using WorldFactory = std::function<std::unique_ptr<phys::World>()>;
@@ -31,6 +32,7 @@ struct EngineConfig {
     WorldFactory makeWorld;                   // required
     render::Renderer* renderer = nullptr;     // null: nothing is drawn
     audio::AudioDevice* audio = nullptr;      // null: silent
+    DeviceServices* device = nullptr;         // null: a headless device (English, links not opened)
 };
 
 class Engine {
@@ -48,6 +50,7 @@ public:
     LayerRegistry& Layers() { return layers_; }
     render::Renderer* Renderer() const { return config_.renderer; }
     audio::AudioDevice* Audio() const { return config_.audio; }
+    DeviceServices& Device() const { return *config_.device; }
 
     // Physics settings outlive scenes: a new scene's world starts with them.
     const PhysicsSettings& Physics() const { return physics_; }
@@ -77,6 +80,7 @@ private:
     void ApplySceneChange();
 
     EngineConfig config_;
+    std::unique_ptr<DeviceServices> ownDevice_;
     Clock clock_;
     Random random_;
     InputState input_;
