@@ -1,29 +1,40 @@
-// coin-carnival: the game. `--headless` runs it without a window, as fast as the machine allows.
+// coin-carnival: the game in a window, or headless (`--headless`) as fast as the machine allows.
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
-#include "engine/engine.hpp"
+#include "app/options.hpp"
+#include "app/windowed_game.hpp"
+#include "game/scenes/headless_run.hpp"
 
 int main(int argc, char** argv) {
-    double seconds = 10.0;
-    uint64_t seed = 1;
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) seconds = std::atof(argv[++i]);
-        else if (!std::strcmp(argv[i], "--seed") && i + 1 < argc) seed = std::strtoull(argv[++i], nullptr, 10);
+    app::Options options;
+    std::string error;
+    if (!app::ParseOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "coin-carnival: %s\n%s", error.c_str(), app::Usage());
+        return 2;
     }
-    eng::EngineConfig config;
-    config.seed = seed;
-    config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };
-    eng::Engine engine(config);
-    engine.RegisterScene("Empty", [](eng::Scene&) {});
-    engine.LoadScene("Empty");
-    const float frame = 1.0f / 60.0f;
-    const int frames = static_cast<int>(seconds / frame);
-    for (int i = 0; i < frames; ++i) engine.Frame(frame);
-    engine.Quit();
-    std::printf("coin-carnival: ran %d frames, %llu physics steps, %.2f s of game time\n", frames,
-                static_cast<unsigned long long>(engine.GetClock().step), engine.GetClock().GameTime());
-    return 0;
+    if (options.help) {
+        std::printf("%s", app::Usage());
+        return 0;
+    }
+
+    if (options.headless) {
+        game::HeadlessOptions h;
+        h.seconds = options.seconds;
+        h.seed = options.seed == 0 ? 1 : options.seed;
+        h.autoplay = options.autoplay;
+        h.eventsPath = options.eventsPath;
+        const game::HeadlessResult result = game::RunHeadless(h);
+        return result.balanced ? 0 : 1;
+    }
+
+    app::WindowedGame game;
+    if (!game.Open(options, error)) {
+        std::fprintf(stderr, "coin-carnival: cannot open a window: %s\n(run with --headless to play without one)\n",
+                     error.c_str());
+        return 1;
+    }
+    while (game.Tick()) {
+    }
+    return game.Close();
 }

@@ -4,10 +4,12 @@
 #include <stdexcept>
 
 #include "engine/platform/device.hpp"
+#include "engine/scene/renderers.hpp"
 
 namespace eng {
 
-Engine::Engine(EngineConfig config) : config_(std::move(config)), random_(config_.seed) {
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config)), random_(config_.seed), ui_(config_.renderer) {
     if (!config_.makeWorld) throw std::invalid_argument("Engine needs a physics world factory");
     if (!config_.device) {
         ownDevice_ = std::make_unique<HeadlessDevice>();
@@ -48,6 +50,7 @@ void Engine::LoadScene(const std::string& name) {
 void Engine::ApplySceneChange() {
     if (pendingScene_.empty()) return;
     const std::string name = std::exchange(pendingScene_, {});
+    ui_.Reset();
     scene_.reset();  // the old scene ends before the new one wakes
     auto world = config_.makeWorld();
     world->SetGravity(physics_.gravity);
@@ -80,11 +83,19 @@ void Engine::Frame(float realSeconds) {
     if (clock_.accumulator >= Clock::kStepD) clock_.accumulator = 0.0;
 
     if (scene_) {
+        ui_.ProcessInput(*scene_, input_);
         scene_->Frame();
         scene_->FreeDestroyed();
     }
     inFrame_ = false;
     ApplySceneChange();
+}
+
+void Engine::BuildFrame(render::RenderFrame& frame) {
+    frame.Clear();
+    if (!scene_) return;
+    BuildRenderFrame(*scene_, clock_.Alpha(), frame);
+    ui_.Build(*scene_, frame);
 }
 
 void Engine::Step() {

@@ -11,7 +11,9 @@
 #include "engine/core/random.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/platform/input.hpp"
+#include "engine/render/render_frame.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/ui_system.hpp"
 
 namespace eng {
 
@@ -66,8 +68,15 @@ public:
     Scene* CurrentScene() const { return scene_.get(); }
     const std::string& PendingScene() const { return pendingScene_; }
 
+    // The screen UI of the current scene: pointer events go out after the frame's physics steps
+    // and before Update().
+    ui::UiSystem& Ui() { return ui_; }
+
     // One frame of `realSeconds` real time. See engine/scene/scene.hpp for the order of work.
     void Frame(float realSeconds);
+    // What to draw for the frame just run: the scene's renderers between their last two physics
+    // poses, then the screen UI.
+    void BuildFrame(render::RenderFrame& frame);
     // Application quit: every component's OnApplicationQuit, once.
     void Quit();
     bool HasQuit() const { return quit_; }
@@ -88,6 +97,7 @@ private:
     PhysicsSettings physics_;
     bool layerCollide_[LayerRegistry::kCount][LayerRegistry::kCount];
     std::map<std::string, SceneBuilder> builders_;
+    ui::UiSystem ui_;
     std::unique_ptr<Scene> scene_;
     std::string pendingScene_;
     bool inFrame_ = false;

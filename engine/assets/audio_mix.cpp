@@ -43,8 +43,9 @@ void NormalizePeak(Signal& signal, float peak) {
 }
 
 void SoftClip(Signal& signal, float drive) {
-    float norm = std::tanh(drive);
-    for (float& v : signal.samples) v = std::tanh(v * drive) / norm;
+    // tanh(drive * v) / drive leaves quiet samples as they are and can never pass 1 / drive.
+    float d = std::max(drive, 1.0f);
+    for (float& v : signal.samples) v = std::tanh(v * d) / d;
 }
 
 void Echo(Signal& signal, float delaySeconds, float feedback, float wet, bool looped) {

@@ -17,7 +17,8 @@ void Scale(Signal& signal, float gain);
 float Peak(const Signal& signal);
 // Scales so the loudest sample is `peak` (does nothing to silence).
 void NormalizePeak(Signal& signal, float peak);
-// Smooth tanh saturation: warmth and a hard guarantee of staying inside full scale.
+// Smooth tanh saturation: quiet samples pass unchanged, loud ones bend towards 1 / drive (drive is
+// at least 1), so the result never exceeds full scale.
 void SoftClip(Signal& signal, float drive = 1.0f);
 // Repeats of the sound every `delaySeconds`, each `feedback` times the last, mixed in at `wet`.
 // With `looped` the repeats wrap round the end, for music loops.

@@ -42,6 +42,10 @@ struct Mask {
     uint8_t At(int x, int y) const { return coverage[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; }
 };
 
+// Softens a mask with a box blur of `radius` pixels (three passes approximate a Gaussian), growing
+// it by `radius` * 3 on every side; `grownBy` receives that growth.
+Mask BlurMask(const Mask& mask, int radius, int* grownBy = nullptr);
+
 // Paints through the mask placed with its top-left at `topLeft`; the paint is sampled in image
 // coordinates so gradients line up with the rest of the picture.
 void FillMask(Image& image, const Mask& mask, glm::ivec2 topLeft, const Paint& paint);

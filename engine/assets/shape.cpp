@@ -44,14 +44,29 @@ Shape Circle(glm::vec2 center, float radius) {
 }
 
 Shape Ellipse(glm::vec2 center, glm::vec2 radii) {
-    // Scaled-circle distance, divided by the gradient length so that the antialiased edge stays one
-    // pixel wide all round even for flat ellipses.
+    // True distance to the nearest point of the ellipse, found by a few fixed-point steps on the
+    // curve's evolute (robust for every point and every aspect ratio). Cheap scaled-circle
+    // approximations overstate the depth near the ends of flat ellipses, which breaks the
+    // painters' assumption that distance changes by at most one per pixel.
+    float a = std::max(radii.x, 1e-4f), b = std::max(radii.y, 1e-4f);
     return Shape{[=](glm::vec2 p) {
-                     glm::vec2 q = (p - center) / radii;
-                     float k = glm::length(q);
-                     if (k < 1e-6f) return -std::min(radii.x, radii.y);
-                     glm::vec2 grad = q / (radii * k);
-                     return (k - 1.0f) / std::max(glm::length(grad), 1e-6f);
+                     glm::vec2 d = p - center;
+                     float px = std::abs(d.x), py = std::abs(d.y);
+                     float tx = 0.70710678f, ty = 0.70710678f;
+                     for (int i = 0; i < 4; ++i) {
+                         float x = a * tx, y = b * ty;
+                         float ex = (a * a - b * b) * tx * tx * tx / a;
+                         float ey = (b * b - a * a) * ty * ty * ty / b;
+                         float rx = x - ex, ry = y - ey, qx = px - ex, qy = py - ey;
+                         float r = std::hypot(rx, ry), q = std::max(std::hypot(qx, qy), 1e-9f);
+                         tx = std::clamp((qx * r / q + ex) / a, 0.0f, 1.0f);
+                         ty = std::clamp((qy * r / q + ey) / b, 0.0f, 1.0f);
+                         float t = std::max(std::hypot(tx, ty), 1e-9f);
+                         tx /= t, ty /= t;
+                     }
+                     float dist = std::hypot(px - a * tx, py - b * ty);
+                     bool inside = (px * px) / (a * a) + (py * py) / (b * b) < 1.0f;
+                     return inside ? -dist : dist;
                  },
                  Bounds{center - radii, center + radii}};
 }

@@ -205,24 +205,28 @@ glm::vec2 MeasureText(const TextStyle& style, std::string_view utf8) {
     return glm::vec2(static_cast<float>(r.fill.width), static_cast<float>(r.fill.height));
 }
 
+TextRaster RasterizeFitted(TextStyle& style, std::string_view utf8, glm::vec2 box, float minSize) {
+    float outlinePerSize = style.size > 0.0f ? style.outlineWidth / style.size : 0.0f;
+    TextRaster r = RasterizeText(style, utf8);
+    auto fits = [&](const TextRaster& t) { return static_cast<float>(t.fill.width) <= box.x && static_cast<float>(t.fill.height) <= box.y; };
+    // Ink scales almost linearly with size, so one proportional guess and a few small shrinking
+    // steps settle it. The outline keeps its proportion to the size.
+    for (int i = 0; i < 8 && !fits(r) && style.size > minSize; ++i) {
+        float scale = std::min(box.x / std::max(1.0f, static_cast<float>(r.fill.width)), box.y / std::max(1.0f, static_cast<float>(r.fill.height)));
+        style.size = std::max(minSize, style.size * std::min(scale, 0.97f) * (i == 0 ? 1.0f : 0.98f));
+        style.outlineWidth = outlinePerSize * style.size;
+        r = RasterizeText(style, utf8);
+    }
+    return r;
+}
+
 float FitTextSize(const TextStyle& style, std::string_view utf8, glm::vec2 box, float minSize) {
     TextStyle trial = style;
-    glm::vec2 ink = MeasureText(trial, utf8);
-    if (ink.x <= box.x && ink.y <= box.y) return style.size;
-    // Ink scales almost linearly with size (the outline does not), so one proportional guess and a
-    // few shrinking steps settle it.
-    float scale = std::min(box.x / std::max(ink.x, 1.0f), box.y / std::max(ink.y, 1.0f));
-    trial.size = std::max(minSize, style.size * scale);
-    for (int i = 0; i < 8 && trial.size > minSize; ++i) {
-        ink = MeasureText(trial, utf8);
-        if (ink.x <= box.x && ink.y <= box.y) break;
-        trial.size = std::max(minSize, trial.size * 0.95f);
-    }
+    RasterizeFitted(trial, utf8, box, minSize);
     return trial.size;
 }
 
-glm::vec2 DrawText(Image& image, const TextStyle& style, std::string_view utf8, glm::vec2 anchor, HAlign halign, VAlign valign) {
-    TextRaster r = RasterizeText(style, utf8);
+glm::vec2 DrawRaster(Image& image, const TextStyle& style, const TextRaster& r, glm::vec2 anchor, HAlign halign, VAlign valign) {
     glm::vec2 size(static_cast<float>(r.fill.width), static_cast<float>(r.fill.height));
     glm::vec2 topLeft = anchor;
     if (halign == HAlign::Center) topLeft.x -= size.x * 0.5f;
@@ -234,22 +238,23 @@ glm::vec2 DrawText(Image& image, const TextStyle& style, std::string_view utf8, 
 
     const Mask& silhouette = r.outline.width > 0 ? r.outline : r.fill;
     if (style.shadowColor.a > 0.0f) {
-        if (style.shadowBlur <= 0.0f) {
-            FillMask(image, silhouette, at + glm::ivec2(glm::round(style.shadowOffset)), Solid(style.shadowColor));
+        glm::ivec2 offset(glm::round(style.shadowOffset));
+        int blur = static_cast<int>(std::lround(style.shadowBlur / 3.0f));
+        if (blur <= 0) {
+            FillMask(image, silhouette, at + offset, Solid(style.shadowColor));
         } else {
-            // A few offset copies at low opacity approximate a blur without a separate filter pass.
-            const int taps = 8;
-            for (int i = 0; i < taps; ++i) {
-                float a = 6.2831853f * static_cast<float>(i) / taps;
-                glm::vec2 jitter = style.shadowBlur * 0.5f * glm::vec2(std::cos(a), std::sin(a));
-                FillMask(image, silhouette, at + glm::ivec2(glm::round(style.shadowOffset + jitter)),
-                         Solid(WithAlpha(style.shadowColor, style.shadowColor.a * 2.0f / taps)));
-            }
+            int grown = 0;
+            Mask soft = BlurMask(silhouette, blur, &grown);
+            FillMask(image, soft, at + offset - glm::ivec2(grown), Solid(style.shadowColor));
         }
     }
     if (r.outline.width > 0) FillMask(image, r.outline, at, Solid(style.outlineColor));
     FillMask(image, r.fill, at, style.fill);
     return topLeft;
+}
+
+glm::vec2 DrawText(Image& image, const TextStyle& style, std::string_view utf8, glm::vec2 anchor, HAlign halign, VAlign valign) {
+    return DrawRaster(image, style, RasterizeText(style, utf8), anchor, halign, valign);
 }
 
 }  // namespace eng::assets

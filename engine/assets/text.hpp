@@ -20,7 +20,7 @@ struct TextStyle {
     float outlineWidth = 0.0f;  // pixels outside the glyph edge; 0 for none
     Color shadowColor{0.0f, 0.0f, 0.0f, 0.0f};
     glm::vec2 shadowOffset{0.0f};
-    float shadowBlur = 0.0f;
+    float shadowBlur = 0.0f;  // softening of the shadow, in pixels
     float letterSpacing = 0.0f;  // extra pixels after every glyph
     float lineSpacing = 1.15f;   // line height in ems, for text with '\n'
 };
@@ -44,6 +44,14 @@ glm::vec2 MeasureText(const TextStyle& style, std::string_view utf8);
 
 // The largest size, at most style.size and at least `minSize`, whose ink fits in `box`.
 float FitTextSize(const TextStyle& style, std::string_view utf8, glm::vec2 box, float minSize = 6.0f);
+
+// Rasterises at the largest size up to style.size (at least `minSize`) whose ink fits `box`, and
+// sets style.size to it, so the fitted raster needs no second pass.
+TextRaster RasterizeFitted(TextStyle& style, std::string_view utf8, glm::vec2 box, float minSize = 6.0f);
+
+// Draws an already rasterised string (see DrawText).
+glm::vec2 DrawRaster(Image& image, const TextStyle& style, const TextRaster& raster, glm::vec2 anchor,
+                     HAlign halign = HAlign::Center, VAlign valign = VAlign::Middle);
 
 // Draws the string with its ink box aligned to `anchor` (e.g. Center/Middle puts the ink's centre
 // there). Returns the ink box's top-left corner in the image.

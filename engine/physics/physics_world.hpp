@@ -84,6 +84,9 @@ struct StepStats {
     int frozenBodies = 0;
     int contacts = 0;
     float deepestPenetration = 0.0f;
+    // Where the last step's time went, for profiling (wall-clock, so not deterministic).
+    float collisionMs = 0.0f;
+    float solverMs = 0.0f;
 };
 
 class World {

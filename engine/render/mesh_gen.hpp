@@ -18,7 +18,7 @@ struct CoinShape {
     float rimWidth = 0.03f;      // the raised ring around each face
     float rimHeight = 0.008f;    // how far the rim stands above the face
     float embossHeight = 0.006f; // the star raised on each face
-    int segments = 32;
+    int segments = 24;
 };
 // A coin lying flat (axis along Y): raised rim, bevelled edge and an embossed star on both faces.
 MeshData Coin(const CoinShape& shape = {});

@@ -7,9 +7,10 @@
 //   5. body poses are written back to their objects
 //   6. trigger entries, in the world's order: the trigger's components, then the entering body's
 //   7. objects destroyed during the step are freed
-// Order within one frame: Start() calls, the physics steps that game time requires, Update() of
-// every component, sequences waiting for NextFrame or real time, objects destroyed are freed, then
-// a pending scene change takes effect.
+// Order within one frame: Start() calls, the physics steps that game time requires, the screen
+// UI's pointer events (enter, exit, down, up, click), Update() of every component, sequences
+// waiting for NextFrame or real time, objects destroyed are freed, then a pending scene change
+// takes effect.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -2,6 +2,7 @@
 // The house style of Coin Carnival's pictures: a bright candy palette, thick dark outlines, glossy
 // highlights and chunky gold-rimmed panels, shared by every painter so the set looks like one game.
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/assets/canvas.hpp"
@@ -40,6 +41,8 @@ struct ArtFonts {
     std::unique_ptr<eng::assets::FontFace> japanese;  // CJK face for Japanese lettering
 
     static ArtFonts Load();
+    // Which font files Load would open (paths and sizes), to tell cached pictures apart.
+    static std::string Identity();
     eng::assets::TextStyle Latin(float size) const;     // Latin first, Japanese as fallback
     eng::assets::TextStyle Japanese(float size) const;  // Japanese first
 };
@@ -58,5 +61,13 @@ void CandyText(Image& image, const eng::assets::TextStyle& base, std::string_vie
                Color top, Color bottom, Color outline = palette::kInk, float outlineRatio = 0.09f);
 
 glm::vec2 CenterOf(const Image& image);
+
+// A gold coin seen face-on, with rim and embossed star.
+void DrawCoin(Image& image, glm::vec2 center, float radius);
+// A pill-shaped glossy button body filling the image with a margin for its shadow.
+Shape ButtonShape(const Image& image, float margin = 8.0f);
+// A button: glossy body in `body`, rim in `rim`, lettering centred (shrunk to fit).
+void LabelButton(Image& image, const eng::assets::TextStyle& font, std::string_view text, Color body, Color rim,
+                 Color textTop = palette::kWhite, Color textBottom = palette::kGoldLight);
 
 }  // namespace game::assets

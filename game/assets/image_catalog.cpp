@@ -1,7 +1,11 @@
 #include "game/assets/image_catalog.hpp"
 
+#include <atomic>
 #include <cstdio>
+#include <system_error>
+#include <thread>
 
+#include "engine/assets/asset_cache.hpp"
 #include "game/assets/painters.hpp"
 
 namespace game::assets {
@@ -152,7 +156,26 @@ Image PaintImage(ImageKey key, const ArtFonts& fonts) {
     return Image{};
 }
 
-ImageCatalog::ImageCatalog() = default;
+namespace {
+
+// Bump whenever a painter changes what it draws, so cached images are painted afresh.
+constexpr const char* kArtVersion = "art2";
+
+}  // namespace
+
+std::string ArtContentVersion() { return std::string(kArtVersion) + "-" + ArtFonts::Identity(); }
+
+struct ImageCatalog::Cache {
+    eng::assets::AssetCache store;
+};
+
+ImageCatalog::ImageCatalog(std::optional<std::string> cacheDirectory) {
+    if (cacheDirectory) {
+        cache_ = std::make_unique<Cache>(Cache{eng::assets::AssetCache(*cacheDirectory, "images", ArtContentVersion())});
+        cache_->store.RemoveOtherVersions();
+    }
+}
+
 ImageCatalog::~ImageCatalog() = default;
 
 const ArtFonts& ImageCatalog::Fonts() {
@@ -160,10 +183,66 @@ const ArtFonts& ImageCatalog::Fonts() {
     return *fonts_;
 }
 
+eng::render::ImageData ImageCatalog::Make(ImageKey key, const ArtFonts& fonts, bool& fromCache) const {
+    std::string name = NameOf(key);
+    if (cache_) {
+        if (std::optional<eng::render::ImageData> cached = cache_->store.LoadImage(name)) {
+            ImageSize size = SizeOf(key);
+            if (cached->width == size.width && cached->height == size.height) {
+                fromCache = true;
+                return std::move(*cached);
+            }
+        }
+    }
+    fromCache = false;
+    eng::render::ImageData image = PaintImage(key, fonts);
+    if (cache_) cache_->store.StoreImage(name, image);
+    return image;
+}
+
 const eng::render::ImageData& ImageCatalog::Get(ImageKey key) {
     auto it = images_.find(key);
     if (it != images_.end()) return it->second;
-    return images_.emplace(key, PaintImage(key, Fonts())).first->second;
+    bool fromCache = false;
+    eng::render::ImageData image = Make(key, Fonts(), fromCache);
+    (fromCache ? loaded_ : painted_) += 1;
+    return images_.emplace(key, std::move(image)).first->second;
+}
+
+void ImageCatalog::Prewarm(const std::vector<ImageKey>& keys, int threads) {
+    std::vector<ImageKey> missing;
+    for (ImageKey key : keys)
+        if (!images_.count(key)) missing.push_back(key);
+    if (missing.empty()) return;
+    int workers = threads > 0 ? threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    workers = std::min<int>(workers, static_cast<int>(missing.size()));
+
+    std::vector<eng::render::ImageData> made(missing.size());
+    std::vector<char> cachedFlags(missing.size(), 0);
+    std::atomic<size_t> next{0};
+    auto work = [&](const ArtFonts& fonts) {
+        for (size_t i = next++; i < missing.size(); i = next++) {
+            bool fromCache = false;
+            made[i] = Make(missing[i], fonts, fromCache);
+            cachedFlags[i] = fromCache ? 1 : 0;
+        }
+    };
+    std::vector<std::thread> pool;
+    try {
+        for (int w = 1; w < workers; ++w)
+            pool.emplace_back([&work] {
+                ArtFonts own = ArtFonts::Load();  // FreeType faces must not be shared between threads
+                work(own);
+            });
+    } catch (const std::system_error&) {
+        // No threads on this platform: the calling thread does it all.
+    }
+    work(Fonts());
+    for (std::thread& t : pool) t.join();
+    for (size_t i = 0; i < missing.size(); ++i) {
+        (cachedFlags[i] ? loaded_ : painted_) += 1;
+        images_.emplace(missing[i], std::move(made[i]));
+    }
 }
 
 }  // namespace game::assets

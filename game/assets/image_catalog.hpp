@@ -4,7 +4,9 @@
 // stock value, message id, pocket kind, bingo number, dividend - 1, line index, lottery kind...).
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/render_frame.hpp"
 
@@ -115,10 +117,16 @@ bool IsBlank(ImageKey key);
 // Paints one image now (no caching); null fonts leave lettering out.
 eng::render::ImageData PaintImage(ImageKey key, const ArtFonts& fonts);
 
-// Lazily painted, cached images. Not thread-safe: use from one thread.
+// Names the generation of the pictures: the art's own version plus the fonts they are drawn with,
+// so a changed painter or an updated font package never serves stale cached images.
+std::string ArtContentVersion();
+
+// Lazily painted images, kept for the catalog's life and, given a cache directory (e.g. the save
+// data folder), stored on disk so later start-ups load instead of painting. Use from one thread;
+// Prewarm spreads the painting over worker threads internally.
 class ImageCatalog {
 public:
-    ImageCatalog();
+    explicit ImageCatalog(std::optional<std::string> cacheDirectory = std::nullopt);
     ~ImageCatalog();
     ImageCatalog(const ImageCatalog&) = delete;
     ImageCatalog& operator=(const ImageCatalog&) = delete;
@@ -128,9 +136,22 @@ public:
     bool IsCached(ImageKey key) const { return images_.count(key) != 0; }
     const ArtFonts& Fonts();
 
+    // Makes every listed image not yet held, on up to `threads` workers (0: one per core), each
+    // with its own fonts. For loading screens and start-up.
+    void Prewarm(const std::vector<ImageKey>& keys, int threads = 0);
+    // How the images held so far were obtained.
+    int PaintedCount() const { return painted_; }
+    int LoadedFromCacheCount() const { return loaded_; }
+
 private:
+    struct Cache;
+    eng::render::ImageData Make(ImageKey key, const ArtFonts& fonts, bool& fromCache) const;
+
     std::unique_ptr<ArtFonts> fonts_;
+    std::unique_ptr<Cache> cache_;
     std::map<ImageKey, eng::render::ImageData> images_;
+    int painted_ = 0;
+    int loaded_ = 0;
 };
 
 }  // namespace game::assets

@@ -1,7 +1,10 @@
 #include "game/state/save_game.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/log.hpp"
 

@@ -26,11 +26,17 @@ FileReadResult SaveStorage::Read(std::string_view fileName) const {
     const fs::path path = PathFor(fileName);
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
-    if (!fs::exists(status)) {
+    if (status.type() == fs::file_type::not_found) {
         result.status = FileReadResult::Status::Missing;
         return result;
     }
     result.status = FileReadResult::Status::Failed;
+    // A file we cannot even look at is not "missing": treating it so would let the next save
+    // replace a save we merely failed to read.
+    if (ec) {
+        result.error = path.filename().string() + ": " + ec.message();
+        return result;
+    }
     if (!fs::is_regular_file(status)) {
         result.error = path.filename().string() + " is not a regular file";
         return result;

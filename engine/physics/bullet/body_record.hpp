@@ -36,7 +36,8 @@ struct BodyRecord {
     // Freezing: a calm dynamic body is taken out of the solver until something disturbs it.
     bool frozen = false;
     int calmSteps = 0;
-    bool nearMover = false;  // set each step by the freezer's pair scan
+    bool nearMover = false;      // set each step by the freezer's pair scan
+    btScalar deepestContact = 0;  // most negative contact distance this step
 
     bool IsDynamic() const { return type == BodyType::Dynamic; }
     bool IsKinematic() const { return type == BodyType::Kinematic; }

@@ -22,11 +22,15 @@ BulletWorld::BulletWorld() {
     MaterialCombine::Acquire();
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<LayerDispatcher>(config_.get(), layers_);
+    coinContacts_ = std::make_unique<CoinContactAlgorithm::CreateFunc>(&penetrationSolver_);
+    dispatcher_->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE, coinContacts_.get());
+    dispatcher_->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, coinContacts_.get());
+    dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE, coinContacts_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     filter_ = std::make_unique<LayerFilterCallback>(layers_);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+    world_ = std::make_unique<TunedDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                          config_.get());
     world_->setGravity(gravity_);
     // Resting bodies keep their bounds; whoever moves one updates it.
@@ -38,6 +42,7 @@ BulletWorld::BulletWorld() {
 
 BulletWorld::~BulletWorld() {
     // Bodies leave the world before they die, and the world goes before the parts it points at.
+    tearingDown_ = true;
     for (Slot& slot : slots_) {
         if (slot.record) RemoveFromWorld(*slot.record);
     }
@@ -47,6 +52,7 @@ BulletWorld::~BulletWorld() {
     broadphase_.reset();
     filter_.reset();
     dispatcher_.reset();
+    coinContacts_.reset();
     config_.reset();
     MaterialCombine::Release();
 }
@@ -183,10 +189,14 @@ void BulletWorld::AddToWorld(BodyRecord& r) {
     // addRigidBody resets the gravity of dynamic bodies and may wake statics: restate the type.
     ApplyBodyType(r);
     world_->updateSingleAabb(r.body.get());
+    WakeAround(*r.body);
 }
 
 void BulletWorld::RemoveFromWorld(BodyRecord& r) {
-    if (r.body->isInWorld()) world_->removeRigidBody(r.body.get());
+    if (!r.body->isInWorld()) return;
+    world_->removeRigidBody(r.body.get());
+    // Whatever rested on it must notice it is gone.
+    if (!tearingDown_) WakeAround(*r.body);
 }
 
 void BulletWorld::DestroyBody(BodyId id) {
@@ -229,11 +239,16 @@ void BulletWorld::SetPose(BodyId id, glm::vec3 position, glm::quat rotation) {
     BodyRecord* r = Find(id);
     if (!r) return;
     const btTransform t = ComFrame(*r, position, rotation);
+    const bool inWorld = r->body->isInWorld();
+    if (inWorld) WakeAround(*r->body);
     r->body->setWorldTransform(t);
     r->body->setInterpolationWorldTransform(t);
     r->hasMoveTarget = false;
-    if (r->IsDynamic()) Wake(id);
-    if (r->body->isInWorld()) world_->updateSingleAabb(r->body.get());
+    if (r->IsDynamic()) Thaw(*r);
+    if (inWorld) {
+        world_->updateSingleAabb(r->body.get());
+        WakeAround(*r->body);
+    }
 }
 
 void BulletWorld::MovePosition(BodyId id, glm::vec3 position) {
@@ -390,15 +405,12 @@ uint64_t BulletWorld::GetUser(BodyId id) const {
 
 void BulletWorld::Wake(BodyId id) {
     BodyRecord* r = Find(id);
-    if (!r || !r->IsDynamic()) return;
-    r->calmSteps = 0;
-    if (!r->frozen) return;
-    r->frozen = false;
-    ApplyBodyType(*r);
+    if (r && r->IsDynamic()) Thaw(*r);
 }
 
 void BulletWorld::SetGravity(glm::vec3 g) {
     gravity_ = ToBt(g);
+    WakeAll();
     world_->setGravity(gravity_);
     for (Slot& slot : slots_) {
         if (slot.record && slot.record->IsDynamic()) slot.record->body->setGravity(gravity_);

@@ -6,10 +6,14 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+
 #include "engine/physics/bullet/body_record.hpp"
+#include "engine/physics/bullet/coin_contact_algorithm.hpp"
 #include "engine/physics/bullet/bullet_shapes.hpp"
 #include "engine/physics/bullet/layer_rules.hpp"
 #include "engine/physics/bullet/trigger_tracker.hpp"
+#include "engine/physics/bullet/tuned_dynamics_world.hpp"
 #include "engine/physics/physics_world.hpp"
 
 namespace eng::phys::bt {
@@ -89,18 +93,27 @@ private:
     void ComputeInertia(BodyRecord& r);
     void ReaddLayerBodies(int a, int b);
 
-    void Substep(float h, float fraction);
+    void Substep(float h, int index, int count);
+    void UpdateResting();
+    void Freeze(BodyRecord& r);
+    void Thaw(BodyRecord& r);
+    // Wakes frozen bodies whose bounds meet the object's (or the box): something changed there.
+    void WakeAround(const btCollisionObject& object);
+    void WakeInBox(const btVector3& lo, const btVector3& hi);
+    void WakeAll();
     void ApplyDragAndLimits(float dt);
     void UpdateStats();
 
     // Declared in the order they must be built; the destructor tears down in reverse by hand.
     LayerMatrix layers_;
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    btGjkEpaPenetrationDepthSolver penetrationSolver_;
+    std::unique_ptr<CoinContactAlgorithm::CreateFunc> coinContacts_;
     std::unique_ptr<LayerDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<LayerFilterCallback> filter_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<TunedDynamicsWorld> world_;
     ShapeCache shapes_;
 
     std::vector<Slot> slots_;
@@ -109,8 +122,11 @@ private:
     StepStats stats_;
     btVector3 gravity_{0, -9.81f, 0};
     int substeps_ = 2;
+    bool tearingDown_ = false;
+    int stepCount_ = 0;  // DEBUG
     std::vector<BodyRecord*> movers_;  // kinematic bodies moving this step
     std::vector<BodyRecord*> pushed_;  // dynamic bodies with a force this step
+    std::vector<BodyRecord*> toThaw_;
 };
 
 }  // namespace eng::phys::bt

@@ -36,19 +36,23 @@ void BulletWorld::Step(float dt) {
     }
     const int n = std::max(1, substeps_);
     const float h = dt / static_cast<float>(n);
-    for (int s = 1; s <= n; ++s) Substep(h, static_cast<float>(s) / static_cast<float>(n));
+    for (int s = 1; s <= n; ++s) Substep(h, s, n);
     for (BodyRecord* r : movers_) r->hasMoveTarget = false;
     for (BodyRecord* r : pushed_) r->force.setZero();
     ApplyDragAndLimits(dt);
+    UpdateResting();
     triggers_.Update(*dispatcher_);
     UpdateStats();
 }
 
-void BulletWorld::Substep(float h, float fraction) {
+void BulletWorld::Substep(float h, int index, int count) {
+    const float fraction = static_cast<float>(index) / static_cast<float>(count);
     for (BodyRecord* r : movers_) {
         // Bullet derives a kinematic body's velocity from this change of pose over the substep.
         r->body->setWorldTransform(Interpolate(r->moveStart, r->moveTarget, fraction));
     }
+    // Contacts found at the start of the step serve its later substeps, refreshed to the new poses.
+    world_->SetNarrowphase(index == 1);
     for (BodyRecord* r : pushed_) {
         // Bullet clears forces after every call: hand the force to each substep.
         if (!r->frozen) r->body->applyCentralForce(r->force);
@@ -72,6 +76,10 @@ void BulletWorld::ApplyDragAndLimits(float dt) {
 
 void BulletWorld::UpdateStats() {
     StepStats stats;
+    double collision = 0, solver = 0;
+    world_->TakeTimes(collision, solver);
+    stats.collisionMs = static_cast<float>(collision * 1e3);
+    stats.solverMs = static_cast<float>(solver * 1e3);
     for (const Slot& slot : slots_) {
         const BodyRecord* r = slot.record.get();
         if (!r || !r->IsDynamic() || !r->body->isInWorld()) continue;

@@ -290,6 +290,11 @@ void GlRendererImpl::DrawMesh(MeshId id, GLsizei instances) {
 
 void GlRendererImpl::ShadowPass(const RenderFrame& frame, const FrameContext& ctx) {
     shadowMap_.BindForDrawing();
+    glEnable(GL_DEPTH_TEST);  // without it nothing reaches the depth buffer
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
@@ -350,6 +355,9 @@ void GlRendererImpl::LitPass(const RenderFrame& frame, const FrameContext& ctx) 
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
+    // A view with a reflection (cameras that look along their +Z keep +X on the right by flipping
+    // Z) turns every triangle's winding around on screen.
+    glFrontFace(glm::determinant(glm::mat3(frame.camera.view)) < 0.0f ? GL_CW : GL_CCW);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
 
@@ -392,6 +400,7 @@ void GlRendererImpl::LitPass(const RenderFrame& frame, const FrameContext& ctx) 
     }
     glBindVertexArray(0);
     glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
 }
 
 void GlRendererImpl::QuadPass(const std::vector<QuadVertex>& vertices, const std::vector<QuadBatch>& batches,

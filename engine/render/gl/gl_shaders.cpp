@@ -95,8 +95,10 @@ void main() {
     float ndl = max(dot(n, l), 0.0);
     float hemisphere = 0.55 + 0.45 * n.y;
     // Ambient light reaches into shadowed gaps less, a cheap stand-in for occlusion.
-    vec3 ambient = uAmbient * hemisphere * mix(0.6, 1.0, shadow);
-    vec3 diffuse = albedo * (ambient + uLightColor * ndl * shadow) * (1.0 - 0.75 * uMetallic);
+    vec3 ambient = uAmbient * hemisphere * mix(0.65, 1.0, shadow);
+    // Shade is never black: a little direct light stands in for what bounces round the cabinet.
+    float direct = ndl * mix(0.25, 1.0, shadow);
+    vec3 diffuse = albedo * (ambient + uLightColor * direct) * (1.0 - 0.75 * uMetallic);
 
     vec3 h = normalize(l + v);
     float gloss = mix(32.0, 96.0, uMetallic);

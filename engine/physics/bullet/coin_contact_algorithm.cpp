@@ -1,0 +1,170 @@
+#include "engine/physics/bullet/coin_contact_algorithm.hpp"
+
+#include <new>
+
+#include <btBulletCollisionCommon.h>
+#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
+
+#include "engine/physics/bullet/coin_contact_geometry.hpp"
+
+namespace eng::phys::bt {
+
+namespace {
+
+// Old points this close to a new one hand it their impulses.
+constexpr btScalar kWarmStartReach = btScalar(0.03);
+
+bool IsUprightCylinder(const btCollisionShape* shape) {
+    return shape->getShapeType() == CYLINDER_SHAPE_PROXYTYPE &&
+           static_cast<const btCylinderShape*>(shape)->getUpAxis() == 1;
+}
+
+Cylinder CylinderOf(const btCollisionObjectWrapper* w) {
+    const auto* shape = static_cast<const btCylinderShape*>(w->getCollisionShape());
+    const btTransform& t = w->getWorldTransform();
+    const btVector3 half = shape->getHalfExtentsWithMargin();
+    return {t.getOrigin(), t.getBasis().getColumn(1), t.getBasis().getColumn(0), half.x(), half.y()};
+}
+
+OrientedBox BoxOf(const btCollisionObjectWrapper* w) {
+    const auto* shape = static_cast<const btBoxShape*>(w->getCollisionShape());
+    return {w->getWorldTransform(), shape->getHalfExtentsWithMargin()};
+}
+
+struct SavedPoint {
+    btVector3 localA;
+    btScalar impulse;
+    btScalar lateral1;
+    btScalar lateral2;
+    btVector3 frictionDir1;
+    btVector3 frictionDir2;
+    int flags;
+    int lifeTime;
+};
+
+}  // namespace
+
+CoinContactAlgorithm::Counters& CoinContactAlgorithm::Stats() {
+    static Counters counters;
+    return counters;
+}
+
+CoinContactAlgorithm::CoinContactAlgorithm(const btCollisionAlgorithmConstructionInfo& ci,
+                                           const btCollisionObjectWrapper* body0,
+                                           const btCollisionObjectWrapper* body1,
+                                           btConvexPenetrationDepthSolver* pdSolver)
+    : btActivatingCollisionAlgorithm(ci, body0, body1), pdSolver_(pdSolver) {}
+
+CoinContactAlgorithm::~CoinContactAlgorithm() {
+    if (fallback_) {
+        fallback_->~btCollisionAlgorithm();
+        btAlignedFree(fallback_);
+    }
+    if (manifold_) m_dispatcher->releaseManifold(manifold_);
+}
+
+void CoinContactAlgorithm::processCollision(const btCollisionObjectWrapper* body0,
+                                            const btCollisionObjectWrapper* body1, const btDispatcherInfo& info,
+                                            btManifoldResult* result) {
+    if (!manifold_) manifold_ = m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
+    result->setPersistentManifold(manifold_);
+
+    const bool cyl0 = IsUprightCylinder(body0->getCollisionShape());
+    const bool cyl1 = IsUprightCylinder(body1->getCollisionShape());
+    ContactPatch patch;
+    // Whether the patch's A is the result's body 1 (the box came first).
+    bool swapped = false;
+    if (cyl0 && cyl1) {
+        patch = CylinderCylinderPatch(CylinderOf(body0), CylinderOf(body1));
+    } else if (cyl0 && body1->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        patch = CylinderBoxPatch(CylinderOf(body0), BoxOf(body1));
+    } else if (cyl1 && body0->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+        patch = CylinderBoxPatch(CylinderOf(body1), BoxOf(body0));
+        swapped = true;
+    } else {
+        patch.result = ContactPatch::Result::Unhandled;
+    }
+    if (patch.result == ContactPatch::Result::Unhandled) {
+        ++Stats().fallback;
+        RunFallback(body0, body1, info, result);
+        return;
+    }
+    ++Stats().analytic;
+
+    SavedPoint saved[4];
+    const int oldCount = manifold_->getNumContacts();
+    for (int i = 0; i < oldCount; ++i) {
+        const btManifoldPoint& p = manifold_->getContactPoint(i);
+        saved[i] = {p.m_localPointA, p.m_appliedImpulse, p.m_appliedImpulseLateral1, p.m_appliedImpulseLateral2,
+                    p.m_lateralFrictionDir1, p.m_lateralFrictionDir2, p.m_contactPointFlags, p.m_lifeTime};
+    }
+    manifold_->clearManifold();
+    for (int i = 0; i < patch.count; ++i) {
+        const PatchPoint& p = patch.points[i];
+        // Bullet wants the normal on body 1 (pointing at body 0) and the point on body 1.
+        if (swapped) {
+            result->addContactPoint(patch.normal, p.onA, p.depth);
+        } else {
+            result->addContactPoint(-patch.normal, p.onB, p.depth);
+        }
+    }
+    for (int i = 0; i < manifold_->getNumContacts(); ++i) {
+        btManifoldPoint& p = manifold_->getContactPoint(i);
+        int nearest = -1;
+        btScalar nearestDist2 = kWarmStartReach * kWarmStartReach;
+        for (int k = 0; k < oldCount; ++k) {
+            const btScalar dist2 = (saved[k].localA - p.m_localPointA).length2();
+            if (dist2 < nearestDist2) {
+                nearestDist2 = dist2;
+                nearest = k;
+            }
+        }
+        if (nearest < 0) continue;
+        const SavedPoint& s = saved[nearest];
+        p.m_appliedImpulse = s.impulse;
+        p.m_appliedImpulseLateral1 = s.lateral1;
+        p.m_appliedImpulseLateral2 = s.lateral2;
+        p.m_lateralFrictionDir1 = s.frictionDir1;
+        p.m_lateralFrictionDir2 = s.frictionDir2;
+        p.m_contactPointFlags = s.flags;
+        p.m_lifeTime = s.lifeTime + 1;
+    }
+}
+
+void CoinContactAlgorithm::RunFallback(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
+                                       const btDispatcherInfo& info, btManifoldResult* result) {
+    if (!fallback_) {
+        btCollisionAlgorithmConstructionInfo ci(m_dispatcher, 0);
+        ci.m_manifold = manifold_;
+        void* memory = btAlignedAlloc(sizeof(btConvexConvexAlgorithm), 16);
+        fallback_ = new (memory) btConvexConvexAlgorithm(manifold_, ci, body0, body1, pdSolver_, 0, 3);
+    }
+    fallback_->processCollision(body0, body1, info, result);
+    // Given our manifold, the convex-convex algorithm no longer refreshes its points itself.
+    result->refreshContactPoints();
+}
+
+btScalar CoinContactAlgorithm::calculateTimeOfImpact(btCollisionObject*, btCollisionObject*, const btDispatcherInfo&,
+                                                     btManifoldResult*) {
+    return btScalar(1);
+}
+
+void CoinContactAlgorithm::getAllContactManifolds(btManifoldArray& manifolds) {
+    if (manifold_) manifolds.push_back(manifold_);
+}
+
+btCollisionAlgorithm* CoinContactAlgorithm::CreateFunc::CreateCollisionAlgorithm(
+    btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* body0,
+    const btCollisionObjectWrapper* body1) {
+    if (ci.m_manifold) {
+        // A child of a compound shares its parent's manifold, which must not be rebuilt per child.
+        void* memory = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(btConvexConvexAlgorithm));
+        return new (memory) btConvexConvexAlgorithm(ci.m_manifold, ci, body0, body1, pdSolver, 0, 3);
+    }
+    // Our own allocation: the dispatcher's pool is sized for Bullet's algorithms, and frees
+    // anything outside the pool with btAlignedFree.
+    void* memory = btAlignedAlloc(sizeof(CoinContactAlgorithm), 16);
+    return new (memory) CoinContactAlgorithm(ci, body0, body1, pdSolver);
+}
+
+}  // namespace eng::phys::bt

@@ -1,0 +1,67 @@
+#include "engine/physics/bullet/tuned_dynamics_world.hpp"
+
+#include <chrono>
+
+namespace eng::phys::bt {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+bool AwakeDynamic(const btCollisionObject* o) { return o->isActive() && !o->isStaticOrKinematicObject(); }
+
+}  // namespace
+
+void TunedDynamicsWorld::performDiscreteCollisionDetection() {
+    const Clock::time_point start = Clock::now();
+    if (narrowphase_) {
+        btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
+    } else {
+        btDispatcher* dispatcher = getDispatcher();
+        const int count = dispatcher->getNumManifolds();
+        for (int i = 0; i < count; ++i) {
+            btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+            const btCollisionObject* a = m->getBody0();
+            const btCollisionObject* b = m->getBody1();
+            if (m->getNumContacts() == 0 || (!a->isActive() && !b->isActive())) continue;
+            m->refreshContactPoints(a->getWorldTransform(), b->getWorldTransform());
+        }
+    }
+    collisionSeconds_ += SecondsSince(start);
+}
+
+void TunedDynamicsWorld::solveConstraints(btContactSolverInfo& info) {
+    const Clock::time_point start = Clock::now();
+    bodies_.clear();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (AwakeDynamic(body)) bodies_.push_back(body);
+    }
+    manifolds_.clear();
+    btDispatcher* dispatcher = getDispatcher();
+    const int count = dispatcher->getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+        const btCollisionObject* a = m->getBody0();
+        const btCollisionObject* b = m->getBody1();
+        if (m->getNumContacts() == 0 || !(AwakeDynamic(a) || AwakeDynamic(b))) continue;
+        if (!dispatcher->needsResponse(a, b)) continue;
+        manifolds_.push_back(m);
+    }
+    btTypedConstraint** constraints = m_constraints.size() ? &m_constraints[0] : nullptr;
+    m_constraintSolver->prepareSolve(static_cast<int>(bodies_.size()), static_cast<int>(manifolds_.size()));
+    if (!bodies_.empty()) {
+        m_constraintSolver->solveGroup(bodies_.data(), static_cast<int>(bodies_.size()),
+                                       manifolds_.empty() ? nullptr : manifolds_.data(),
+                                       static_cast<int>(manifolds_.size()), constraints, m_constraints.size(), info,
+                                       m_debugDrawer, dispatcher);
+    }
+    m_constraintSolver->allSolved(info, m_debugDrawer);
+    solverSeconds_ += SecondsSince(start);
+}
+
+}  // namespace eng::phys::bt

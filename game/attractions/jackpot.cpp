@@ -1,0 +1,142 @@
+#include "game/attractions/jackpot.hpp"
+
+#include "engine/core/random.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/ui/ui_image.hpp"
+#include "engine/ui/ui_rect.hpp"
+#include "game/frontend/bgm.hpp"
+#include "game/frontend/digit_system.hpp"
+#include "game/pusher/input_coins.hpp"
+#include "game/state/event_log.hpp"
+#include "game/state/facilities.hpp"
+#include "game/state/globals.hpp"
+
+namespace game {
+
+namespace {
+
+void SetColor(eng::GameObject* object, eng::vec4 color) {
+    if (!object) return;
+    if (auto* image = object->GetComponent<eng::ui::UiImage>()) image->color = color;
+}
+
+void SetImage(eng::GameObject* object, const eng::Sprite& sprite) {
+    if (!object) return;
+    if (auto* image = object->GetComponent<eng::ui::UiImage>()) image->SetSprite(sprite);
+}
+
+void SetScale(eng::GameObject* object, float s) {
+    if (object) object->SetLocalScale(eng::vec3(s));
+}
+
+void SetDigitShown(DigitSystem* digit, bool shown) {
+    if (digit) digit->Object().SetActive(shown);
+}
+
+eng::vec4 White(float alpha) { return eng::vec4(1.0f, 1.0f, 1.0f, alpha); }
+
+}  // namespace
+
+void Jackpot::SetPanelY(float y) {
+    // The panel is screen UI: its place is the rectangle's anchored position.
+    if (auto* rect = Object().GetComponent<eng::ui::UiRect>())
+        rect->anchoredPosition = eng::vec2(0.0f, y);
+    else
+        Object().SetLocalPosition(eng::vec3(0.0f, y, 0.0f));
+}
+
+eng::Task<> Jackpot::JackpotEffect() {
+    isJackpot = true;
+    BGM::PlayBGM(BGM::BGM_JP);
+    Object().SetActive(true);
+    SetPanelY(0.0f);
+    SetDigitShown(jackpotDigit, false);
+    SetColor(flareObj, White(0.0f));
+    const eng::Sprite& title = jackpotSprite[jackpotType == 1 ? 1 : 0];
+    SetImage(jackpotObj[0], title);
+    SetImage(jackpotObj[1], title);
+    EventLog::Record("jackpot.start").Int("amount", jackpotNum).Int("type", jackpotType).Int("owed", Globals::GetWin(0));
+
+    // Title zooms in.
+    for (float t = 0.0f; t <= 1.0f; t += 0.025f) {
+        SetScale(jackpotObj[0], Facilities::moveBezier(3, t, 5.0f, 1.5f));
+        SetColor(jackpotObj[0], White(t));
+        co_await eng::NextStep();
+    }
+    SetScale(jackpotObj[0], 1.5f);
+    SetColor(jackpotObj[0], White(1.0f));
+    eng::SequenceHandle flare = StartSequence(JackpotFlare());
+
+    // After-image expands and fades while the flare lights up.
+    for (float t = 0.0f; t <= 1.0f; t += 0.025f) {
+        SetScale(jackpotObj[1], Facilities::moveCos(t, 1.5f, 5.0f));
+        SetColor(jackpotObj[1], White(1.0f - t));
+        SetColor(flareObj, White(0.6f * t));
+        co_await eng::NextStep();
+    }
+    SetScale(jackpotObj[1], 1.0f);
+    SetColor(jackpotObj[1], White(0.0f));
+    SetDigitShown(jackpotDigit, true);
+
+    // Count-up; the truncated ease may stop short, so the amount is written at the end.
+    const float amount = static_cast<float>(jackpotNum);
+    for (float t = 0.0f; t <= 1.0f; t += 0.005f) {
+        if (jackpotDigit) jackpotDigit->value = static_cast<int32_t>(Facilities::moveCos(t, 0.0f, amount));
+        co_await eng::NextStep();
+    }
+    if (jackpotDigit) jackpotDigit->value = jackpotNum;
+    co_await eng::WaitSeconds(4.0f);
+
+    for (float t = 0.0f; t <= 1.0f; t += 0.05f) {
+        SetColor(flareObj, White(0.6f - 0.6f * t));
+        co_await eng::NextStep();
+    }
+    SetColor(flareObj, White(0.0f));
+
+    for (float t = 0.0f; t <= 1.0f; t += 0.025f) {
+        SetPanelY(Facilities::moveCos(t, 0.0f, SLIDE_AWAY_Y));
+        co_await eng::NextStep();
+    }
+    flare.Stop();
+
+    // The rain pays win counter 0, not the announced amount: coins already waiting go too. An
+    // empty counter pays nothing (rather than a coin from nowhere that would leave it at -1).
+    int32_t paid = 0;
+    while (Globals::GetWin(Globals::COIN_1_SILVER) >= 1) {
+        Globals::AddWin(Globals::COIN_1_SILVER, -1);
+        eng::Random& rng = Rng();
+        const float x = rng.Range(-RAIN_HALF_SPAN, RAIN_HALF_SPAN);
+        const float ax = rng.Range(0.0f, 360.0f);
+        const float ay = rng.Range(0.0f, 360.0f);
+        const float az = rng.Range(0.0f, 360.0f);
+        InputCoins::CreateCoin(Globals::COIN_1_SILVER, eng::vec3(x, RAIN_Y, RAIN_Z), eng::vec3(0.0f),
+                               eng::vec3(ax, ay, az), Globals::LAYER_DEFAULT, CoinSource::Jackpot);
+        ++paid;
+        if (Globals::GetWin(Globals::COIN_1_SILVER) < 1) break;
+        co_await eng::WaitSeconds(RAIN_INTERVAL);
+    }
+
+    BGM::FadeOut(*this);
+    co_await eng::WaitSeconds(2.0f);
+    EventLog::Record("jackpot.end").Int("amount", jackpotNum).Int("paid", paid);
+    jackpotNum = 0;
+    isJackpot = false;
+    BGM::PlayBGM(BGM::BGM_MAIN);
+}
+
+eng::Task<> Jackpot::JackpotFlare() {
+    float angle = 0.0f;
+    for (;;) {
+        if (flareObj) flareObj->SetLocalEulerAngles(eng::vec3(0.0f, 0.0f, angle));
+        angle -= 0.5f;
+        co_await eng::NextStep();
+    }
+}
+
+void Jackpot::ResetForTests() {
+    jackpotNum = 0;
+    jackpotType = 0;
+    isJackpot = false;
+}
+
+}  // namespace game

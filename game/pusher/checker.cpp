@@ -1,0 +1,49 @@
+#include "game/pusher/checker.hpp"
+
+#include <cmath>
+
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/renderers.hpp"
+#include "engine/scene/rigid_body.hpp"
+#include "game/attractions/slot_manager.hpp"
+#include "game/frontend/se.hpp"
+#include "game/state/globals.hpp"
+
+namespace game {
+
+float Checker::SweepX(float a) {
+    constexpr float kPi = 3.14159265358979f;
+    return SWEEP_HALF_WIDTH * std::sin(kPi * a);
+}
+
+void Checker::FixedUpdate() {
+    angle += SWEEP_STEP;
+    eng::GameObject* pocket = Object().Parent();
+    if (!pocket) return;
+    const eng::vec3 local = pocket->LocalPosition();
+    eng::vec3 target(SweepX(angle), local.y, local.z);
+    if (const eng::GameObject* table = pocket->Parent()) target = eng::vec3(table->WorldMatrix() * eng::vec4(target, 1.0f));
+    // Moved, not placed, so the pocket's walls push the coins in its way.
+    if (eng::RigidBody* body = pocket->Body())
+        body->MovePosition(target);
+    else
+        pocket->SetPosition(target);
+}
+
+void Checker::OnTriggerEnter(eng::GameObject& /*other*/) {
+    StartSequence(CheckerColor());
+    if (slotManagerScpt) slotManagerScpt->AddStock();
+}
+
+eng::Task<> Checker::CheckerColor() {
+    // Hits during a flash still stock a draw; they just do not restart the flash.
+    if (isChecker) co_return;
+    if (Globals::se) Globals::se->PlaySE(SE::SE_CHECKER);
+    isChecker = true;
+    if (startSprite) startSprite->color = eng::vec4(0.4f, 0.4f, 0.4f, 1.0f);
+    co_await eng::WaitSeconds(FLASH_SECONDS);
+    if (startSprite) startSprite->color = eng::vec4(1.0f);
+    isChecker = false;
+}
+
+}  // namespace game

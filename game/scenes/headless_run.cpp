@@ -1,0 +1,84 @@
+#include "game/scenes/headless_run.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "game/pusher/coin_ledger.hpp"
+#include "game/scenes/autoplay_finger.hpp"
+#include "game/scenes/main_game_scene.hpp"
+#include "game/scenes/scene_registry.hpp"
+#include "game/state/event_log.hpp"
+#include "game/state/globals.hpp"
+
+namespace game {
+
+HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
+    eng::EngineConfig config;
+    config.seed = options.seed;
+    config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };
+    eng::Engine engine(config);
+
+    if (!options.eventsPath.empty() && !EventLog::OpenFile(options.eventsPath))
+        std::fprintf(stderr, "coin-carnival: cannot write events to %s\n", options.eventsPath.c_str());
+    EventLog::AttachClock(&engine.GetClock());
+
+    RegisterScenes(engine);
+    if (options.initialCoins >= 0) {
+        MainGameOptions scene;
+        scene.initialCoins = options.initialCoins;
+        engine.RegisterScene(MAIN_GAME_SCENE, [scene](eng::Scene& s) { BuildMainGameScene(s, scene); });
+    }
+    engine.LoadScene(MAIN_GAME_SCENE);
+
+    eng::ui::UiSystem ui;
+    AutoplayFinger finger(static_cast<unsigned>(options.seed));
+    constexpr float kFrame = 1.0f / 60.0f;
+    const int frames = static_cast<int>(options.seconds / kFrame);
+    std::vector<double> stepMs;
+    stepMs.reserve(static_cast<size_t>(options.seconds * 50.0) + 8);
+    using ClockT = std::chrono::steady_clock;
+    for (int i = 0; i < frames; ++i) {
+        eng::InputState& input = engine.Input();
+        if (options.autoplay) finger.Apply(engine.GetClock().GameTime(), input);
+        if (eng::Scene* scene = engine.CurrentScene()) ui.ProcessInput(*scene, input);
+        const uint64_t before = engine.GetClock().step;
+        const auto t0 = ClockT::now();
+        engine.Frame(kFrame);
+        const double ms = std::chrono::duration<double, std::milli>(ClockT::now() - t0).count();
+        const uint64_t ran = engine.GetClock().step - before;
+        for (uint64_t k = 0; k < ran; ++k) stepMs.push_back(ms / static_cast<double>(ran));
+    }
+
+    HeadlessResult result;
+    result.steps = engine.GetClock().step;
+    if (!stepMs.empty()) {
+        double sum = 0.0;
+        for (double v : stepMs) sum += v;
+        result.meanStepMs = sum / static_cast<double>(stepMs.size());
+        result.worstStepMs = *std::max_element(stepMs.begin(), stepMs.end());
+    }
+    result.balance = Globals::coin();
+    std::fprintf(out, "coin-carnival headless: %.1f s of game time, %llu physics steps, seed %llu%s\n",
+                 engine.GetClock().GameTime(), static_cast<unsigned long long>(result.steps),
+                 static_cast<unsigned long long>(options.seed), options.autoplay ? ", autoplay" : "");
+    if (CoinLedger* ledger = CoinLedger::Active()) {
+        std::fprintf(out, "%s\n", ledger->Summary().c_str());
+        result.balanced = ledger->Balances();
+        result.coinsOnTable = CoinLedger::CountOnTable(ledger->GetScene());
+    }
+    std::fprintf(out, "balance %d, owed %d, field balls %d, lotteries waiting %zu\n", Globals::coin(),
+                 Globals::GetTotalWin(), Globals::fieldBall(), Globals::GetLottaryAll().size());
+    std::fprintf(out, "physics step (game logic included): mean %.3f ms, worst %.3f ms\n", result.meanStepMs,
+                 result.worstStepMs);
+
+    engine.Quit();
+    EventLog::AttachClock(nullptr);
+    EventLog::Close();
+    return result;
+}
+
+}  // namespace game

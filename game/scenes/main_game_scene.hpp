@@ -1,0 +1,21 @@
+#pragma once
+// The "MainGame" scene: the pusher table, its pockets and volumes, the pusher, the win box and its
+// chute, the coin and ball templates, the camera and light, and the screen UI of the table (drop
+// area, counters, jackpot panel, info ticker).
+namespace eng {
+class Scene;
+}
+
+namespace game {
+
+inline constexpr const char* MAIN_GAME_SCENE = "MainGame";
+
+struct MainGameOptions {
+    int initialCoins = -1;           // -1: the first-start table's default heap
+    bool grantStarterPayout = true;  // the coins owed and field ball of a first start
+    bool synthesizeSounds = true;    // false leaves the sound objects without clips
+};
+
+void BuildMainGameScene(eng::Scene& scene, const MainGameOptions& options = {});
+
+}  // namespace game

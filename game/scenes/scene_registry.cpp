@@ -1,0 +1,29 @@
+#include "game/scenes/scene_registry.hpp"
+
+#include "engine/engine.hpp"
+#include "game/frontend/se.hpp"
+#include "game/pusher/input_coins.hpp"
+#include "game/scenes/main_game_scene.hpp"
+#include "game/state/globals.hpp"
+
+namespace game {
+
+void DefineGamePhysics(eng::Engine& engine) {
+    eng::LayerRegistry& layers = engine.Layers();
+    layers.Define(Globals::LAYER_PayoutCoin);
+    layers.Define(LAYER_FIELD_BALL);
+    const int guard = layers.Define(LAYER_THROW_GUARD);
+    // The guard exists for thrown coins only; every other layer, including those named later,
+    // passes through it.
+    for (int other = 0; other < eng::LayerRegistry::kCount; ++other)
+        engine.SetLayerCollision(guard, other, other == 0);
+    engine.SetGravity(eng::vec3(0.0f, InputCoins::GRAVITY_Y, 0.0f));
+}
+
+void RegisterScenes(eng::Engine& engine) {
+    DefineGamePhysics(engine);
+    SE::InstallLocator(engine);
+    engine.RegisterScene(MAIN_GAME_SCENE, [](eng::Scene& scene) { BuildMainGameScene(scene); });
+}
+
+}  // namespace game

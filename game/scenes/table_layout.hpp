@@ -1,0 +1,81 @@
+#pragma once
+// The pusher table's geometry, in world units (y up, the player at +z). The fixed numbers of the
+// game's rules decide it: coins are thrown from (x, 3.5, 6.5) at (0, 5, -14) under gravity 20 and
+// hit the throw guard above the back wall at about y 2.5; payout coins appear behind the back wall
+// at z -5.787 and slide down the win chute onto the pusher deck; the pusher strokes 0.72 either
+// way; the jackpot rains from x within 3.5 at z -1.218; restored coins on the deck lie above
+// y 1.638 wherever z is below -0.453 (the deck's front edge at its foremost) and nothing lies
+// behind z -3.38.
+namespace game::table {
+
+// Coin body, as the physics is tuned for.
+inline constexpr float COIN_RADIUS = 0.28f;
+inline constexpr float COIN_HALF_THICKNESS = 0.05f;
+inline constexpr float COIN_MASS = 1.0f;
+inline constexpr float COIN_FRICTION = 0.5f;
+inline constexpr float COIN_BOUNCINESS = 0.1f;
+
+// Field ball.
+inline constexpr float BALL_RADIUS = 0.3f;
+
+// The field: the fixed floor the pusher slides on and shoves coins across.
+inline constexpr float HALF_WIDTH = 3.2f;       // inner faces of the side walls
+inline constexpr float FIELD_TOP = 0.25f;       // coins on it rest at y 0.3
+inline constexpr float FRONT_EDGE_Z = 2.6f;     // coins falling past it leave the table
+inline constexpr float FIELD_BACK_Z = -6.8f;
+
+// The edge pockets below the front edge: the win pocket in the middle, lost coins at the sides.
+inline constexpr float WIN_HALF_WIDTH = 2.2f;
+inline constexpr float POCKET_DEPTH = 0.9f;     // from the front edge toward +z
+inline constexpr float POCKET_TOP = 0.0f;       // triggers start just under the field's top
+inline constexpr float POCKET_BOTTOM = -1.3f;
+inline constexpr float FRONT_WALL_TOP = 1.0f;   // low enough for the throw to clear it
+
+// The pusher: a block whose top is the deck. Its front face strokes between -1.893 and -0.453.
+inline constexpr float PUSHER_HALF_WIDTH = 3.19f;
+inline constexpr float PUSHER_BOTTOM = FIELD_TOP + 0.004f;
+inline constexpr float DECK_TOP = 1.588f;       // coins on the deck rest at y 1.638
+inline constexpr float PUSHER_LENGTH = 3.2f;
+inline constexpr float PUSHER_FRONT_CENTER_Z = -1.173f;
+inline constexpr float PUSHER_RANGE = 0.72f;
+inline constexpr float PUSHER_CENTER_Z = PUSHER_FRONT_CENTER_Z - PUSHER_LENGTH * 0.5f;
+
+// The back wall sweeps coins off the deck as it slides back under it; above its bar a guard
+// stops thrown coins but lets payout coins and field balls through from the chute behind.
+inline constexpr float BACK_WALL_FRONT_Z = -2.6f;
+inline constexpr float BACK_WALL_THICKNESS = 0.3f;
+inline constexpr float BACK_BAR_BOTTOM = DECK_TOP + 0.012f;
+inline constexpr float BACK_BAR_TOP = 1.8f;
+inline constexpr float GUARD_TOP = 4.6f;
+
+// The win chute from the win box down to the back bar: it must pass under the payout coins'
+// spawn height (3.02) and end just above the bar, and be steep enough for coins to slide.
+inline constexpr float CHUTE_EXIT_Y = 1.86f;     // at the back wall's front face
+inline constexpr float CHUTE_SLOPE = 0.33f;      // rise per unit of -z
+inline constexpr float CHUTE_BACK_Z = -6.6f;
+inline constexpr float CHUTE_HALF_WIDTH = 1.45f;
+inline constexpr float CHUTE_FRICTION = 0.0f;
+inline constexpr float CHUTE_WALL_HEIGHT = 0.9f;
+
+// Slanted panels above the side walls turn the jackpot rain beyond the walls back in.
+inline constexpr float SIDE_WALL_TOP = 2.0f;
+inline constexpr float SLANT_TOP = 4.4f;
+inline constexpr float SLANT_OUT = 0.9f;         // how far the panel leans outward at its top
+inline constexpr float SLANT_FRONT_Z = 1.2f;
+inline constexpr float SLANT_BACK_Z = -3.4f;
+
+// The win box housing around the payout spawn point; its parent rises by 1.1 while paying.
+inline constexpr float WIN_BOX_Z = -5.85f;
+inline constexpr float WIN_BOX_BASE_Y = 3.35f;
+
+// Under everything: strays that leave the machine are caught here and counted as lost.
+inline constexpr float CATCH_Y = -4.0f;
+
+// Home camera.
+inline constexpr float CAMERA_X = 0.0f, CAMERA_Y = 11.0f, CAMERA_Z = 8.75f;
+inline constexpr float CAMERA_PITCH = 48.677f, CAMERA_YAW = 180.0f;
+
+// Chute surface height over a z behind the back wall.
+inline constexpr float ChuteY(float z) { return CHUTE_EXIT_Y + (BACK_WALL_FRONT_Z - z) * CHUTE_SLOPE; }
+
+}  // namespace game::table

@@ -1,0 +1,142 @@
+#include "game/state/event_log.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "engine/core/clock.hpp"
+
+namespace game {
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* f) const {
+        if (f) std::fclose(f);
+    }
+};
+
+std::unique_ptr<std::FILE, FileCloser>& File() {
+    static std::unique_ptr<std::FILE, FileCloser> file;
+    return file;
+}
+
+EventLog::Sink& SinkSlot() {
+    static EventLog::Sink sink;
+    return sink;
+}
+
+void AppendEscaped(std::string& out, std::string_view s) {
+    out += '"';
+    for (char c : s) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
+                    out += buf;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+}
+
+void AppendNumber(std::string& out, double v) {
+    // JSON has no NaN or infinity; a broken value must not break every reader of the log.
+    if (!std::isfinite(v)) {
+        out += "null";
+        return;
+    }
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.10g", v);
+    out += buf;
+}
+
+}  // namespace
+
+EventLine::~EventLine() {
+    if (!active_) return;
+    text_ += '}';
+    EventLog::Emit(text_);
+}
+
+void EventLine::Key(std::string_view key) {
+    text_ += ',';
+    AppendEscaped(text_, key);
+    text_ += ':';
+}
+
+EventLine& EventLine::Int(std::string_view key, int64_t value) {
+    if (!active_) return *this;
+    Key(key);
+    text_ += std::to_string(value);
+    return *this;
+}
+
+EventLine& EventLine::Num(std::string_view key, double value) {
+    if (!active_) return *this;
+    Key(key);
+    AppendNumber(text_, value);
+    return *this;
+}
+
+EventLine& EventLine::Str(std::string_view key, std::string_view value) {
+    if (!active_) return *this;
+    Key(key);
+    AppendEscaped(text_, value);
+    return *this;
+}
+
+EventLine& EventLine::Bool(std::string_view key, bool value) {
+    if (!active_) return *this;
+    Key(key);
+    text_ += value ? "true" : "false";
+    return *this;
+}
+
+bool EventLog::OpenFile(const std::string& path) {
+    Close();
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) return false;
+    File().reset(f);
+    open_ = true;
+    return true;
+}
+
+void EventLog::OpenSink(Sink sink) {
+    Close();
+    SinkSlot() = std::move(sink);
+    open_ = static_cast<bool>(SinkSlot());
+}
+
+void EventLog::Close() {
+    File().reset();
+    SinkSlot() = nullptr;
+    open_ = false;
+}
+
+EventLine EventLog::Begin(std::string_view type) {
+    std::string text = "{\"step\":";
+    text += std::to_string(clock_ ? clock_->step : 0);
+    text += ",\"time\":";
+    AppendNumber(text, clock_ ? clock_->GameTime() : 0.0);
+    text += ",\"type\":";
+    AppendEscaped(text, type);
+    return EventLine(std::move(text));
+}
+
+void EventLog::Emit(const std::string& line) {
+    if (auto& f = File()) {
+        std::fputs(line.c_str(), f.get());
+        std::fputc('\n', f.get());
+    }
+    if (auto& sink = SinkSlot()) sink(line);
+}
+
+}  // namespace game

@@ -1,0 +1,118 @@
+#pragma once
+// A headless pusher scene holding only the slot machine's objects, with real physics, a recording
+// audio device and the run's events kept in memory. Shared state is reset around every test.
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/null_audio.hpp"
+#include "engine/engine.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
+#include "game/attractions/jackpot.hpp"
+#include "game/attractions/slot_manager.hpp"
+#include "game/frontend/info_manager.hpp"
+#include "game/frontend/se.hpp"
+#include "game/lottery/bingo_chance_state.hpp"
+#include "game/scenes/slot_machine_objects.hpp"
+#include "game/state/event_log.hpp"
+#include "game/state/globals.hpp"
+
+namespace game::testing {
+
+// One line of the event log, with its fields read back.
+struct SlotEvent {
+    std::string line;
+
+    bool Is(const std::string& type) const { return line.find("\"type\":\"" + type + "\"") != std::string::npos; }
+    long Int(const std::string& key) const {
+        const std::string tag = "\"" + key + "\":";
+        const size_t at = line.find(tag);
+        if (at == std::string::npos) return -9999;
+        const char* p = line.c_str() + at + tag.size();
+        if (*p == 't') return 1;  // true
+        if (*p == 'f') return 0;  // false
+        return std::strtol(p, nullptr, 10);
+    }
+    long Step() const { return Int("step"); }
+};
+
+inline void ResetSlotState() {
+    Globals::ResetForTests();
+    BingoChanceState::ResetForTests();
+    InfoManager::ResetForTests();
+    Jackpot::ResetForTests();
+    SlotManager::isSlot = false;
+    EventLog::Close();
+    EventLog::AttachClock(nullptr);
+}
+
+class SlotSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetSlotState();
+        Globals::setCoin(10000);   // above the low-balance rule
+        Globals::setFieldBall(3);  // no ball chance
+        EventLog::OpenSink([this](const std::string& line) { events.push_back({line}); });
+    }
+    void TearDown() override {
+        engine.reset();
+        ResetSlotState();
+    }
+
+    // Builds the scene with the slot machine and a sound-effect player whose clip for effect id
+    // k is k + 1, so the one-shots tell which effects played.
+    void Build(uint64_t seed = 1, SlotMachineOptions options = {}) {
+        eng::EngineConfig config;
+        config.seed = seed;
+        config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };
+        config.audio = &audio;
+        engine = std::make_unique<eng::Engine>(std::move(config));
+        EventLog::AttachClock(&engine->GetClock());
+        engine->RegisterScene("SlotTest", [this, options](eng::Scene& scene) {
+            eng::GameObject& seObject = scene.CreateObject(SE::OBJECT_NAME);
+            SE& se = seObject.AddComponent<SE>();
+            for (int k = 0; k < SE::SE_COUNT; ++k) se.audioClips.push_back(static_cast<eng::audio::ClipId>(k + 1));
+            made = AddSlotMachineObjects(scene, options);
+            // Distinct textures, so the faces a card shows can be read back.
+            for (size_t i = 0; i < made.slot->slotSprite.size(); ++i)
+                made.slot->slotSprite[i].texture = static_cast<eng::render::TextureId>(100 + i);
+        });
+        engine->LoadScene("SlotTest");
+        SE::InstallLocator(*engine);
+        Globals::LoadStatic();
+    }
+
+    void RunSteps(int steps) {
+        for (int i = 0; i < steps; ++i) engine->Frame(static_cast<float>(eng::Clock::kStepD));
+    }
+    uint64_t Step() const { return engine->GetClock().step; }
+    SlotManager& Slot() { return *made.slot; }
+
+    int Played(int32_t effect) const {
+        int n = 0;
+        for (const auto& shot : audio.OneShots()) n += shot.clip == static_cast<eng::audio::ClipId>(effect + 1);
+        return n;
+    }
+    std::vector<SlotEvent> EventsOf(const std::string& type) const {
+        std::vector<SlotEvent> out;
+        for (const SlotEvent& e : events)
+            if (e.Is(type)) out.push_back(e);
+        return out;
+    }
+    // The face card `index` shows now (by the test's textures), or -1.
+    int Face(int index) {
+        const auto* sprite = Slot().slotObj[static_cast<size_t>(index)]->GetComponent<eng::SpriteRenderer>();
+        return static_cast<int>(sprite->sprite.texture) - 100;
+    }
+
+    eng::audio::NullAudio audio;  // declared before the engine, so it outlives it
+    std::unique_ptr<eng::Engine> engine;
+    SlotMachineObjects made;
+    std::vector<SlotEvent> events;
+};
+
+}  // namespace game::testing

@@ -1,0 +1,195 @@
+#include "game/frontend/bgm.hpp"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
+#include "frontend_fixture.hpp"
+
+namespace game {
+namespace {
+
+using Call = testing::RecordingAudio::LoopCall;
+
+class BgmTest : public testing::FrontendTest {
+protected:
+    void SetUp() override {
+        FrontendTest::SetUp();
+        for (int id = 0; id < BGM::BGM_COUNT; ++id) {
+            eng::audio::ClipData clip;
+            clip.samples.assign(static_cast<size_t>(100 + id), 0);
+            tracks.push_back(audio.CreateClip(clip));
+        }
+    }
+
+    // A scene with a music object and a bare object to host fades.
+    void LoadMusicScene(const std::string& name = "MainGame") {
+        Load([this](eng::Scene& scene) {
+            scene.CreateObject("BGM").AddComponent<BGM>().tracks = tracks;
+            scene.CreateObject("Host");
+        }, name);
+        RunSteps(1);  // Start
+    }
+    eng::Component& Host() {
+        auto& host = *engine->CurrentScene()->Find("Host");
+        if (host.Components().empty()) host.AddComponent<HostComponent>();
+        return *host.Components().front();
+    }
+    std::vector<eng::audio::ClipId> Playing() const { return audio.PlayingLoops(); }
+
+    struct HostComponent : eng::ComponentOf<HostComponent> {};
+    std::vector<eng::audio::ClipId> tracks;
+};
+
+TEST_F(BgmTest, SceneStartPlaysTheMainTrackAtTheMusicVolume) {
+    Globals::bgmVolume = 0.6f;
+    LoadMusicScene();
+    EXPECT_EQ(BGM::nowPlayBGMID, BGM::BGM_MAIN);
+    EXPECT_EQ(Playing(), std::vector<eng::audio::ClipId>{tracks[0]});
+    EXPECT_FLOAT_EQ(audio.LoopVolume(tracks[0]), 0.6f);
+}
+
+TEST_F(BgmTest, MainTrackTurnsIntoLoyalModeMusicOnlyDuringTheSpecialMode) {
+    LoadMusicScene();
+    struct Case { int32_t slotMode; int32_t request; int32_t expected; };
+    const Case cases[] = {
+        {Globals::SLOT_MODE_SPECIAL, BGM::BGM_MAIN, BGM::BGM_LOYALMODE},
+        {Globals::SLOT_MODE_SPECIAL, BGM::BGM_BINGO_LOTTARY, BGM::BGM_BINGO_LOTTARY},
+        {Globals::SLOT_MODE_SPECIAL, BGM::BGM_JP, BGM::BGM_JP},
+        {Globals::SLOT_MODE_FEVER, BGM::BGM_MAIN, BGM::BGM_MAIN},
+        {Globals::SLOT_MODE_NORMAL, BGM::BGM_MAIN, BGM::BGM_MAIN},
+        {Globals::SLOT_MODE_NORMAL, BGM::BGM_SJP, BGM::BGM_SJP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "slot mode " << c.slotMode << ", request " << c.request);
+        Globals::setSlotMode(c.slotMode);
+        BGM::PlayBGM(c.request);
+        EXPECT_EQ(BGM::nowPlayBGMID, c.expected);
+        EXPECT_EQ(Playing(), std::vector<eng::audio::ClipId>{tracks[static_cast<size_t>(c.expected)]});
+    }
+}
+
+TEST_F(BgmTest, SwitchingStopsTheOldTrackAndStartsTheNewOneFromTheTop) {
+    LoadMusicScene();
+    Globals::bgmVolume = 0.4f;
+    audio.calls.clear();
+    BGM::PlayBGM(BGM::BGM_BJPC);
+    BGM::PlayBGM(BGM::BGM_BJPC);  // the same track again: a restart
+    const eng::audio::ClipId main = tracks[0], bjpc = tracks[4];
+    // Each start is preceded by a stop of its own voice, so a sounding loop begins again.
+    ASSERT_GE(audio.calls.size(), 4u);
+    EXPECT_EQ(audio.calls.front().kind, Call::Stop);
+    EXPECT_EQ(audio.calls.front().clip, main);
+    int plays = 0;
+    for (size_t i = 0; i < audio.calls.size(); ++i) {
+        const Call& call = audio.calls[i];
+        if (call.kind != Call::Play) continue;
+        ++plays;
+        EXPECT_EQ(call.clip, bjpc);
+        EXPECT_FLOAT_EQ(call.volume, 0.4f);
+        ASSERT_GT(i, 0u);
+        EXPECT_EQ(audio.calls[i - 1].kind, Call::Stop);
+        EXPECT_EQ(audio.calls[i - 1].clip, bjpc);
+    }
+    EXPECT_EQ(plays, 2);
+    EXPECT_EQ(Playing(), std::vector<eng::audio::ClipId>{bjpc});
+}
+
+TEST_F(BgmTest, StopAndVolumeChanges) {
+    LoadMusicScene();
+    Globals::bgmVolume = 0.3f;
+    BGM::ChangeVolume();
+    EXPECT_FLOAT_EQ(audio.LoopVolume(tracks[0]), 0.3f);
+
+    BGM::StopBGM();
+    EXPECT_EQ(BGM::nowPlayBGMID, -1);
+    EXPECT_TRUE(Playing().empty());
+
+    // With no current track a volume change touches nothing.
+    audio.calls.clear();
+    Globals::bgmVolume = 0.9f;
+    BGM::ChangeVolume();
+    BGM::StopBGM();
+    EXPECT_TRUE(audio.calls.empty());
+    EXPECT_FLOAT_EQ(audio.LoopVolume(tracks[0]), 0.3f);
+}
+
+TEST_F(BgmTest, FadeOutRampsOverFiftyOneStepsAndLeavesTheTrackPlaying) {
+    Globals::bgmVolume = 0.8f;
+    LoadMusicScene();
+    audio.calls.clear();
+    eng::SequenceHandle fade = BGM::FadeOut(Host());
+    RunSteps(60);
+    EXPECT_TRUE(fade.IsDone());
+
+    std::vector<float> volumes;
+    for (const Call& call : audio.calls) {
+        ASSERT_EQ(call.kind, Call::Volume);
+        EXPECT_EQ(call.clip, tracks[0]);
+        volumes.push_back(call.volume);
+    }
+    ASSERT_EQ(volumes.size(), 51u);
+    float t = 0.0f;
+    for (size_t i = 0; i < volumes.size(); ++i, t += 0.02f) EXPECT_FLOAT_EQ(volumes[i], (1.0f - t) * 0.8f) << i;
+    EXPECT_FLOAT_EQ(volumes.front(), 0.8f);
+    EXPECT_GT(volumes.back(), 0.0f);
+    EXPECT_LT(volumes.back(), 1e-5f);
+    EXPECT_EQ(Playing(), std::vector<eng::audio::ClipId>{tracks[0]});
+
+    // The next start brings the full volume back.
+    BGM::PlayBGM(BGM::BGM_MAIN);
+    EXPECT_FLOAT_EQ(audio.LoopVolume(tracks[0]), 0.8f);
+}
+
+TEST_F(BgmTest, FadeFollowsATrackStartedDuringItAndSurvivesAStop) {
+    LoadMusicScene();
+    BGM::FadeOut(Host());
+    RunSteps(10);
+    BGM::PlayBGM(BGM::BGM_JP);
+    RunSteps(1);
+    EXPECT_LT(audio.LoopVolume(tracks[5]), 1.0f);
+    BGM::StopBGM();
+    audio.calls.clear();
+    RunSteps(5);  // nothing to fade: the steps pass without touching a voice
+    EXPECT_TRUE(audio.calls.empty());
+    BGM::PlayBGM(BGM::BGM_SJP);
+    RunSteps(1);
+    EXPECT_LT(audio.LoopVolume(tracks[3]), 1.0f);
+    EXPECT_GT(audio.LoopVolume(tracks[3]), 0.0f);
+}
+
+TEST_F(BgmTest, FadeEndsWithItsHost) {
+    LoadMusicScene();
+    eng::Component& host = Host();
+    eng::SequenceHandle fade = BGM::FadeOut(host);
+    RunSteps(5);
+    engine->CurrentScene()->Destroy(host.Object());
+    RunSteps(1);
+    EXPECT_TRUE(fade.IsDone());
+    audio.calls.clear();
+    RunSteps(5);
+    EXPECT_TRUE(audio.calls.empty());
+}
+
+TEST_F(BgmTest, LeavingTheSceneSilencesItsMusicAndTheNextMusicObjectTakesOver) {
+    LoadMusicScene();
+    BGM::PlayBGM(BGM::BGM_SJPC);
+    engine->RegisterScene("Title", [](eng::Scene& scene) { scene.CreateObject("Logo"); });
+    engine->LoadScene("Title");
+    RunSteps(1);
+    EXPECT_TRUE(Playing().empty());
+    EXPECT_EQ(BGM::nowPlayBGMID, BGM::BGM_SJPC);  // the id outlives the scene
+    EXPECT_TRUE(BGM::audioSource.empty());
+    BGM::PlayBGM(BGM::BGM_JP);  // no music object here: nothing sounds, nothing breaks
+    EXPECT_TRUE(Playing().empty());
+
+    Globals::setSlotMode(Globals::SLOT_MODE_SPECIAL);
+    LoadMusicScene("MainGame");
+    EXPECT_EQ(BGM::nowPlayBGMID, BGM::BGM_LOYALMODE);
+    EXPECT_EQ(Playing(), std::vector<eng::audio::ClipId>{tracks[6]});
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,137 @@
+// The pusher stroke and the edge volumes of the real table.
+#include <cmath>
+
+#include "engine/scene/rigid_body.hpp"
+#include "game/pusher/delete_wall.hpp"
+#include "game/scenes/table_layout.hpp"
+#include "game/pusher/table_fixture.hpp"
+
+namespace game::testing {
+namespace {
+
+class PusherTest : public TableTest {};
+
+TEST_F(PusherTest, StrokeFollowsThePhaseAndHoldsWhileStopped) {
+    LoadTable();
+    eng::GameObject& plate = Object("Pusher");
+    RunSteps(1);  // the plate takes its centre when the scene starts
+    const float center = plate.GetComponent<Pusher>()->center;
+    ASSERT_NEAR(center, table::PUSHER_CENTER_Z, 1e-5f);
+
+    RunSteps(39);
+    EXPECT_NEAR(Pusher::angle, 40 * Pusher::ANGLE_STEP, 1e-4f);
+    EXPECT_NEAR(plate.Position().z, Pusher::StrokeZ(center, Pusher::angle), 1e-4f);
+    EXPECT_NEAR(plate.Position().z, center + 0.72f * std::sin(3.14159265f * 0.48f), 1e-3f);
+
+    Pusher::canPusher = false;
+    const float heldAngle = Pusher::angle;
+    const float heldZ = plate.Position().z;
+    RunSteps(30);
+    EXPECT_EQ(Pusher::angle, heldAngle);
+    EXPECT_NEAR(plate.Position().z, heldZ, 1e-5f);
+
+    Pusher::canPusher = true;
+    RunSteps(1);
+    EXPECT_NEAR(Pusher::angle, heldAngle + Pusher::ANGLE_STEP, 1e-6f);
+    EXPECT_NEAR(plate.Position().z, Pusher::StrokeZ(center, heldAngle + Pusher::ANGLE_STEP), 1e-4f);
+}
+
+TEST_F(PusherTest, FullStrokeSpansTheRangeAndPhaseStaysBounded) {
+    LoadTable();
+    eng::GameObject& plate = Object("Pusher");
+    float lo = 1e9f, hi = -1e9f;
+    for (int i = 0; i < 400; ++i) {
+        RunSteps(1);
+        lo = std::min(lo, plate.Position().z);
+        hi = std::max(hi, plate.Position().z);
+        ASSERT_GE(Pusher::angle, 0.0f);
+        ASSERT_LT(Pusher::angle, 2.0f);
+    }
+    EXPECT_NEAR(hi - lo, 2.0f * Pusher::range, 0.01f);
+    // The deck's front edge reaches the line the save's position test draws.
+    EXPECT_NEAR(hi + table::PUSHER_LENGTH * 0.5f, -0.453f, 0.01f);
+}
+
+// What a wall does with what enters it, called directly so each rule is seen on its own.
+struct WallCase {
+    const char* name;
+    bool winWall;
+    const char* tag;
+    int32_t balanceBefore;
+    int32_t balanceAfter;
+    int sound;  // -1: none
+    bool removed;
+    bool queuesBingo;
+};
+
+class WallRulesTest : public TableTest, public ::testing::WithParamInterface<WallCase> {};
+
+TEST_P(WallRulesTest, AppliesTheRuleForWhatEntered) {
+    const WallCase& c = GetParam();
+    LoadTable();
+    eng::GameObject& wall = Object(c.winWall ? "WinPocket" : "DropLeft");
+    eng::GameObject& body = Scene().CreateObject("Visitor");
+    body.SetTag(c.tag);
+    Globals::setCoin(c.balanceBefore);
+    Globals::setFieldBall(1);
+    wall.GetComponent<DeleteWall>()->OnTriggerEnter(body);
+
+    EXPECT_EQ(Globals::coin(), c.balanceAfter);
+    EXPECT_EQ(body.IsDestroyed(), c.removed);
+    if (c.sound < 0)
+        EXPECT_TRUE(effects.played.empty());
+    else
+        EXPECT_EQ(effects.played, std::vector<int>{c.sound});
+    EXPECT_EQ(Globals::GetLottary(), c.queuesBingo ? LOTTARY::BINGO_CHANCE : LOTTARY::NONE);
+    EXPECT_EQ(Globals::fieldBall(), c.queuesBingo ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walls, WallRulesTest,
+    ::testing::Values(WallCase{"CoinInWinPocketIsCredited", true, "Coin", 10, 11, SE::SE_WIN_HOLE, true, false},
+                      WallCase{"CreditStopsAtTheCap", true, "Coin", 999999999, 999999999, SE::SE_WIN_HOLE, true, false},
+                      WallCase{"CoinAtTheSideIsLostSilently", false, "Coin", 10, 10, -1, true, false},
+                      WallCase{"BallInWinPocketQueuesBingoChance", true, "Ball", 10, 10, SE::SE_FALL_BALL, true, true},
+                      WallCase{"BallAtTheSideQueuesBingoChance", false, "Ball", 10, 10, SE::SE_FALL_BALL, true, true},
+                      WallCase{"OtherBodiesStay", true, "LotBall", 10, 10, -1, false, false}),
+    [](const ::testing::TestParamInfo<WallCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PusherTest, CoinsFallingPastTheFrontEdgeReachTheRightPocket) {
+    LoadTable();
+    Globals::setCoin(0);
+    // One coin over the middle of the win pocket and one over each side pocket.
+    for (float x : {0.0f, 2.7f, -2.7f})
+        InputCoins::CreateCoin(0, eng::vec3(x, 0.4f, table::FRONT_EDGE_Z + 0.4f), eng::vec3(0.0f), eng::vec3(0.0f),
+                               "Default", CoinSource::Restore);
+    RunSeconds(1.5);
+    EXPECT_EQ(Globals::coin(), 1);
+    EXPECT_EQ(Ledger().GetCounts().credited, 1);
+    EXPECT_EQ(Ledger().GetCounts().lostSide, 2);
+    EXPECT_EQ(effects.Count(SE::SE_WIN_HOLE), 1);
+    const auto lost = EventsOf("coin.lost");
+    ASSERT_EQ(lost.size(), 2u);
+    EXPECT_NE(lost[0].find("\"where\":\"") , std::string::npos);
+    EXPECT_TRUE(Ledger().Balances());
+}
+
+TEST_F(PusherTest, DragResetVolumeFreesBallsOnly) {
+    LoadTable();
+    eng::GameObject& reset = Object("BallDragReset");
+    eng::GameObject* ballTemplate = Scene().FindTemplate("Ball");
+    ASSERT_NE(ballTemplate, nullptr);
+    eng::GameObject& ball = Scene().Instantiate(*ballTemplate, eng::vec3(0.0f, 5.0f, 0.0f), eng::quat(1, 0, 0, 0));
+    ball.Body()->SetDrag(15.0f);
+    eng::GameObject* coin = InputCoins::CreateCoin(0, eng::vec3(1.0f, 5.0f, 0.0f), eng::vec3(0.0f), eng::vec3(0.0f),
+                                                   "Default", CoinSource::Restore);
+    ASSERT_NE(coin, nullptr);
+    const float coinMass = coin->Body()->Mass();
+    auto* component = reset.GetComponent<BallDragReset>();
+    component->OnTriggerEnter(ball);
+    component->OnTriggerEnter(*coin);
+    EXPECT_EQ(ball.Body()->Drag(), 0.0f);
+    EXPECT_EQ(ball.Body()->Mass(), 5.0f);
+    EXPECT_EQ(coin->Body()->Mass(), coinMass);
+}
+
+}  // namespace
+}  // namespace game::testing

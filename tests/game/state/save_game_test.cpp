@@ -1,0 +1,245 @@
+#include "game/state/save_game.hpp"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.hpp"
+#include "save_dir_fixture.hpp"
+#include "state_reset.hpp"
+
+namespace game::save {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+using Cells = std::array<BingoCellData, BINGO_CELL_COUNT>;
+
+constexpr Cells kSavedCells{{{0, 1}, {-1, 0}, {2, 2}, {3, 0}, {4, 0}, {5, 3}, {6, 0}, {7, 0}, {8, 4}}};
+
+// Stands in for the pusher scene: records what the load asks of it.
+struct FakeTable {
+    int cardsDealt = 0;
+    std::optional<float> angle;
+    std::vector<SavedCoin> coins;
+    std::optional<CardRestore> card;
+
+    PusherTableHooks Hooks() {
+        PusherTableHooks hooks;
+        hooks.dealFreshCard = [this] { ++cardsDealt; };
+        hooks.setPusherAngle = [this](float a) { angle = a; };
+        hooks.restoreCoin = [this](const SavedCoin& c) { coins.push_back(c); };
+        hooks.restoreCard = [this](const CardRestore& c) { card = c; };
+        return hooks;
+    }
+};
+
+class SaveGameTest : public testing::SaveDirTest {
+protected:
+    void SetUp() override {
+        SaveDirTest::SetUp();
+        testing::ResetSharedState();
+        previousSink_ = eng::log::SetSink([this](const std::string& line) { log_.push_back(line); });
+    }
+    void TearDown() override {
+        eng::log::SetSink(previousSink_);
+        testing::ResetSharedState();
+        SaveDirTest::TearDown();
+    }
+
+    // A new process: shared state back to its initial values, files kept.
+    void Restart() { testing::ResetSharedState(); }
+
+    bool LoggedSaveError() const {
+        for (const std::string& line : log_) {
+            if (line.rfind("SaveData Error!:", 0) == 0) return true;
+        }
+        return false;
+    }
+
+    std::vector<std::string> log_;
+    eng::log::Sink previousSink_;
+
+    SaveStorage Storage() const { return SaveStorage(dir_); }
+};
+
+TEST_F(SaveGameTest, FirstStartOwesStarterCoinsAndOneBallAndDealsACard) {
+    FakeTable table;
+    LoadAll(Storage(), true, table.Hooks());
+    EXPECT_EQ(Globals::GetWin(0), 120);
+    EXPECT_EQ(Globals::ballBuf(), 1);
+    EXPECT_EQ(Globals::coin(), 0);
+    EXPECT_EQ(table.cardsDealt, 1);
+    EXPECT_FALSE(table.angle.has_value());
+    EXPECT_TRUE(table.coins.empty());
+    EXPECT_FALSE(table.card.has_value());
+    EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(SaveGameTest, PusherSaveAndRestartRestoresTheGame) {
+    Globals::setCoin(300);
+    Globals::SetWin(0, 7);
+    Globals::goalBonus = 3;
+    Globals::bgmVolume = 0.5f;
+    Globals::seVolume = 0.25f;
+    Globals::forceSeven = true;
+    Globals::isUnlockGame[10] = true;
+    FieldData field;
+    field.pusherAngle = 0.75f;
+    field.coins = {{{0, 5, -4}, {}, {}}, {{0, 1, -1}, {}, {}}, {{0, 1, 0}, {0, 45, 0}, {0, 0, 1}}};
+    ASSERT_TRUE(SaveAll(Storage(), field, kSavedCells));
+    EXPECT_EQ(FileBytes("Field.dat").size(), 16u + 72u * 3u);
+    EXPECT_EQ(FileBytes("MainData.dat").size(), 162u);
+    EXPECT_EQ(FileBytes("SubData.dat").size(), 208u);
+
+    Restart();
+    FakeTable table;
+    LoadAll(Storage(), true, table.Hooks());
+    EXPECT_EQ(Globals::coin(), 300);
+    EXPECT_EQ(Globals::win, (std::array<int32_t, 5>{7, 0, 0, 0, 0}));  // saved value replaces 120
+    EXPECT_EQ(Globals::goalBonus, 3);
+    EXPECT_FLOAT_EQ(Globals::bgmVolume, 0.5f);
+    EXPECT_FLOAT_EQ(Globals::seVolume, 0.25f);
+    EXPECT_TRUE(Globals::forceSeven);
+    EXPECT_TRUE(Globals::isUnlockGame[10]);
+    EXPECT_EQ(Globals::ballBuf(), 1);
+    EXPECT_EQ(table.angle, 0.75f);
+    ASSERT_EQ(table.coins.size(), 1u);
+    EXPECT_EQ(table.coins[0].position, glm::vec3(0, 1, 0));
+    EXPECT_EQ(table.coins[0].eulerDegrees, glm::vec3(0, 45, 0));
+    ASSERT_TRUE(table.card.has_value());
+    EXPECT_EQ(table.card->numbers, (std::array<int32_t, 9>{0, -1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(table.card->dividends[8], 4);
+    EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(SaveGameTest, SubDataBalanceWinsOverMainData) {
+    Globals::setCoin(500);
+    ASSERT_TRUE(SaveAll(Storage(), {}, kSavedCells));
+    Globals::setCoin(42);  // spent in a smart ball scene, which saves only SubData.dat
+    ASSERT_TRUE(SaveCoin(Storage()));
+    Restart();
+    LoadAll(Storage(), false, {});
+    EXPECT_EQ(Globals::coin(), 42);
+}
+
+TEST_F(SaveGameTest, SpecialModeSavedOutsideALotteryQueuesOneBingoChanceAfterRestart) {
+    Globals::setSlotMode(Globals::SLOT_MODE_SPECIAL);
+    ASSERT_TRUE(SaveAll(Storage(), {}, kSavedCells));
+    EXPECT_EQ(FileBytes("MainData.dat")[140], 2);
+    Restart();
+    LoadAll(Storage(), false, {});  // the title scene
+    FakeTable table;
+    LoadAll(Storage(), true, table.Hooks());  // then the pusher, same process
+    EXPECT_EQ(Globals::slotMode(), Globals::SLOT_MODE_SPECIAL);
+    EXPECT_EQ(Globals::GetLottaryAll(), Globals::LotteryQueue{LOTTARY::BINGO_CHANCE});
+}
+
+TEST_F(SaveGameTest, StarterCoinsAreOwedOnceHoweverManyScenesLoadBeforeThePusherSaves) {
+    for (int scene = 0; scene < 4; ++scene) LoadAll(Storage(), false, {});
+    EXPECT_EQ(Globals::GetWin(0), 120);
+}
+
+TEST_F(SaveGameTest, BalanceAndUnlocksSurviveWhenOnlySubDataExists) {
+    // A player who has only visited the title and the smart ball tables has no pusher files.
+    Globals::setCoin(900);
+    Globals::isUnlockGame[1] = true;
+    ASSERT_TRUE(SaveCoin(Storage()));
+    for (bool isField : {false, true}) {
+        Restart();
+        FakeTable table;
+        LoadAll(Storage(), isField, table.Hooks());
+        EXPECT_EQ(Globals::coin(), 900) << isField;
+        EXPECT_TRUE(Globals::isUnlockGame[1]) << isField;
+    }
+}
+
+TEST_F(SaveGameTest, MainDataCutAfterTheVolumesLogsAndStillReadsSubData) {
+    Globals::setCoin(10);
+    Globals::bgmVolume = 0.5f;
+    BingoChanceState::continueChancePocket = {8, 12, 14, 14, 8, 14, 14, 14};
+    ASSERT_TRUE(SaveAll(Storage(), {}, kSavedCells));
+    Bytes main = FileBytes("MainData.dat");
+    main.resize(160);
+    PutFile("MainData.dat", main);
+    Globals::setCoin(11);
+    ASSERT_TRUE(SaveCoin(Storage()));
+
+    Restart();
+    Globals::forceSeven = true;  // armed before the load
+    FakeTable table;
+    LoadAll(Storage(), true, table.Hooks());
+    EXPECT_TRUE(LoggedSaveError());
+    EXPECT_TRUE(Globals::forceSeven);
+    EXPECT_FLOAT_EQ(Globals::bgmVolume, 0.5f);
+    EXPECT_EQ(BingoChanceState::continueChancePocket, (BingoChanceState::Wheel{8, 12, 14, 14, 8, 14, 14, 14}));
+    EXPECT_TRUE(table.card.has_value());
+    EXPECT_EQ(Globals::coin(), 11);
+}
+
+TEST_F(SaveGameTest, DamagedFieldRestoresTheWholeRecordsAndGoesOn) {
+    FieldData field;
+    field.pusherAngle = 0.25f;
+    field.coins = {{{0, 1, 0}, {}, {}}, {{0, 2, 0}, {}, {}}};
+    ASSERT_TRUE(SaveAll(Storage(), field, kSavedCells));
+    Bytes bytes = FileBytes("Field.dat");
+    bytes.resize(16 + 72 + 30);
+    PutFile("Field.dat", bytes);
+    Globals::setCoin(0);
+
+    Restart();
+    FakeTable table;
+    LoadAll(Storage(), true, table.Hooks());
+    EXPECT_TRUE(LoggedSaveError());
+    EXPECT_EQ(table.angle, 0.25f);
+    EXPECT_EQ(table.coins.size(), 1u);
+    EXPECT_TRUE(table.card.has_value());  // MainData.dat was still read
+}
+
+TEST_F(SaveGameTest, GarbageFilesNeverBreakTheLoad) {
+    const Bytes garbage{0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    PutFile("Field.dat", garbage);
+    PutFile("MainData.dat", garbage);
+    PutFile("SubData.dat", garbage);
+    FakeTable table;
+    LoadAll(Storage(), true, table.Hooks());
+    EXPECT_EQ(log_.size(), 3u);
+    EXPECT_TRUE(table.coins.empty());
+    EXPECT_FALSE(table.card.has_value());
+    EXPECT_EQ(Globals::coin(), -1);  // any int is a balance; the autosave refills it
+}
+
+TEST_F(SaveGameTest, OtherScenesNeitherReadTheTableNorTouchTheCard) {
+    ASSERT_TRUE(SaveAll(Storage(), FieldData{0.5f, {{{0, 1, 0}, {}, {}}}}, kSavedCells));
+    Restart();
+    FakeTable table;
+    LoadAll(Storage(), false, table.Hooks());
+    EXPECT_EQ(table.cardsDealt, 0);
+    EXPECT_FALSE(table.angle.has_value());
+    EXPECT_TRUE(table.coins.empty());
+    EXPECT_FALSE(table.card.has_value());
+}
+
+TEST_F(SaveGameTest, LoadCoinReadsOnlySubDataWhenItExists) {
+    EXPECT_FALSE(LoadCoin(Storage()));
+    Globals::setCoin(77);
+    Globals::goalBonus = 5;
+    ASSERT_TRUE(SaveAll(Storage(), {}, kSavedCells));
+    Restart();
+    EXPECT_TRUE(LoadCoin(Storage()));
+    EXPECT_EQ(Globals::coin(), 77);
+    EXPECT_EQ(Globals::goalBonus, 0);
+    EXPECT_EQ(Globals::GetWin(0), 0);
+}
+
+TEST_F(SaveGameTest, AFailedWriteIsLoggedAndTheOtherFilesAreStillWritten) {
+    fs::create_directories(dir_ / "MainData.dat.tmp");  // blocks that one write
+    EXPECT_FALSE(SaveAll(Storage(), {}, kSavedCells));
+    EXPECT_TRUE(LoggedSaveError());
+    EXPECT_TRUE(fs::exists(dir_ / "Field.dat"));
+    EXPECT_TRUE(fs::exists(dir_ / "SubData.dat"));
+}
+
+}  // namespace
+}  // namespace game::save

@@ -1,0 +1,108 @@
+#include "game/state/save_storage.hpp"
+
+#include <gtest/gtest.h>
+
+#include "save_dir_fixture.hpp"
+
+namespace game::save {
+namespace {
+
+namespace fs = std::filesystem;
+using SaveStorageTest = testing::SaveDirTest;
+using Status = FileReadResult::Status;
+using Bytes = std::vector<uint8_t>;
+
+TEST_F(SaveStorageTest, NamesWithALeadingSeparatorStayInsideTheDirectory) {
+    const SaveStorage storage(dir_);
+    EXPECT_EQ(storage.PathFor("/Field.dat"), dir_ / "Field.dat");
+    EXPECT_EQ(storage.PathFor("SubData.dat"), dir_ / "SubData.dat");
+    EXPECT_EQ(storage.PathFor("//MainData.dat"), dir_ / "MainData.dat");
+}
+
+TEST_F(SaveStorageTest, WrittenBytesReadBackUnchanged) {
+    const SaveStorage storage(dir_);
+    const std::vector<uint8_t> bytes{1, 0, 0, 0, 0xFF, 0x00, 0x7F};
+    ASSERT_TRUE(storage.Write("/MainData.dat", bytes).ok);
+    EXPECT_TRUE(storage.Exists("/MainData.dat"));
+    EXPECT_EQ(FileBytes("MainData.dat"), bytes);
+    const FileReadResult read = storage.Read("/MainData.dat");
+    EXPECT_EQ(read.status, Status::Ok);
+    EXPECT_EQ(read.bytes, bytes);
+}
+
+TEST_F(SaveStorageTest, EmptyFileReadsAsNoBytes) {
+    const SaveStorage storage(dir_);
+    ASSERT_TRUE(storage.Write("/SubData.dat", {}).ok);
+    const FileReadResult read = storage.Read("/SubData.dat");
+    EXPECT_EQ(read.status, Status::Ok);
+    EXPECT_TRUE(read.bytes.empty());
+}
+
+TEST_F(SaveStorageTest, MissingFileIsMissingNotAFailure) {
+    const SaveStorage storage(dir_);
+    EXPECT_FALSE(storage.Exists("/Field.dat"));
+    const FileReadResult read = storage.Read("/Field.dat");
+    EXPECT_EQ(read.status, Status::Missing);
+    EXPECT_TRUE(read.error.empty());
+}
+
+TEST_F(SaveStorageTest, WriteReplacesTheWholeFileAndLeavesNoTemporary) {
+    const SaveStorage storage(dir_);
+    ASSERT_TRUE(storage.Write("/Field.dat", std::vector<uint8_t>(88, 7)).ok);
+    ASSERT_TRUE(storage.Write("/Field.dat", std::vector<uint8_t>(16, 1)).ok);
+    EXPECT_EQ(FileBytes("Field.dat"), std::vector<uint8_t>(16, 1));
+    EXPECT_FALSE(fs::exists(dir_ / "Field.dat.tmp"));
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_)) ++entries;
+    EXPECT_EQ(entries, 1u);
+}
+
+TEST_F(SaveStorageTest, StaleTemporaryFromAnInterruptedWriteDoesNotMatter) {
+    const SaveStorage storage(dir_);
+    ASSERT_TRUE(storage.Write("/SubData.dat", Bytes{5, 5}).ok);
+    PutFile("SubData.dat.tmp", {9, 9, 9, 9});  // a crash between writing and renaming
+    EXPECT_EQ(storage.Read("/SubData.dat").bytes, (std::vector<uint8_t>{5, 5}));
+    ASSERT_TRUE(storage.Write("/SubData.dat", Bytes{6}).ok);
+    EXPECT_EQ(storage.Read("/SubData.dat").bytes, std::vector<uint8_t>{6});
+}
+
+TEST_F(SaveStorageTest, WriteCreatesAMissingDataDirectory) {
+    const SaveStorage storage(dir_ / "nested" / "deeper");
+    ASSERT_TRUE(storage.Write("/SubData.dat", Bytes{1}).ok);
+    EXPECT_TRUE(storage.Exists("/SubData.dat"));
+}
+
+TEST_F(SaveStorageTest, WriteFailureIsReportedAndKeepsTheOldFile) {
+    const SaveStorage storage(dir_);
+    ASSERT_TRUE(storage.Write("/MainData.dat", Bytes{1, 2, 3}).ok);
+    // A directory where the temporary file should go makes the write fail before any rename.
+    fs::create_directories(dir_ / "MainData.dat.tmp");
+    const FileWriteResult written = storage.Write("/MainData.dat", Bytes{4, 5, 6});
+    EXPECT_FALSE(written.ok);
+    EXPECT_FALSE(written.error.empty());
+    EXPECT_EQ(FileBytes("MainData.dat"), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+TEST_F(SaveStorageTest, WriteIntoADataDirectoryThatIsAFileFails) {
+    PutFile("blocker", {0});
+    const SaveStorage storage(dir_ / "blocker");
+    EXPECT_FALSE(storage.Write("/SubData.dat", Bytes{1}).ok);
+}
+
+TEST_F(SaveStorageTest, UnreadableEntriesAreFailures) {
+    const SaveStorage storage(dir_);
+    fs::create_directories(dir_ / "Field.dat");
+    const FileReadResult notAFile = storage.Read("/Field.dat");
+    EXPECT_EQ(notAFile.status, Status::Failed);
+    EXPECT_FALSE(notAFile.error.empty());
+    EXPECT_FALSE(storage.Exists("/Field.dat"));
+
+    PutFile("MainData.dat", {});
+    fs::resize_file(dir_ / "MainData.dat", SaveStorage::MAX_FILE_BYTES + 1);  // sparse, cheap
+    const FileReadResult tooLarge = storage.Read("/MainData.dat");
+    EXPECT_EQ(tooLarge.status, Status::Failed);
+    EXPECT_TRUE(tooLarge.bytes.empty());
+}
+
+}  // namespace
+}  // namespace game::save
