@@ -6,6 +6,10 @@ MeshId NullRenderer::CreateMesh(const MeshData&) { return static_cast<MeshId>(++
 
 TextureId NullRenderer::CreateTexture(const ImageData&, bool) { return static_cast<TextureId>(++textureCount_); }
 
+void NullRenderer::DestroyTexture(TextureId texture) {
+    if (texture != 0 && KnownTexture(texture)) ++destroyedTextures_;
+}
+
 void NullRenderer::Draw(const RenderFrame& frame) {
     NullFrameStats s;
     auto checkMaterial = [&](MeshId mesh, const Material& m) {

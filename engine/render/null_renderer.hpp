@@ -19,11 +19,13 @@ class NullRenderer : public Renderer {
 public:
     MeshId CreateMesh(const MeshData& mesh) override;
     TextureId CreateTexture(const ImageData& image, bool smooth = true) override;
+    void DestroyTexture(TextureId texture) override;
     void Draw(const RenderFrame& frame) override;
     ImageData ReadPixels() override { return {}; }
 
     int MeshCount() const { return meshCount_; }
     int TextureCount() const { return textureCount_; }
+    int LiveTextureCount() const { return textureCount_ - destroyedTextures_; }
     int FramesDrawn() const { return framesDrawn_; }
     const NullFrameStats& LastFrame() const { return last_; }
 
@@ -33,6 +35,7 @@ private:
 
     int meshCount_ = 0;
     int textureCount_ = 0;
+    int destroyedTextures_ = 0;
     int framesDrawn_ = 0;
     NullFrameStats last_;
 };

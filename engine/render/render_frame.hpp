@@ -75,7 +75,10 @@ struct UiDraw {
 };
 
 struct Camera {
-    glm::mat4 view{1.0f};  // world to view, view space looking down its -Z (OpenGL convention)
+    // World to view, view space looking down its -Z (OpenGL convention). It may hold a reflection
+    // (the scene's cameras look along their +Z with their +X on the right of the screen), so
+    // backends pick the front-face winding from the sign of its determinant.
+    glm::mat4 view{1.0f};
     float fovYDegrees = 60.0f;
     float nearPlane = 0.1f;
     float farPlane = 200.0f;
@@ -113,6 +116,9 @@ public:
     virtual ~Renderer() = default;
     virtual MeshId CreateMesh(const MeshData& mesh) = 0;
     virtual TextureId CreateTexture(const ImageData& image, bool smooth = true) = 0;
+    // Frees a texture made by CreateTexture; its id may be handed out again. Ignores 0 and
+    // unknown ids.
+    virtual void DestroyTexture(TextureId /*texture*/) {}
     virtual void Draw(const RenderFrame& frame) = 0;
     // Reads back the last drawn frame (RGBA8, top row first); empty for the null renderer.
     virtual ImageData ReadPixels() = 0;

@@ -12,6 +12,10 @@ void UiText::SetStyle(assets::TextStyle style) {
     ++styleVersion_;
 }
 
+UiText::~UiText() {
+    if (textureOwner_) textureOwner_->DestroyTexture(texture_);
+}
+
 bool UiText::Refresh(render::Renderer* renderer, const std::vector<const assets::FontFace*>& defaultFonts) {
     const std::vector<const assets::FontFace*>& fonts = style_.fonts.empty() ? defaultFonts : style_.fonts;
     if (text == rasterText_ && fontSize == rasterFontSize_ && styleVersion_ == rasterStyleVersion_ && fonts == rasterFonts_) return false;
@@ -20,7 +24,10 @@ bool UiText::Refresh(render::Renderer* renderer, const std::vector<const assets:
     rasterStyleVersion_ = styleVersion_;
     rasterFonts_ = fonts;
 
+    // Labels that change often (counters, messages) would otherwise pile up textures.
+    if (textureOwner_) textureOwner_->DestroyTexture(texture_);
     texture_ = 0;
+    textureOwner_ = nullptr;
     rasterSize_ = glm::vec2(0.0f);
     image_ = {};
     const bool hasFont = std::any_of(fonts.begin(), fonts.end(), [](const assets::FontFace* f) { return f != nullptr; });
@@ -39,8 +46,10 @@ bool UiText::Refresh(render::Renderer* renderer, const std::vector<const assets:
 
     ++rasterCount_;
     rasterSize_ = glm::vec2(pixels);
-    if (renderer)
+    if (renderer) {
         texture_ = renderer->CreateTexture(image);
+        textureOwner_ = renderer;
+    }
     else
         image_ = std::move(image);
     return true;

@@ -21,6 +21,11 @@ public:
     UiText() = default;
     explicit UiText(std::string text_, float fontSize_ = 48.0f, glm::vec4 color_ = glm::vec4(1.0f))
         : text(std::move(text_)), fontSize(fontSize_), color(color_) {}
+    // A copy (a template's instance) makes its own picture: the texture belongs to the original.
+    UiText(const UiText& o)
+        : ComponentOf<UiText>(o), text(o.text), fontSize(o.fontSize), color(o.color), horizontal(o.horizontal),
+          vertical(o.vertical), raycastTarget(o.raycastTarget), visible(o.visible), style_(o.style_) {}
+    ~UiText() override;
 
     std::string text;  // UTF-8; '\n' breaks lines
     float fontSize = 48.0f;
@@ -60,6 +65,7 @@ private:
     std::vector<const assets::FontFace*> rasterFonts_;
 
     render::TextureId texture_ = 0;
+    render::Renderer* textureOwner_ = nullptr;  // made texture_, frees it
     glm::vec2 rasterSize_{0.0f};
     render::ImageData image_;
     int rasterCount_ = 0;

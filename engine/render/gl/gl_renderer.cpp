@@ -63,6 +63,7 @@ public:
 
     MeshId CreateMesh(const MeshData& mesh) override;
     TextureId CreateTexture(const ImageData& image, bool smooth) override;
+    void DestroyTexture(TextureId texture) override;
     void Draw(const RenderFrame& frame) override;
     ImageData ReadPixels() override;
     void SetDrawableSize(glm::ivec2 size) override { drawableSize_ = glm::max(size, glm::ivec2(1)); }
@@ -101,7 +102,8 @@ private:
 
     std::vector<GpuMesh> meshes_{GpuMesh{}};  // index 0 is "no mesh"
     std::vector<BoundingSphere> meshBounds_{BoundingSphere{}};
-    std::vector<GLuint> textures_;            // index 0 is the plain white texture
+    std::vector<GLuint> textures_;            // index 0 is the plain white texture; 0 = free slot
+    std::vector<TextureId> freeTextures_;
 
     GLuint instanceBuffer_ = 0, quadVao_ = 0, quadBuffer_ = 0;
     std::vector<InstanceRecord> instanceRecords_;
@@ -174,6 +176,7 @@ GlRendererImpl::~GlRendererImpl() {
         if (m.vertices) glDeleteBuffers(1, &m.vertices);
         if (m.indices) glDeleteBuffers(1, &m.indices);
     }
+    // Freed slots hold 0, which glDeleteTextures ignores.
     if (!textures_.empty()) glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
     if (quadBuffer_) glDeleteBuffers(1, &quadBuffer_);
@@ -235,13 +238,27 @@ TextureId GlRendererImpl::CreateTexture(const ImageData& image, bool smooth) {
     // Repeat, so a material's texture offset can scroll a pattern endlessly.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    if (!freeTextures_.empty()) {
+        const TextureId reused = freeTextures_.back();
+        freeTextures_.pop_back();
+        textures_[reused] = id;
+        return reused;
+    }
     textures_.push_back(id);
     return static_cast<TextureId>(textures_.size() - 1);
 }
 
+void GlRendererImpl::DestroyTexture(TextureId texture) {
+    if (texture == 0 || texture >= textures_.size() || textures_[texture] == 0) return;
+    glDeleteTextures(1, &textures_[texture]);
+    textures_[texture] = 0;
+    freeTextures_.push_back(texture);
+}
+
 void GlRendererImpl::BindTexture(TextureId id) {
     glActiveTexture(kMaterialUnit);
-    glBindTexture(GL_TEXTURE_2D, textures_[id < textures_.size() ? id : 0]);
+    // Unknown or freed ids draw plain white rather than whatever texture was bound last.
+    glBindTexture(GL_TEXTURE_2D, textures_[id < textures_.size() && textures_[id] ? id : 0]);
 }
 
 void GlRendererImpl::UploadInstances(const RenderFrame& frame) {

@@ -185,6 +185,33 @@ TEST_F(UiTextTest, PicturesAreUploadedToTheRenderer) {
     EXPECT_EQ(frame.ui[1].size, t.RasterSize() * 2.0f) << "the element's scale applies to its text";
 }
 
+TEST_F(UiTextTest, ChangingTextFreesTheOldPictureAndCopiesMakeTheirOwn) {
+    render::NullRenderer renderer;
+    UiSystem drawing(&renderer);
+    drawing.SetDefaultFonts({font.get()});
+    render::RenderFrame frame;
+    GameObject& tmpl = S().CreateTemplate("Counter");
+    tmpl.AddComponent<UiRect>(glm::vec2(400, 100), glm::vec2(0.0f));
+    UiText& original = tmpl.AddComponent<UiText>("0", 48.0f);
+    GameObject& counter = S().Instantiate(tmpl);
+    UiText& t = *counter.GetComponent<UiText>();
+    for (int i = 1; i <= 10; ++i) {
+        t.text = std::to_string(i * 111);
+        drawing.Build(S(), frame);
+    }
+    EXPECT_EQ(t.RasterCount(), 10);
+    EXPECT_EQ(renderer.LiveTextureCount(), 1) << "a counter that keeps changing keeps one texture";
+
+    GameObject& copy = S().Instantiate(counter);
+    drawing.Build(S(), frame);
+    UiText& c = *copy.GetComponent<UiText>();
+    EXPECT_NE(c.Texture(), t.Texture()) << "the copy rasterised its own picture";
+    S().Destroy(copy);
+    h.RunSteps(1);
+    EXPECT_EQ(renderer.LiveTextureCount(), 1) << "a destroyed label frees its texture";
+    EXPECT_EQ(original.Texture(), 0u) << "the template itself was never drawn";
+}
+
 TEST_F(UiDrawTest, TextWithoutAnyFontDrawsNothing) {
     GameObject& o = Element("Label", {600, 100});
     o.AddComponent<UiText>("Hello");

@@ -1,2 +1,0 @@
-// Keeps the desktop backend library non-empty while backends are added.
-namespace eng::detail { int desktopBackendLinked = 1; }

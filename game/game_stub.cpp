@@ -1,1 +1,0 @@
-namespace game::detail { int gameLinked = 1; }
