@@ -11,6 +11,7 @@
 #include "engine/platform/device.hpp"
 #include "engine/platform/sdl/sdl_device.hpp"
 #include "engine/platform/sdl/sdl_window.hpp"
+#include "game/assets/art_style.hpp"
 #include "game/scenes/scene_registry.hpp"
 
 namespace app {
@@ -18,7 +19,7 @@ namespace app {
 WindowedGame::WindowedGame() = default;
 
 WindowedGame::~WindowedGame() {
-    engine_.reset();  // the scene's components refer to the window's renderer and the audio
+    engine_.reset();  // the scene's components refer to the window's renderer, the audio and the fonts
 }
 
 bool WindowedGame::Open(const Options& options, std::string& error) {
@@ -51,6 +52,8 @@ bool WindowedGame::Open(const Options& options, std::string& error) {
     config.audio = audio_.get();
     config.device = device_.get();
     engine_ = std::make_unique<eng::Engine>(std::move(config));
+    fonts_ = std::make_unique<game::assets::ArtFonts>(game::assets::ArtFonts::Load());
+    engine_->Ui().SetDefaultFonts({fonts_->latin.get(), fonts_->japanese.get()});
     game::RegisterScenes(*engine_);
     if (!engine_->HasScene(options.scene)) {
         error = "no scene named " + options.scene;

@@ -16,6 +16,10 @@ class AudioDevice;
 }
 }  // namespace eng
 
+namespace game::assets {
+struct ArtFonts;
+}
+
 namespace app {
 
 class WindowedGame {
@@ -35,6 +39,7 @@ private:
     std::unique_ptr<eng::Window> window_;
     std::unique_ptr<eng::audio::AudioDevice> audio_;
     std::unique_ptr<eng::DeviceServices> device_;
+    std::unique_ptr<game::assets::ArtFonts> fonts_;  // outlives every scene's labels
     std::unique_ptr<eng::Engine> engine_;
     eng::render::RenderFrame frame_;
     double lastTime_ = 0.0;

@@ -1,0 +1,51 @@
+#include "app/options.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace app {
+namespace {
+
+bool Parse(std::vector<const char*> args, Options& o, std::string& error) {
+    args.insert(args.begin(), "coin-carnival");
+    return ParseOptions(static_cast<int>(args.size()), args.data(), o, error);
+}
+
+TEST(Options, HeadlessRunsTakeTheirSettings) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--headless", "--autoplay", "--seconds", "600", "--seed", "42", "--events", "ev.jsonl"}, o, error))
+        << error;
+    EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_DOUBLE_EQ(o.seconds, 600.0);
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.eventsPath, "ev.jsonl");
+}
+
+TEST(Options, WindowAndScreenshotSettings) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--window", "720x1280", "--screenshot", "out.png", "--frames", "30", "--mute"}, o, error));
+    EXPECT_EQ(o.window, glm::ivec2(720, 1280));
+    EXPECT_EQ(o.screenshot, "out.png");
+    EXPECT_EQ(o.frames, 30);
+    EXPECT_TRUE(o.mute);
+}
+
+TEST(Options, BadInputIsRefusedWithAReason) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"--seconds"}, {"--seconds", "-3"}, {"--seconds", "ten"}, {"--seed", "12abc"}, {"--frames", "0"},
+        {"--window", "big"}, {"--window", "0x100"}, {"--wat"},
+    };
+    for (const auto& args : bad) {
+        Options o;
+        std::string error;
+        EXPECT_FALSE(Parse(args, o, error)) << args[0];
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+}
+
+}  // namespace
+}  // namespace app
