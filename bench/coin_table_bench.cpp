@@ -302,14 +302,7 @@ public:
                             const btTransform& a = poses[static_cast<size_t>(i)];
                             const btTransform& b = poses[static_cast<size_t>(j)];
                             if ((a.getOrigin() - b.getOrigin()).length2() > cell * cell) continue;
-                            const float dep = Depth(coin_, a, coin_, b);
-                            note(dep);
-                            if (dep > 0.01f && std::getenv("CC_DEEP")) {  // DEBUG
-                                const btVector3 ya = a.getBasis().getColumn(1), yb = b.getBasis().getColumn(1);
-                                std::printf("deep cc %.3f  A %.3f %.3f %.3f  B %.3f %.3f %.3f  cos %.3f yA %.2f %.2f %.2f\n", dep,
-                                            a.getOrigin().x(), a.getOrigin().y(), a.getOrigin().z(), b.getOrigin().x(),
-                                            b.getOrigin().y(), b.getOrigin().z(), ya.dot(yb), ya.x(), ya.y(), ya.z());
-                            }
+                            note(Depth(coin_, a, coin_, b));
                         }
                     }
         }
@@ -323,13 +316,7 @@ public:
                 if (std::abs(d.x()) > h.x() + kCoinRadius || std::abs(d.y()) > h.y() + kCoinRadius ||
                     std::abs(d.z()) > h.z() + kCoinRadius)
                     continue;
-                const float dep = Depth(coin_, a, *boxes_[k], t);
-                note(dep);
-                if (dep > 0.01f && std::getenv("CC_DEEP")) {  // DEBUG
-                    const btVector3 ya = a.getBasis().getColumn(1);
-                    std::printf("deep cb%d %.3f  A %.3f %.3f %.3f y %.2f %.2f %.2f\n", static_cast<int>(k), dep, a.getOrigin().x(),
-                                a.getOrigin().y(), a.getOrigin().z(), ya.x(), ya.y(), ya.z());
-                }
+                note(Depth(coin_, a, *boxes_[k], t));
             }
         }
         return r;
@@ -359,10 +346,15 @@ private:
     btGjkEpaPenetrationDepthSolver epa_;
 };
 
-void PutBackFallen(CoinTable& table, Rng& rng) {
+int PutBackFallen(CoinTable& table, Rng& rng) {
+    int count = 0;
     for (int i = 0; i < table.Coins(); ++i) {
-        if (table.CoinPose(i).position.y() < kFallenY) table.PlaceCoin(i, RespawnPose(rng));
+        if (table.CoinPose(i).position.y() < kFallenY) {
+            table.PlaceCoin(i, RespawnPose(rng));
+            ++count;
+        }
     }
+    return count;
 }
 
 // Mean speed of the coins on the table, from positions step to step, with the pusher stopped.
@@ -399,12 +391,12 @@ void RunTable(benchmark::State& state, bool ours) {
         table.Step(step, true);
         PutBackFallen(table, rng);
     }
-    double awake = 0, frozen = 0, collisionMs = 0, solverMs = 0;
+    double awake = 0, frozen = 0, collisionMs = 0, solverMs = 0, putBack = 0;
     long measured = 0;
     for (auto _ : state) {
         table.Step(step, true);
         ++step;
-        PutBackFallen(table, rng);
+        putBack += PutBackFallen(table, rng);
         const eng::phys::StepStats s = table.Stats();
         awake += s.awakeBodies;
         frozen += s.frozenBodies;
@@ -421,6 +413,7 @@ void RunTable(benchmark::State& state, bool ours) {
     state.counters["deepest_pen"] = overlap.deepest;
     state.counters["deep_contacts"] = overlap.deep;
     state.counters["rest_speed"] = speed;
+    state.counters["put_back"] = putBack / static_cast<double>(std::max(1L, measured));  // coins per step
     if (ours) {
         state.counters["awake"] = awake / static_cast<double>(std::max(1L, measured));
         state.counters["frozen"] = frozen / static_cast<double>(std::max(1L, measured));

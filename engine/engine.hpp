@@ -32,6 +32,7 @@ struct PhysicsSettings {
 struct EngineConfig {
     uint64_t seed = 1;
     WorldFactory makeWorld;                   // required
+    // The services below must outlive the engine: scenes free what they made in them.
     render::Renderer* renderer = nullptr;     // null: nothing is drawn
     audio::AudioDevice* audio = nullptr;      // null: silent
     DeviceServices* device = nullptr;         // null: a headless device (English, links not opened)

@@ -3,86 +3,83 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/gtc/matrix_transform.hpp>
-
+#include "app/showcase/showcase_layout.hpp"
 #include "engine/core/random.hpp"
 
 namespace showcase {
 namespace {
 
-const glm::vec4 kGold{1.0f, 0.76f, 0.26f, 1.0f};
-const glm::vec4 kSilver{0.86f, 0.88f, 0.93f, 1.0f};
+using namespace layout;
 
-glm::vec4 Vary(eng::Random& rng, glm::vec4 c) {
-    float k = rng.Range(0.9f, 1.06f);
-    return glm::vec4(glm::min(glm::vec3(c) * k, glm::vec3(1.0f)), 1.0f);
+constexpr float kGap = 0.03f;                 // between neighbours of one layer
+constexpr float kMaxTilt = 0.06f;             // radians; a heap is never quite flat
+// Room for two tilted coins one above the other: each spans its half thickness plus the lift of
+// its tilted rim.
+const float kLayerPitch = 2.0f * (kCoinHalfThickness + kCoinRadius * std::sin(kMaxTilt)) + 0.006f;
+
+eng::quat Tilted(eng::Random& rng) {
+    const float spin = rng.Range(0.0f, 6.2831853f);
+    const float axis = rng.Range(0.0f, 6.2831853f);
+    const float tilt = rng.Range(0.0f, kMaxTilt);
+    return glm::angleAxis(tilt, eng::vec3(std::cos(axis), 0.0f, std::sin(axis))) *
+           glm::angleAxis(spin, eng::vec3(0.0f, 1.0f, 0.0f));
 }
 
-// A coin whose face leans by `tilt` radians about a horizontal axis at `axisAngle`.
-glm::mat4 CoinAt(glm::vec3 position, float spin, float axisAngle, float tilt) {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), position);
-    m = glm::rotate(m, tilt, glm::vec3(std::cos(axisAngle), 0.0f, std::sin(axisAngle)));
-    return glm::rotate(m, spin, glm::vec3(0.0f, 1.0f, 0.0f));
+bool Clear(const std::vector<CoinSpawn>& coins, eng::vec3 p, float minDistance) {
+    for (const CoinSpawn& c : coins)
+        if (std::abs(c.position.y - p.y) < kLayerPitch &&
+            glm::length(eng::vec2(c.position.x - p.x, c.position.z - p.z)) < minDistance)
+            return false;
+    return true;
 }
 
 }  // namespace
 
-std::vector<CoinPlacement> MakeCoinPile(const PileShape& s) {
+std::vector<CoinSpawn> MakeCoinPile(int extraCoins) {
     eng::Random rng(20240611);
-    std::vector<CoinPlacement> coins;
-    const float spacing = s.coinRadius * 2.0f * 0.98f;
-    const int layers = static_cast<int>(s.height / (s.coinThickness * 0.9f));
+    std::vector<CoinSpawn> coins;
+    const float spacing = 2.0f * kCoinRadius + kGap;
+    const float firstY = kTableTop + kLayerPitch * 0.5f + 0.002f;
 
-    // The mound: stacked layers on staggered hexagonal grids, each layer smaller, every coin
-    // leaning outwards with the mound's slope so the surface reads as a heap, not a cake.
-    for (int layer = 0; layer < layers; ++layer) {
-        float y = s.coinThickness * (0.5f + 0.9f * static_cast<float>(layer));
-        float reach = s.radius * std::sqrt(std::max(0.0f, 1.0f - y / s.height));
-        if (reach < s.coinRadius * 0.5f) reach = s.coinRadius * 0.5f;
-        glm::vec2 shift(rng.Range(0.0f, spacing), rng.Range(0.0f, spacing));
-        int n = static_cast<int>(reach / spacing) + 2;
+    // The mound: every layer a smaller disc than the one below, its grid shifted so its coins
+    // fall into the hollows between the coins beneath.
+    for (int layer = 0; layer < kPileLayers; ++layer) {
+        const float y = firstY + kLayerPitch * static_cast<float>(layer);
+        const float reach = kPileRadius * std::sqrt(1.0f - static_cast<float>(layer) / static_cast<float>(kPileLayers));
+        const eng::vec2 shift = layer == 0 ? eng::vec2(0.0f) : eng::vec2(rng.Range(0.0f, spacing), rng.Range(0.0f, spacing));
+        const int n = static_cast<int>(reach / spacing) + 2;
         for (int row = -n; row <= n; ++row)
             for (int col = -n; col <= n; ++col) {
-                glm::vec2 p(spacing * (static_cast<float>(col) + 0.5f * static_cast<float>(row & 1)),
+                eng::vec2 p(spacing * (static_cast<float>(col) + 0.5f * static_cast<float>(row & 1)),
                             spacing * 0.866f * static_cast<float>(row));
-                p += (layer == 0 ? glm::vec2(0.0f) : shift - glm::vec2(spacing * 0.5f)) +
-                     glm::vec2(rng.Range(-0.04f, 0.04f), rng.Range(-0.04f, 0.04f));
-                float r = glm::length(p);
-                if (r > reach) continue;
-                float slope = 2.0f * s.height * r / (s.radius * s.radius);
-                float tilt = std::min(std::atan(slope), 0.45f) + rng.Range(-0.05f, 0.08f);
-                float outward = std::atan2(p.y, p.x);
-                glm::vec3 pos = s.center + glm::vec3(p.x, y + std::sin(tilt) * s.coinRadius * 0.5f, p.y);
-                // Leaning outwards: the axis runs along the tangent of the mound.
-                coins.push_back({CoinAt(pos, rng.Range(0.0f, 6.283f), outward + 1.5708f, -tilt), Vary(rng, kGold)});
+                p += shift;
+                if (glm::length(p) > reach) continue;
+                coins.push_back({kPileCenter + eng::vec3(p.x, y - kPileCenter.y, p.y), Tilted(rng), rng.Range(0.9f, 1.06f)});
             }
     }
 
-    // The carpet: single coins scattered over the rest of the table, some overlapping a neighbour
-    // and resting on it at an angle.
-    std::vector<glm::vec3> placed;
-    for (int tries = 0; static_cast<int>(placed.size()) < s.carpetCoins && tries < s.carpetCoins * 40; ++tries) {
-        glm::vec2 p(rng.Range(s.fieldMin.x, s.fieldMax.x), rng.Range(s.fieldMin.y, s.fieldMax.y));
-        if (glm::length(p - glm::vec2(s.center.x, s.center.z)) < s.radius + s.coinRadius * 0.6f) continue;
-        int touching = 0;
-        for (const glm::vec3& q : placed) {
-            float d = glm::length(p - glm::vec2(q.x, q.z));
-            if (d < s.coinRadius * 1.2f) touching = 99;
-            else if (d < s.coinRadius * 2.0f) ++touching;
-        }
-        if (touching > 1) continue;
-        float tilt = touching == 1 ? rng.Range(0.12f, 0.2f) : rng.Range(0.0f, 0.03f);
-        float y = s.coinThickness * 0.5f + (touching == 1 ? s.coinThickness * 0.9f : 0.0f);
-        glm::vec3 pos(p.x, s.center.y + y, p.y);
-        placed.push_back(pos);
-        glm::vec4 color = rng.Value01() < 0.15f ? kSilver : kGold;
-        coins.push_back({CoinAt(pos, rng.Range(0.0f, 6.283f), rng.Range(0.0f, 6.283f), tilt), Vary(rng, color)});
+    // The carpet: single coins lying about, kept clear of the heap and of the pusher's reach.
+    const float margin = kCoinRadius + 0.08f;
+    const float carpetBack = kPusherZ + 1.3f + kPusherStroke + margin;
+    int placed = 0;
+    for (int tries = 0; placed < kCarpetCoins && tries < kCarpetCoins * 60; ++tries) {
+        eng::vec3 p(rng.Range(-kTableHalfWidth + margin, kTableHalfWidth - margin), firstY,
+                    rng.Range(carpetBack, kTableFrontZ - margin - 0.2f));
+        if (glm::length(eng::vec2(p.x - kPileCenter.x, p.z - kPileCenter.z)) < kPileRadius + kCoinRadius + kGap) continue;
+        if (!Clear(coins, p, spacing)) continue;
+        coins.push_back({p, Tilted(rng), rng.Range(0.9f, 1.06f)});
+        ++placed;
     }
-    for (int i = 0; i < s.extraCoins; ++i) {
-        glm::vec3 pos(rng.Range(s.fieldMin.x, s.fieldMax.x), 0.0f, rng.Range(s.fieldMin.y, s.fieldMax.y));
-        pos.y = s.center.y + s.coinThickness * (0.5f + static_cast<float>(i % 6));
-        coins.push_back({CoinAt(pos, rng.Range(0.0f, 6.283f), rng.Range(0.0f, 6.283f), rng.Range(0.0f, 0.2f)),
-                         Vary(rng, kGold)});
+
+    // Stress runs: a stack of flat layers over the field, one coin per grid cell, above the heap.
+    const int columns = static_cast<int>((2.0f * (kTableHalfWidth - margin)) / spacing);
+    const int rows = static_cast<int>((kTableFrontZ - 0.2f - margin - carpetBack) / spacing);
+    for (int i = 0; i < extraCoins && columns > 0 && rows > 0; ++i) {
+        const int cell = i % (columns * rows), layer = i / (columns * rows);
+        eng::vec3 p(-kTableHalfWidth + margin + spacing * (static_cast<float>(cell % columns) + 0.5f),
+                    firstY + kLayerPitch * static_cast<float>(kPileLayers + 1 + layer),
+                    carpetBack + spacing * (static_cast<float>(cell / columns) + 0.5f));
+        coins.push_back({p, Tilted(rng), rng.Range(0.9f, 1.06f)});
     }
     return coins;
 }

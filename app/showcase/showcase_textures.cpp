@@ -83,31 +83,4 @@ ImageData PanelTexture() {
     });
 }
 
-ImageData ButtonTexture() {
-    return Paint(128, 128, [](glm::vec2 uv) {
-        glm::vec2 p = (uv - 0.5f) * 128.0f;
-        float d = glm::length(p) - 60.0f;
-        float inside = Coverage(d, 1.2f);
-        float rim = Coverage(std::abs(d + 6.0f) - 4.0f, 1.2f);
-        float shade = 1.0f - 0.4f * uv.y;
-        float highlight = Coverage(glm::length((p - glm::vec2(0.0f, -22.0f)) * glm::vec2(0.7f, 1.3f)) - 30.0f, 8.0f);
-        glm::vec3 c = glm::vec3(shade) + glm::vec3(0.3f * highlight);
-        c = glm::mix(c, glm::vec3(1.0f), rim);
-        return glm::vec4(glm::min(c, glm::vec3(1.0f)), inside);
-    });
-}
-
-ImageData CoinIconTexture() {
-    return Paint(64, 64, [](glm::vec2 uv) {
-        glm::vec2 p = (uv - 0.5f) * 64.0f;
-        float r = glm::length(p);
-        float inside = Coverage(r - 30.0f, 1.2f);
-        glm::vec3 gold(1.0f, 0.78f, 0.22f);
-        glm::vec3 c = gold * (1.05f - 0.3f * uv.y);
-        c = glm::mix(c, glm::vec3(0.8f, 0.5f, 0.1f), Coverage(std::abs(r - 22.0f) - 1.5f, 1.2f));
-        c = glm::mix(c, glm::vec3(1.0f, 0.95f, 0.7f), Coverage(glm::length(p + glm::vec2(8.0f, 10.0f)) - 6.0f, 5.0f));
-        return glm::vec4(glm::min(c, glm::vec3(1.0f)), inside);
-    });
-}
-
 }  // namespace showcase

@@ -8,7 +8,5 @@ eng::render::ImageData PlayfieldTexture();   // quilted blue with gold studs
 eng::render::ImageData SunburstTexture();    // carnival rays for the back panel
 eng::render::ImageData GlowTexture();        // soft white dot, alpha falling to zero
 eng::render::ImageData PanelTexture();       // rounded panel with a rim, white so colour tints it
-eng::render::ImageData ButtonTexture();      // round button with a highlight
-eng::render::ImageData CoinIconTexture();    // flat gold coin for the UI counter
 
 }  // namespace showcase

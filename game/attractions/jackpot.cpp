@@ -1,5 +1,6 @@
 #include "game/attractions/jackpot.hpp"
 
+#include "engine/core/clock.hpp"
 #include "engine/core/random.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/ui_image.hpp"
@@ -101,7 +102,10 @@ eng::Task<> Jackpot::JackpotEffect() {
 
     // The rain pays win counter 0, not the announced amount: coins already waiting go too. An
     // empty counter pays nothing (rather than a coin from nowhere that would leave it at -1).
+    // Each coin is due 0.05 s after the one before it, counted from the first, so the rain keeps
+    // 20 coins a second although 0.05 s is not a whole number of physics steps.
     int32_t paid = 0;
+    const double rainStart = Time().GameTime();
     while (Globals::GetWin(Globals::COIN_1_SILVER) >= 1) {
         Globals::AddWin(Globals::COIN_1_SILVER, -1);
         eng::Random& rng = Rng();
@@ -113,7 +117,8 @@ eng::Task<> Jackpot::JackpotEffect() {
                                eng::vec3(ax, ay, az), Globals::LAYER_DEFAULT, CoinSource::Jackpot);
         ++paid;
         if (Globals::GetWin(Globals::COIN_1_SILVER) < 1) break;
-        co_await eng::WaitSeconds(RAIN_INTERVAL);
+        const double due = rainStart + static_cast<double>(paid) * RAIN_INTERVAL;
+        co_await eng::WaitSeconds(static_cast<float>(due - Time().GameTime()));
     }
 
     BGM::FadeOut(*this);

@@ -30,7 +30,9 @@ void Checker::FixedUpdate() {
         pocket->SetPosition(target);
 }
 
-void Checker::OnTriggerEnter(eng::GameObject& /*other*/) {
+void Checker::OnTriggerEnter(eng::GameObject& other) {
+    // The volume trails its own frame by a step as it sweeps; touching the frame is no hit.
+    if (&other == Object().Parent()) return;
     StartSequence(CheckerColor());
     if (slotManagerScpt) slotManagerScpt->AddStock();
 }

@@ -25,7 +25,7 @@ public:
     bool isChecker = false;  // the lamp is flashing
 
     void FixedUpdate() override;
-    // Coins and field balls alike: whatever falls in counts.
+    // Coins and field balls alike: whatever falls in counts (the pocket's own frame aside).
     void OnTriggerEnter(eng::GameObject& other) override;
     eng::Task<> CheckerColor();
 

@@ -1,5 +1,7 @@
 #include "game/pusher/delete_wall.hpp"
 
+#include <vector>
+
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/rigid_body.hpp"
 #include "engine/scene/scene.hpp"
@@ -37,6 +39,27 @@ void DeleteWall::OnTriggerEnter(eng::GameObject& other) {
         EventLog::Record("ball.fell").Str("where", where).Num("x", p.x);
         EventLog::Record("lottery.queued").Str("kind", "BINGO_CHANCE");
         GetScene().Destroy(other);
+    }
+}
+
+void StrayCatcher::FixedUpdate() {
+    if (--countdown_ > 0) return;
+    countdown_ = CHECK_EVERY;
+    DeleteWall* wall = Object().GetComponent<DeleteWall>();
+    if (!wall) return;
+    std::vector<eng::GameObject*> strays;
+    for (eng::RigidBody* body : GetScene().Bodies()) {
+        eng::GameObject& o = body->Object();
+        if (o.IsDestroyed() || (o.Tag() != Globals::TAG_COIN && o.Tag() != Globals::TAG_FIELD_BALL)) continue;
+        const eng::vec3 p = o.Position();
+        const bool inside = glm::all(glm::greaterThanEqual(p, boundsMin)) && glm::all(glm::lessThanEqual(p, boundsMax));
+        if (!inside) strays.push_back(&o);
+    }
+    // Handled after the scan: the wall destroys what it takes, which changes the body list.
+    for (eng::GameObject* o : strays) {
+        const eng::vec3 p = o->Position();
+        EventLog::Record("body.escaped").Str("tag", o->Tag()).Num("x", p.x).Num("y", p.y).Num("z", p.z);
+        wall->OnTriggerEnter(*o);
     }
 }
 

@@ -3,6 +3,7 @@
 // else are lost. A field ball is treated the same at every wall: it queues a bingo chance.
 #include <string>
 
+#include "engine/core/math.hpp"
 #include "engine/scene/component.hpp"
 
 namespace game {
@@ -16,6 +17,21 @@ public:
     std::string where = "side";
 
     void OnTriggerEnter(eng::GameObject& other) override;
+};
+
+// Backs up the catch volume: a body the physics flings so fast or so far that it never overlaps
+// the volume is still found, a few times a second, and handed to the volume's wall.
+class StrayCatcher : public eng::ComponentOf<StrayCatcher> {
+public:
+    static constexpr int CHECK_EVERY = 25;  // physics steps
+    // Inside this box a body is in the machine (or in flight from the coin slot to it).
+    eng::vec3 boundsMin{-6.0f, -3.0f, -9.0f};
+    eng::vec3 boundsMax{6.0f, 12.0f, 9.0f};
+
+    void FixedUpdate() override;
+
+private:
+    int countdown_ = CHECK_EVERY;
 };
 
 // Resets the drag of field balls that leave the win box, so they roll freely on the table.

@@ -1,5 +1,6 @@
 #include "game/pusher/input_coins.hpp"
 
+#include "engine/core/clock.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/renderers.hpp"
@@ -32,6 +33,9 @@ float InputCoins::DropX(float pointerX, float screenWidth) {
 }
 
 eng::Task<> InputCoins::InputCoin() {
+    // Passes are due every 0.25 s from the press, so the rhythm is exactly four a second although
+    // 0.25 s is not a whole number of physics steps.
+    double due = Time().GameTime();
     for (;;) {
         // A lottery has closed the coin economy: the player presses again once it is over.
         if (!Globals::canWinCoin) co_return;
@@ -47,7 +51,8 @@ eng::Task<> InputCoins::InputCoin() {
             CreateCoin(type, eng::vec3(x, DROP_Y, DROP_Z), DROP_VELOCITY, Globals::LAYER_DEFAULT);
             EventLog::Record("coin.dropped").Num("x", x).Int("balance", Globals::coin());
         }
-        co_await eng::WaitSeconds(DROP_INTERVAL);
+        due += DROP_INTERVAL;
+        co_await eng::WaitSeconds(static_cast<float>(due - Time().GameTime()));
     }
 }
 

@@ -129,19 +129,21 @@ void BuildField(Scene& scene) {
         return m;
     }();
 
-    // The floor under the pusher and the field, ending at the front edge.
+    // The floor under the pusher and the field, ending at the front edge. It is thick, so that a
+    // coin the pile presses into it is pushed back up, never out through its underside.
     const float floorLength = FRONT_EDGE_Z - FIELD_BACK_Z;
-    StaticBox(scene, "Field", vec3(0.0f, FIELD_TOP - 0.25f, FIELD_BACK_Z + floorLength * 0.5f),
-              vec3(HALF_WIDTH + 0.3f, 0.25f, floorLength * 0.5f), &field);
+    const float floorHalf = 0.5f * (FIELD_TOP - (POCKET_BOTTOM - 0.4f));
+    StaticBox(scene, "Field", vec3(0.0f, FIELD_TOP - floorHalf, FIELD_BACK_Z + floorLength * 0.5f),
+              vec3(HALF_WIDTH + 0.3f, floorHalf, floorLength * 0.5f), &field);
 
     // Side walls along the whole machine, the pockets included.
     const float wallBack = FIELD_BACK_Z, wallFront = FRONT_EDGE_Z + POCKET_DEPTH + 0.3f;
     const float wallBottom = POCKET_BOTTOM - 0.4f;
     for (int side = -1; side <= 1; side += 2) {
-        const float x = static_cast<float>(side) * (HALF_WIDTH + 0.15f);
+        const float x = static_cast<float>(side) * (HALF_WIDTH + 0.4f);
         StaticBox(scene, side < 0 ? "WallRight" : "WallLeft",
                   vec3(x, (wallBottom + SIDE_WALL_TOP) * 0.5f, (wallBack + wallFront) * 0.5f),
-                  vec3(0.15f, (SIDE_WALL_TOP - wallBottom) * 0.5f, (wallFront - wallBack) * 0.5f), &wall);
+                  vec3(0.4f, (SIDE_WALL_TOP - wallBottom) * 0.5f, (wallFront - wallBack) * 0.5f), &wall);
         // Leaning outward over the wall, so the jackpot rain beyond the wall slides back in.
         const float lean = std::atan2(SLANT_OUT, SLANT_TOP - SIDE_WALL_TOP);
         const float slantHalfHeight = 0.5f * std::hypot(SLANT_OUT, SLANT_TOP - SIDE_WALL_TOP);
@@ -241,6 +243,7 @@ void BuildVolumes(Scene& scene) {
                         .AddComponent<DeleteWall>();
     catcher.isCatch = true;
     catcher.where = "catch";
+    catcher.Object().AddComponent<StrayCatcher>();
     // Field balls reach it once they are off the chute and on the table.
     Volume(scene, "BallDragReset", vec3(0.0f, FIELD_TOP + 1.2f, (BACK_WALL_FRONT_Z + FRONT_EDGE_Z) * 0.5f + 0.3f),
            vec3(HALF_WIDTH, 1.0f, (FRONT_EDGE_Z - BACK_WALL_FRONT_Z) * 0.5f - 0.3f))

@@ -1,5 +1,6 @@
 #include "game/scenes/slot_machine_objects.hpp"
 
+#include <map>
 #include <string>
 
 #include "engine/engine.hpp"
@@ -42,8 +43,6 @@ constexpr vec4 kBoardColor{0.17f, 0.05f, 0.24f, 0.92f};
 
 // Checker pocket: an open frame hovering above the deck, clear of the coins lying on it; thrown
 // coins that drop off the guard fall through it.
-constexpr float kPocketInnerX = 1.1f;
-constexpr float kPocketInnerZ = 0.78f;
 constexpr float kPocketWall = 0.06f;
 constexpr float kPocketHeight = 0.36f;
 constexpr vec4 kPocketColor{0.95f, 0.78f, 0.22f, 1.0f};
@@ -66,9 +65,24 @@ eng::Sprite Resized(eng::Sprite sprite, float factor) {
     return sprite;
 }
 
-// A plain coloured quad (texture 0 is white).
-eng::Sprite PlainSprite(vec2 size) {
+// A plain white picture to tint: world sprites need a texture of their own to be drawn at all.
+eng::render::TextureId PlainTexture(eng::Engine& engine) {
+    static std::map<const eng::render::Renderer*, eng::render::TextureId> made;
+    eng::render::Renderer* renderer = engine.Renderer();
+    if (!renderer) return 0;
+    auto [it, fresh] = made.try_emplace(renderer, 0);
+    if (fresh) {
+        eng::render::ImageData white;
+        white.width = white.height = 4;
+        white.pixels.assign(4 * 4 * 4, 255);
+        it->second = renderer->CreateTexture(white);
+    }
+    return it->second;
+}
+
+eng::Sprite PlainSprite(Scene& scene, vec2 size) {
     eng::Sprite sprite;
+    sprite.texture = PlainTexture(scene.GetEngine());
     sprite.size = size;
     return sprite;
 }
@@ -93,18 +107,18 @@ eng::ui::UiImage& AddUiImage(GameObject& o, const eng::Sprite& sprite, bool take
     return image;
 }
 
-eng::render::MeshData PocketFrameMesh() {
+eng::render::MeshData PocketFrameMesh(vec2 opening) {
     eng::render::MeshData frame;
-    const float halfX = (kPocketInnerX + kPocketWall) * 0.5f;
-    const float halfZ = (kPocketInnerZ + kPocketWall) * 0.5f;
+    const float halfX = (opening.x + kPocketWall) * 0.5f;
+    const float halfZ = (opening.y + kPocketWall) * 0.5f;
     struct Wall {
         vec3 size, center;
     };
     const Wall walls[] = {
-        {{kPocketWall, kPocketHeight, kPocketInnerZ + 2 * kPocketWall}, {-halfX, 0.0f, 0.0f}},
-        {{kPocketWall, kPocketHeight, kPocketInnerZ + 2 * kPocketWall}, {halfX, 0.0f, 0.0f}},
-        {{kPocketInnerX, kPocketHeight, kPocketWall}, {0.0f, 0.0f, -halfZ}},
-        {{kPocketInnerX, kPocketHeight, kPocketWall}, {0.0f, 0.0f, halfZ}},
+        {{kPocketWall, kPocketHeight, opening.y + 2 * kPocketWall}, {-halfX, 0.0f, 0.0f}},
+        {{kPocketWall, kPocketHeight, opening.y + 2 * kPocketWall}, {halfX, 0.0f, 0.0f}},
+        {{opening.x, kPocketHeight, kPocketWall}, {0.0f, 0.0f, -halfZ}},
+        {{opening.x, kPocketHeight, kPocketWall}, {0.0f, 0.0f, halfZ}},
     };
     for (const Wall& w : walls) {
         eng::render::MeshData box = eng::render::mesh::Box(w.size);
@@ -118,13 +132,13 @@ eng::render::MeshData PocketFrameMesh() {
     return frame;
 }
 
-eng::phys::ShapePtr PocketFrameShape() {
+eng::phys::ShapePtr PocketFrameShape(vec2 opening) {
     using eng::phys::Shape;
-    const float halfX = (kPocketInnerX + kPocketWall) * 0.5f;
-    const float halfZ = (kPocketInnerZ + kPocketWall) * 0.5f;
+    const float halfX = (opening.x + kPocketWall) * 0.5f;
+    const float halfZ = (opening.y + kPocketWall) * 0.5f;
     const float h = kPocketHeight * 0.5f, t = kPocketWall * 0.5f;
     const eng::phys::ShapePtr side = Shape::MakeBox({t, h, halfZ + t});
-    const eng::phys::ShapePtr end = Shape::MakeBox({kPocketInnerX * 0.5f, h, t});
+    const eng::phys::ShapePtr end = Shape::MakeBox({opening.x * 0.5f, h, t});
     return Shape::MakeCompound({{side, {-halfX, 0.0f, 0.0f}},
                                 {side, {halfX, 0.0f, 0.0f}},
                                 {end, {0.0f, 0.0f, -halfZ}},
@@ -139,7 +153,7 @@ void BuildCardDisplay(Scene& scene, SlotManager& slot, SlotMachineObjects& made,
 
     GameObject& board = scene.CreateObject("SlotBoard", &display);
     board.SetLocalPosition(vec3(0.0f, 0.075f, 0.03f));
-    AddSprite(board, PlainSprite(vec2(4.9f, 1.95f)), 0, kBoardColor);
+    AddSprite(board, PlainSprite(scene, vec2(4.9f, 1.95f)), 0, kBoardColor);
 
     for (int i = 0; i < 11; ++i) slot.slotSprite[static_cast<size_t>(i)] = Resized(Image(scene, ImageSet::CardFace, i), kCardImageScale);
     for (int i = 0; i < SlotManager::CARD_COUNT; ++i) {
@@ -171,22 +185,24 @@ void BuildCardDisplay(Scene& scene, SlotManager& slot, SlotMachineObjects& made,
 
 void BuildCheckerPocket(Scene& scene, SlotManager& slot, SlotMachineObjects& made, const SlotMachineOptions& options) {
     eng::Engine& engine = scene.GetEngine();
+    const vec2 opening = options.checkerOpening;
     GameObject& pocket = scene.CreateObject(CHECKER_POCKET_OBJECT);
     pocket.SetLocalPosition(options.checkerPosition);
     eng::phys::BodyDesc body;
     body.type = eng::phys::BodyType::Kinematic;
-    body.shape = PocketFrameShape();
+    body.shape = PocketFrameShape(opening);
     body.friction = 0.3f;
     pocket.AddComponent<eng::RigidBody>(body);
     eng::render::Material frameMaterial;
     frameMaterial.color = kPocketColor;
     frameMaterial.specular = 0.6f;
     frameMaterial.metallic = 0.7f;
-    pocket.AddComponent<eng::MeshRenderer>(scenes::SharedMesh(engine, "slot.checker_frame", PocketFrameMesh), frameMaterial);
+    pocket.AddComponent<eng::MeshRenderer>(scenes::SharedMesh(engine, "slot.checker_frame." + std::to_string(opening.x) + "x" + std::to_string(opening.y),
+                                                     [opening] { return PocketFrameMesh(opening); }), frameMaterial);
     made.checkerPocket = &pocket;
 
     GameObject& lamp = scene.CreateObject("CheckerLamp", &pocket);
-    lamp.SetLocalPosition(vec3(0.0f, kPocketHeight * 0.5f + 0.12f, (kPocketInnerZ + kPocketWall) * 0.5f));
+    lamp.SetLocalPosition(vec3(0.0f, kPocketHeight * 0.5f + 0.12f, (opening.y + kPocketWall) * 0.5f));
     lamp.SetLocalEulerAngles(vec3(40.0f, 180.0f, 0.0f));
     const eng::Sprite lampImage = Image(scene, ImageSet::GoalLampHolder, 0);
     eng::SpriteRenderer& lampSprite = AddSprite(lamp, Resized(lampImage, 0.3f / lampImage.size.x), 3);
@@ -194,9 +210,10 @@ void BuildCheckerPocket(Scene& scene, SlotManager& slot, SlotMachineObjects& mad
     // The volume sits inside the frame, above the coins on the deck, so only what falls in counts.
     GameObject& trigger = scene.CreateObject(CHECKER_OBJECT, &pocket);
     eng::phys::BodyDesc volume;
-    volume.type = eng::phys::BodyType::Kinematic;
+    // Static, so it follows its moving parent (a kinematic child would keep its own pose).
+    volume.type = eng::phys::BodyType::Static;
     volume.isTrigger = true;
-    volume.shape = eng::phys::Shape::MakeBox({kPocketInnerX * 0.5f - 0.02f, kPocketHeight * 0.35f, kPocketInnerZ * 0.5f - 0.02f});
+    volume.shape = eng::phys::Shape::MakeBox({opening.x * 0.5f - 0.06f, kPocketHeight * 0.35f, opening.y * 0.5f - 0.06f});
     trigger.AddComponent<eng::RigidBody>(volume);
     Checker& checker = trigger.AddComponent<Checker>();
     checker.startSprite = &lampSprite;
@@ -206,7 +223,7 @@ void BuildCheckerPocket(Scene& scene, SlotManager& slot, SlotMachineObjects& mad
 
 void BuildFeverDisplay(Scene& scene, SlotManager& slot, SlotMachineObjects& made) {
     GameObject& fever = UiObject(scene, "FeverMode", nullptr, kFeverSize, kFeverPosition);
-    AddUiImage(fever, PlainSprite(kFeverSize)).color = vec4(0.86f, 0.12f, 0.38f, 0.88f);
+    AddUiImage(fever, PlainSprite(scene, kFeverSize)).color = vec4(0.86f, 0.12f, 0.38f, 0.88f);
     GameObject& label = UiObject(scene, "FeverLabel", &fever, vec2(kFeverSize.x, 50.0f), vec2(0.0f, 38.0f));
     auto& text = label.AddComponent<eng::ui::UiText>("FEVER", 40.0f, vec4(1.0f, 0.95f, 0.55f, 1.0f));
     text.raycastTarget = false;

@@ -20,7 +20,7 @@ inline constexpr float BALL_RADIUS = 0.3f;
 
 // The field: the fixed floor the pusher slides on and shoves coins across.
 inline constexpr float HALF_WIDTH = 3.2f;       // inner faces of the side walls
-inline constexpr float FIELD_TOP = 0.25f;       // coins on it rest at y 0.3
+inline constexpr float FIELD_TOP = 0.26f;       // coins on it rest just above y 0.3
 inline constexpr float FRONT_EDGE_Z = 2.6f;     // coins falling past it leave the table
 inline constexpr float FIELD_BACK_Z = -6.8f;
 
@@ -34,7 +34,7 @@ inline constexpr float FRONT_WALL_TOP = 1.0f;   // low enough for the throw to c
 // The pusher: a block whose top is the deck. Its front face strokes between -1.893 and -0.453.
 inline constexpr float PUSHER_HALF_WIDTH = 3.19f;
 inline constexpr float PUSHER_BOTTOM = FIELD_TOP + 0.004f;
-inline constexpr float DECK_TOP = 1.588f;       // coins on the deck rest at y 1.638
+inline constexpr float DECK_TOP = 1.598f;       // coins on it rest just above y 1.638
 inline constexpr float PUSHER_LENGTH = 3.2f;
 inline constexpr float PUSHER_FRONT_CENTER_Z = -1.173f;
 inline constexpr float PUSHER_RANGE = 0.72f;

@@ -37,7 +37,10 @@ BulletWorld::BulletWorld() {
     world_->setForceUpdateAllAabbs(false);
     btContactSolverInfo& info = world_->getSolverInfo();
     info.m_numIterations = kDefaultSolverIterations;
-    info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_ENABLE_FRICTION_DIRECTION_CACHING;
+    // Two fixed friction directions per contact, kept from step to step with their impulses: a
+    // resting pile holds still instead of creeping as velocity-dependent directions wander.
+    info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_ENABLE_FRICTION_DIRECTION_CACHING |
+                         SOLVER_DISABLE_VELOCITY_DEPENDENT_FRICTION_DIRECTION;
 }
 
 BulletWorld::~BulletWorld() {
@@ -125,12 +128,16 @@ BodyId BulletWorld::CreateBody(const BodyDesc& desc) {
     r.body->setUserPointer(&r);
     r.body->setUserIndex(static_cast<int>(id.index));
     ComputeInertia(r);
-    if (desc.continuous && r.type != BodyType::Static) {
-        btVector3 center;
-        btScalar radius;
-        shape->getBoundingSphere(center, radius);
-        r.body->setCcdMotionThreshold(radius * 0.5f);
-        r.body->setCcdSweptSphereRadius(radius * 0.4f);
+    if (r.type != BodyType::Static) {
+        // Every moving body gets a swept test once it travels more than half its thinnest half-size
+        // in a substep: a falling coin would otherwise pass through a coin in one step. Slower
+        // bodies never pay for it. `continuous` asks for it from a smaller distance.
+        btVector3 lo, hi;
+        shape->getAabb(btTransform::getIdentity(), lo, hi);
+        const btVector3 half = (hi - lo) * 0.5f;
+        const btScalar thinnest = std::min(half.x(), std::min(half.y(), half.z()));
+        r.body->setCcdMotionThreshold(thinnest * (desc.continuous ? 0.25f : 0.5f));
+        r.body->setCcdSweptSphereRadius(thinnest * 0.9f);
     }
     if (r.isTrigger) r.body->setCollisionFlags(r.body->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     ApplyBodyType(r);

@@ -123,7 +123,6 @@ private:
     btVector3 gravity_{0, -9.81f, 0};
     int substeps_ = 2;
     bool tearingDown_ = false;
-    int stepCount_ = 0;  // DEBUG
     std::vector<BodyRecord*> movers_;  // kinematic bodies moving this step
     std::vector<BodyRecord*> pushed_;  // dynamic bodies with a force this step
     std::vector<BodyRecord*> toThaw_;

@@ -1,14 +1,13 @@
 // Resting bodies. Bullet puts whole islands to sleep, but a pushed pile is one island that never
-// sleeps; here each dynamic body rests on its own. A body that has been calm for a while, and is not
-// within reach of a moving kinematic body, is frozen in place: it keeps its pose, takes no part in the
-// solver (to the others it is as solid as a static) and pairs of frozen bodies skip the narrowphase.
-// It wakes when a moving kinematic body or a fast awake body comes within its bounds, when a body
-// near it appears, vanishes or is teleported, or when it is touched through the API.
-#include "engine/physics/bullet/bullet_world.hpp"
-
+// sleeps; here each dynamic body rests on its own. A body that has been calm for a while, is not
+// within reach of a moving kinematic body and is not pressed into anything, is frozen in place: it
+// keeps its pose, takes no part in the solver (to the others it is as solid as a static) and pairs of
+// frozen bodies skip the narrowphase. It wakes when a moving kinematic body or a fast awake body comes
+// within its bounds, when an awake body presses into it or is squeezed against it, when a body near
+// it appears, vanishes or is teleported, or when it is touched through the API.
 #include <algorithm>
-#include <cstdlib>
-#include <cstdio>
+
+#include "engine/physics/bullet/bullet_world.hpp"
 
 namespace eng::phys::bt {
 
@@ -16,13 +15,17 @@ namespace {
 
 constexpr btScalar kCalmSpeed = btScalar(0.03);  // m/s
 constexpr btScalar kCalmSpin = btScalar(0.3);    // rad/s
-static const int kCalmStepsToFreeze = std::getenv("CC_CALM") ? std::atoi(std::getenv("CC_CALM")) : 30;
+constexpr int kCalmStepsToFreeze = 30;
 constexpr btScalar kDisturbingSpeed = btScalar(0.1);  // m/s
 constexpr btScalar kDisturbingSpin = btScalar(1.0);   // rad/s
-// A frozen body pressed this deep by a moving one is in the way: it wakes and gives way, instead of
+// Contacts under a pile's weight sink a few millimetres into each other; a body pressed deeper is
+// still being pushed and does not freeze.
+constexpr btScalar kRestingDepth = btScalar(0.006);  // m
+// A frozen body pressed this deep by an awake one is in the way: it wakes and gives way, instead of
 // standing as a wall that the other is squeezed into.
-constexpr btScalar kPressedDepth = btScalar(0.004);  // m
-constexpr btScalar kRestingDepth = btScalar(0.003);  // m
+constexpr btScalar kPressedDepth = btScalar(0.006);  // m
+// An awake body this deep in anything may be squeezed between frozen ones: those touching it wake.
+constexpr btScalar kSqueezedDepth = btScalar(0.01);  // m
 
 bool MovingKinematic(const BodyRecord& r) {
     return r.IsKinematic() && !r.isTrigger &&
@@ -54,9 +57,9 @@ void BulletWorld::Thaw(BodyRecord& r) {
 }
 
 void BulletWorld::UpdateResting() {
-    ++stepCount_;
-    btBroadphasePairArray& pairs = broadphase_->getOverlappingPairCache()->getOverlappingPairArray();
     toThaw_.clear();
+    // Who is near whom: the broadphase pairs.
+    btBroadphasePairArray& pairs = broadphase_->getOverlappingPairCache()->getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
         BodyRecord* a = RecordOf(static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
         BodyRecord* b = RecordOf(static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
@@ -72,6 +75,7 @@ void BulletWorld::UpdateResting() {
             }
         }
     }
+    // Who presses into whom: the contacts.
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -80,35 +84,32 @@ void BulletWorld::UpdateResting() {
         if (!a || !b || a->isTrigger || b->isTrigger) continue;
         btScalar deepest = 0;
         for (int p = 0; p < m->getNumContacts(); ++p) deepest = std::min(deepest, m->getContactPoint(p).getDistance());
-        static const char* dbg = std::getenv("CC_DEEPDBG");  // DEBUG
-        if (dbg && deepest < ((a->frozen || b->frozen) ? -0.002f : -0.01f) && stepCount_ >= std::atoi(dbg) && stepCount_ % 10 == 0 && (a->frozen || b->frozen || std::getenv("CC_ALL")))
-            std::printf("step %d deep %.4f  %u(%s%s) %u(%s%s) pts %d  va %.3f vb %.3f y %.3f %.3f\n", stepCount_, deepest, a->id.index, a->frozen ? "F" : "a",
-                        a->IsStatic() ? "S" : "", b->id.index, b->frozen ? "F" : "a", b->IsStatic() ? "S" : "", m->getNumContacts(), a->body->getLinearVelocity().length(), b->body->getLinearVelocity().length(), a->body->getWorldTransform().getOrigin().y(), b->body->getWorldTransform().getOrigin().y());
         a->deepestContact = std::min(a->deepestContact, deepest);
         b->deepestContact = std::min(b->deepestContact, deepest);
-        if (a->frozen == b->frozen) continue;
-        BodyRecord& frozen = a->frozen ? *a : *b;
-        const BodyRecord& other = a->frozen ? *b : *a;
-        if (other.IsStatic()) continue;
-        for (int p = 0; p < m->getNumContacts(); ++p) {
-            if (m->getContactPoint(p).getDistance() < -kPressedDepth) {
-                toThaw_.push_back(&frozen);
-                break;
-            }
+        if (a->frozen != b->frozen && !(a->frozen ? b : a)->IsStatic() && deepest < -kPressedDepth) {
+            toThaw_.push_back(a->frozen ? a : b);
         }
     }
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        BodyRecord* a = RecordOf(m->getBody0());
+        BodyRecord* b = RecordOf(m->getBody1());
+        if (!a || !b || a->frozen == b->frozen || m->getNumContacts() == 0) continue;
+        const BodyRecord& other = a->frozen ? *b : *a;
+        if (other.IsDynamic() && other.deepestContact < -kSqueezedDepth) toThaw_.push_back(a->frozen ? a : b);
+    }
     for (BodyRecord* r : toThaw_) Thaw(*r);
+
     for (Slot& slot : slots_) {
         BodyRecord* r = slot.record.get();
         if (!r || !r->IsDynamic() || r->frozen || !r->body->isInWorld()) continue;
-        // A body still pressed into another is not at rest, whatever its speed.
-        const bool calm = !r->nearMover && r->deepestContact > -kRestingDepth && r->body->getLinearVelocity().length2() < kCalmSpeed * kCalmSpeed &&
+        const bool calm = !r->nearMover && r->deepestContact > -kRestingDepth &&
+                          r->body->getLinearVelocity().length2() < kCalmSpeed * kCalmSpeed &&
                           r->body->getAngularVelocity().length2() < kCalmSpin * kCalmSpin;
         r->nearMover = false;
         r->deepestContact = 0;
         r->calmSteps = calm ? r->calmSteps + 1 : 0;
-        static const bool noFreeze = std::getenv("CC_NOFREEZE") != nullptr;  // DEBUG
-        if (r->calmSteps >= kCalmStepsToFreeze && !noFreeze) Freeze(*r);
+        if (r->calmSteps >= kCalmStepsToFreeze) Freeze(*r);
     }
 }
 
@@ -120,7 +121,7 @@ void BulletWorld::WakeAround(const btCollisionObject& object) {
 
 void BulletWorld::WakeInBox(const btVector3& lo, const btVector3& hi) {
     struct Collect : btBroadphaseAabbCallback {
-        std::vector<BodyRecord*>* out;
+        std::vector<BodyRecord*>* out = nullptr;
         bool process(const btBroadphaseProxy* proxy) override {
             BodyRecord* r = RecordOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
             if (r && r->frozen) out->push_back(r);

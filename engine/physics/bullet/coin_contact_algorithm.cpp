@@ -122,12 +122,18 @@ void CoinContactAlgorithm::processCollision(const btCollisionObjectWrapper* body
         if (nearest < 0) continue;
         const SavedPoint& s = saved[nearest];
         p.m_appliedImpulse = s.impulse;
+        p.m_lifeTime = s.lifeTime + 1;
+        // Friction keeps its directions only while they still lie in the contact plane: a direction
+        // cached under an older normal would hold the bodies against separating.
+        const btVector3& n = p.m_normalWorldOnB;
+        btVector3 dir1 = s.frictionDir1 - n * n.dot(s.frictionDir1);
+        if (!(s.flags & BT_CONTACT_FLAG_LATERAL_FRICTION_INITIALIZED) || dir1.length2() < btScalar(0.9)) continue;
+        dir1.normalize();
+        p.m_lateralFrictionDir1 = dir1;
+        p.m_lateralFrictionDir2 = dir1.cross(n).normalized();
         p.m_appliedImpulseLateral1 = s.lateral1;
         p.m_appliedImpulseLateral2 = s.lateral2;
-        p.m_lateralFrictionDir1 = s.frictionDir1;
-        p.m_lateralFrictionDir2 = s.frictionDir2;
         p.m_contactPointFlags = s.flags;
-        p.m_lifeTime = s.lifeTime + 1;
     }
 }
 

@@ -1,8 +1,17 @@
-# Tests of the desktop backends that need a display: they run under a virtual X server (Xvfb) with
-# Mesa's software GL, and are skipped where xvfb-run is missing.
+# The showcase scene and the desktop backends.
+#  - showcase_scene_tests: the showcase scene headless (null renderer and audio, real physics);
+# Tests that need a display run under a virtual X server (Xvfb) with Mesa's software GL, and are
+# skipped where xvfb-run is missing:
 #  - showcase_screenshot_*: the showcase draws, writes a PNG, and screenshot_check looks at it, in
-#    portrait and landscape windows so letterboxing is seen too;
+#    portrait and landscape windows so letterboxing is seen too. The frames give the heap time to
+#    settle; the check runs the scene headless for as many to know where the coins lie;
 #  - desktop_backend_tests: the GL renderer and the SDL window's input, case by case.
+if(TARGET cc_showcase_scene)
+  add_executable(showcase_scene_tests ${PROJECT_SOURCE_DIR}/app/showcase/tests/showcase_scene_test.cpp)
+  target_link_libraries(showcase_scene_tests PRIVATE cc_showcase_scene GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(showcase_scene_tests DISCOVERY_TIMEOUT 60)
+endif()
+
 find_program(XVFB_RUN xvfb-run)
 if(XVFB_RUN AND TARGET cc_showcase)
   add_executable(screenshot_check ${CMAKE_CURRENT_LIST_DIR}/screenshot_check.cpp)
@@ -10,7 +19,7 @@ if(XVFB_RUN AND TARGET cc_showcase)
   foreach(size 540x960 960x540)
     add_test(NAME showcase_screenshot_${size}
              COMMAND ${CMAKE_COMMAND} -DXVFB_RUN=${XVFB_RUN} -DSHOWCASE=$<TARGET_FILE:cc_showcase>
-                     -DCHECK=$<TARGET_FILE:screenshot_check> -DSIZE=${size}
+                     -DCHECK=$<TARGET_FILE:screenshot_check> -DSIZE=${size} -DFRAMES=45
                      -DOUT=${CMAKE_CURRENT_BINARY_DIR}/showcase_${size}.png
                      -P ${CMAKE_CURRENT_LIST_DIR}/run_showcase_screenshot.cmake)
     # xvfb-run -a picks a free display by trying; two at once can pick the same one.

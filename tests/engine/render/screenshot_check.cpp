@@ -1,18 +1,26 @@
 // Checks a showcase screenshot shows what a player should see: a real picture (not a cleared
-// window), gold coins where the heap of coins projects to, and the screen panels where the canvas
-// mapping puts them. Positions come from the showcase's own camera and layout, so moving the
-// camera keeps the check honest rather than breaking it.
-//   screenshot_check FILE WIDTH HEIGHT
-#include <cstdio>
+// window), gold coins where the top of the heap projects to, and the control panel and its button
+// where the canvas mapping puts them. The heap is found by running the showcase scene headless for
+// the same frames the screenshot took (the physics is deterministic), and projected with the
+// scene's own camera, so moving the camera or the heap keeps the check honest rather than breaking it.
+//   screenshot_check FILE WIDTH HEIGHT FRAMES
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "app/showcase/showcase_coins.hpp"
+#include "app/showcase/showcase_layout.hpp"
 #include "app/showcase/showcase_scene.hpp"
 #include "engine/assets/png.hpp"
+#include "engine/engine.hpp"
 #include "engine/render/projection.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/renderers.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/ui/canvas_mapping.hpp"
 
 namespace {
@@ -50,11 +58,51 @@ std::string Describe(const char* what, glm::vec2 p, Rgb c) {
     return buf;
 }
 
+// What the screenshot's last frame saw: the scene's camera and where the coins lay.
+struct SceneView {
+    eng::render::Camera camera;
+    std::vector<eng::vec3> coins;
+};
+
+SceneView RunShowcase(int frames, glm::vec2 windowSize) {
+    eng::EngineConfig config;
+    config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };
+    eng::Engine engine(std::move(config));
+    engine.Input().screenSize = windowSize;
+    showcase::RegisterShowcaseScene(engine);
+    engine.LoadScene(showcase::SHOWCASE_SCENE);
+    for (int i = 0; i < frames; ++i) engine.Frame(1.0f / 60.0f);
+
+    SceneView view;
+    const eng::Scene& scene = *engine.CurrentScene();
+    if (const eng::CameraComponent* cam = eng::MainCamera(scene)) {
+        view.camera.view = eng::ViewMatrix(cam->Object());
+        view.camera.fovYDegrees = cam->fieldOfView;
+        view.camera.nearPlane = cam->nearPlane;
+        view.camera.farPlane = cam->farPlane;
+    }
+    for (const eng::GameObject* coin : scene.FindAllWithTag(showcase::kCoinTag)) view.coins.push_back(coin->Position());
+    return view;
+}
+
+// The coins highest on the heap: nothing lies on top of them, so they are what the camera sees.
+std::vector<eng::vec3> TopOfHeap(std::vector<eng::vec3> coins, size_t count) {
+    using namespace showcase::layout;
+    coins.erase(std::remove_if(coins.begin(), coins.end(),
+                               [](eng::vec3 c) {
+                                   return glm::length(eng::vec2(c.x - kPileCenter.x, c.z - kPileCenter.z)) > kPileRadius * 0.5f;
+                               }),
+                coins.end());
+    std::sort(coins.begin(), coins.end(), [](eng::vec3 a, eng::vec3 b) { return a.y > b.y; });
+    if (coins.size() > count) coins.resize(count);
+    return coins;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s FILE WIDTH HEIGHT\n", argv[0]);
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: %s FILE WIDTH HEIGHT FRAMES\n", argv[0]);
         return 2;
     }
     std::optional<eng::render::ImageData> img = eng::assets::ReadPngFile(argv[1]);
@@ -63,6 +111,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const glm::vec2 size(std::atoi(argv[2]), std::atoi(argv[3]));
+    const int frames = std::atoi(argv[4]);
     Expect(img->width == static_cast<int>(size.x) && img->height == static_cast<int>(size.y), "size matches the window");
 
     std::set<int> colours;
@@ -72,18 +121,37 @@ int main(int argc, char** argv) {
 
     // Gold: strong red, clear green, much less blue; lit or in shade.
     auto gold = [](Rgb c) { return c.r > 120 && c.g > 70 && c.r >= c.g && c.b < c.g * 0.8f; };
-    glm::vec3 pile = eng::render::WorldToWindow(showcase::MakeCamera(), size, showcase::PileTop(showcase::MakePileShape()));
-    glm::vec2 pilePixel(pile.x, pile.y);
-    Expect(pile.z > 0.0f && pile.z < 1.0f && pile.x > 0 && pile.x < size.x && pile.y > 0 && pile.y < size.y,
-           "the heap of coins is in view");
-    Expect(Share(*img, pilePixel, 6, gold) > 0.6f, Describe("gold coins on the heap", pilePixel, At(*img, pilePixel)));
+    const SceneView view = RunShowcase(frames, size);
+    Expect(view.coins.size() > 250, "the heap and carpet hold " + std::to_string(view.coins.size()) + " coins");
+    const std::vector<eng::vec3> top = TopOfHeap(view.coins, 5);
+    Expect(!top.empty(), "coins lie on the heap");
+    // A coin's face spans tens of pixels at these window sizes; a square of a third of that around
+    // its centre is coin whichever way it came to rest.
+    const float coinPixels = std::min(size.x, size.y) / 540.0f * 22.0f;
+    const int half = std::max(2, static_cast<int>(coinPixels / 3.0f));
+    int goldCoins = 0;
+    for (const eng::vec3& coin : top) {
+        const glm::vec3 p = eng::render::WorldToWindow(view.camera, size, coin);
+        const glm::vec2 pixel(p.x, p.y);
+        const bool inView = p.z > 0.0f && p.z < 1.0f && p.x > 0 && p.x < size.x && p.y > 0 && p.y < size.y;
+        const bool isGold = inView && Share(*img, pixel, half, gold) > 0.7f;
+        std::printf("     coin at (%.2f, %.2f, %.2f) -> %s\n", coin.x, coin.y, coin.z,
+                    Describe(isGold ? "gold" : "not gold", pixel, At(*img, pixel)).c_str());
+        if (isGold) ++goldCoins;
+    }
+    // One of them may lie at the heap's edge, half over a neighbour's rim in shade.
+    Expect(goldCoins + 1 >= static_cast<int>(top.size()), "gold coins at the top of the heap (" +
+                                                              std::to_string(goldCoins) + " of " +
+                                                              std::to_string(top.size()) + ")");
 
+    using namespace showcase::layout;
     eng::ui::CanvasMapping canvas = eng::ui::CanvasMapping::Fit(size);
-    glm::vec2 button = canvas.CanvasToWindow(showcase::kButtonCenter - glm::vec2(0.0f, 40.0f));
+    // Left of the button's lettering, and below the slider beside it.
+    const glm::vec2 button = canvas.CanvasToWindow(kButtonCenter + glm::vec2(-kButtonSize.x * 0.4f, 0.0f));
     Expect(Share(*img, button, 2, [](Rgb c) { return c.r > 140 && c.r > c.g + 50 && c.b < 70; }) > 0.9f,
            Describe("the orange button", button, At(*img, button)));
-    glm::vec2 credits = canvas.CanvasToWindow(showcase::kCreditsCenter + glm::vec2(100.0f, 0.0f));
-    Expect(Share(*img, credits, 2, [](Rgb c) { return c.b > 150 && c.b > c.r + 60; }) > 0.9f,
-           Describe("the blue credits panel", credits, At(*img, credits)));
+    const glm::vec2 panel = canvas.CanvasToWindow(glm::vec2(kSliderCenter.x, kControlPanelCenter.y - kControlPanelSize.y * 0.38f));
+    Expect(Share(*img, panel, 2, [](Rgb c) { return c.b > 150 && c.b > c.r + 60; }) > 0.9f,
+           Describe("the blue control panel", panel, At(*img, panel)));
     return failures == 0 ? 0 : 1;
 }

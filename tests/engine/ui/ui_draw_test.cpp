@@ -167,7 +167,6 @@ TEST_F(UiTextTest, TextIsPlacedByItsAlignment) {
 }
 
 TEST_F(UiTextTest, PicturesAreUploadedToTheRenderer) {
-    render::NullRenderer renderer;
     UiSystem drawing(&renderer);
     drawing.SetDefaultFonts({font.get()});
     GameObject& o = Element("Title", {600, 100});
@@ -186,7 +185,6 @@ TEST_F(UiTextTest, PicturesAreUploadedToTheRenderer) {
 }
 
 TEST_F(UiTextTest, ChangingTextFreesTheOldPictureAndCopiesMakeTheirOwn) {
-    render::NullRenderer renderer;
     UiSystem drawing(&renderer);
     drawing.SetDefaultFonts({font.get()});
     render::RenderFrame frame;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.hpp"
+#include "engine/render/null_renderer.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_pointer_area.hpp"
@@ -69,6 +70,8 @@ protected:
     static constexpr glm::vec2 kCentre{540.0f, 960.0f};
 
     std::vector<std::string> log;
+    // Declared before the scene: labels free their textures in it when the scene goes.
+    render::NullRenderer renderer;
     ::test::HeadlessHarness h;
     UiSystem ui;
     InputState input;

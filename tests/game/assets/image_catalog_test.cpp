@@ -119,7 +119,9 @@ class CatalogCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const char* base = std::getenv("CC_TEST_DATA");
-        dir_ = ((base ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) / "catalog_cache_test").string();
+        // One folder per test: ctest runs the tests of this fixture in parallel processes.
+        const std::string name = std::string("catalog_cache_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        dir_ = ((base ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) / name).string();
         std::filesystem::remove_all(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }

@@ -2,6 +2,7 @@
 // A headless pusher scene holding only the slot machine's objects, with real physics, a recording
 // audio device and the run's events kept in memory. Shared state is reset around every test.
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,26 +57,43 @@ protected:
         ResetSlotState();
         Globals::setCoin(10000);   // above the low-balance rule
         Globals::setFieldBall(3);  // no ball chance
-        EventLog::OpenSink([this](const std::string& line) { events.push_back({line}); });
+        ListenToEvents();
+    }
+    void ListenToEvents() {
+        events.clear();
+        counts.clear();
+        EventLog::OpenSink([this](const std::string& line) {
+            events.push_back({line});
+            const size_t at = line.find("\"type\":\"");
+            if (at != std::string::npos) {
+                const size_t from = at + 8;
+                ++counts[line.substr(from, line.find('"', from) - from)];
+            }
+        });
     }
     void TearDown() override {
         engine.reset();
         ResetSlotState();
     }
 
-    // Builds the scene with the slot machine and a sound-effect player whose clip for effect id
-    // k is k + 1, so the one-shots tell which effects played.
+    // Builds the scene with the slot machine and a sound-effect player with a clip of its own for
+    // every effect, so the one-shots tell which effects played.
     void Build(uint64_t seed = 1, SlotMachineOptions options = {}) {
         eng::EngineConfig config;
         config.seed = seed;
         config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };
         config.audio = &audio;
+        if (effectClips.empty()) {
+            eng::audio::ClipData blip;
+            blip.samples.assign(16, 0);
+            for (int k = 0; k < SE::SE_COUNT; ++k) effectClips.push_back(audio.CreateClip(blip));
+        }
         engine = std::make_unique<eng::Engine>(std::move(config));
         EventLog::AttachClock(&engine->GetClock());
         engine->RegisterScene("SlotTest", [this, options](eng::Scene& scene) {
             eng::GameObject& seObject = scene.CreateObject(SE::OBJECT_NAME);
             SE& se = seObject.AddComponent<SE>();
-            for (int k = 0; k < SE::SE_COUNT; ++k) se.audioClips.push_back(static_cast<eng::audio::ClipId>(k + 1));
+            se.audioClips = effectClips;
             made = AddSlotMachineObjects(scene, options);
             // Distinct textures, so the faces a card shows can be read back.
             for (size_t i = 0; i < made.slot->slotSprite.size(); ++i)
@@ -94,8 +112,13 @@ protected:
 
     int Played(int32_t effect) const {
         int n = 0;
-        for (const auto& shot : audio.OneShots()) n += shot.clip == static_cast<eng::audio::ClipId>(effect + 1);
+        for (const auto& shot : audio.OneShots()) n += shot.clip == effectClips[static_cast<size_t>(effect)];
         return n;
+    }
+    // How many events of `type` so far; cheap enough to ask every step.
+    int CountOf(const std::string& type) const {
+        auto it = counts.find(type);
+        return it == counts.end() ? 0 : it->second;
     }
     std::vector<SlotEvent> EventsOf(const std::string& type) const {
         std::vector<SlotEvent> out;
@@ -110,9 +133,11 @@ protected:
     }
 
     eng::audio::NullAudio audio;  // declared before the engine, so it outlives it
+    std::vector<eng::audio::ClipId> effectClips;  // by effect id
     std::unique_ptr<eng::Engine> engine;
     SlotMachineObjects made;
     std::vector<SlotEvent> events;
+    std::map<std::string, int> counts;  // events by type
 };
 
 }  // namespace game::testing

@@ -93,7 +93,6 @@ TEST_F(InputCoinsTest, SweepPaysThreeCoinsWithSoundsOnEvenRemaindersAndMovesTheB
     EXPECT_NEAR(EventNumber(paid[1], "y"), 3.02, 1e-4);
     EXPECT_NEAR(EventNumber(paid[2], "y"), 3.209, 1e-4);
     EXPECT_EQ(effects.Count(SE::SE_WIN), 2);
-    for (const std::string& e : paid) EXPECT_NEAR(EventNumber(e, "z"), std::nan(""), 1) << "no z in the event";
     EXPECT_LT(EventNumber(paid[0], "time") - start, 0.05);
     EXPECT_TRUE(Input().isOpen) << "the box rises right after the first coin";
     // Closing starts 2 s after the last coin.

@@ -1,0 +1,58 @@
+// The real "MainGame" table under load: one benchmark iteration is one physics step of the whole
+// scene (pusher, volumes, payout loop, UI components, physics), with 300, 600 or 1,000 coins heaped
+// on the table at the start. The heap settles for five seconds before timing starts; the coins
+// counter is the mean number of coin bodies during the timed steps (a few spill meanwhile).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/engine.hpp"
+#include "game/attractions/jackpot.hpp"
+#include "game/pusher/coin_ledger.hpp"
+#include "game/pusher/pusher.hpp"
+#include "game/scenes/main_game_scene.hpp"
+#include "game/scenes/scene_registry.hpp"
+#include "game/state/globals.hpp"
+
+namespace {
+
+constexpr int kSettleSteps = 250;
+constexpr int kTimedSteps = 334;  // two pusher strokes
+
+void BM_MainGameStep(benchmark::State& state) {
+    game::Globals::ResetForTests();
+    game::Pusher::angle = 0.0f;
+    game::Pusher::canPusher = true;
+    eng::EngineConfig config;
+    config.seed = 11;
+    config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };
+    auto engine = std::make_unique<eng::Engine>(config);
+    game::RegisterScenes(*engine);
+    game::MainGameOptions options;
+    options.initialCoins = static_cast<int>(state.range(0));
+    options.grantStarterPayout = false;
+    engine->RegisterScene(game::MAIN_GAME_SCENE, [options](eng::Scene& s) { game::BuildMainGameScene(s, options); });
+    engine->LoadScene(game::MAIN_GAME_SCENE);
+    constexpr float kStep = static_cast<float>(eng::Clock::kStepD);
+    for (int i = 0; i < kSettleSteps; ++i) engine->Frame(kStep);
+
+    double coins = 0.0;
+    double awake = 0.0;
+    long steps = 0;
+    for (auto _ : state) {
+        engine->Frame(kStep);
+        coins += static_cast<double>(game::CoinLedger::CountOnTable(*engine->CurrentScene()));
+        awake += engine->CurrentScene()->Physics().Stats().awakeBodies;
+        ++steps;
+    }
+    state.counters["coins"] = coins / static_cast<double>(steps > 0 ? steps : 1);
+    state.counters["awake"] = awake / static_cast<double>(steps > 0 ? steps : 1);
+    engine.reset();
+    game::Globals::ResetForTests();
+}
+
+BENCHMARK(BM_MainGameStep)->Arg(300)->Arg(600)->Arg(1000)->Iterations(kTimedSteps)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

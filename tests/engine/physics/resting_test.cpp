@@ -1,0 +1,137 @@
+// Bodies at rest: calm bodies freeze, and whatever disturbs them wakes them again, so freezing never
+// changes what the game sees (pushes, falls, trigger entries).
+#include "engine/physics/physics_fixture.hpp"
+
+namespace eng::phys::testing {
+namespace {
+
+class RestingTest : public PhysicsFixture {
+protected:
+    BodyId AddCoin(glm::vec3 position) {
+        BodyDesc d;
+        d.shape = coin;
+        d.position = position;
+        return world->CreateBody(d);
+    }
+    ShapePtr coin = Shape::MakeCylinder(0.28f, 0.05f);
+};
+
+TEST_F(RestingTest, CalmBodiesFreezeAndAMovingPusherWakesThem) {
+    const BodyId a = AddCoin({0.0f, 0.05f, 0.0f});
+    const BodyId b = AddCoin({0.0f, 0.15f, 0.0f});
+    Run(60);
+    EXPECT_EQ(world->Stats().frozenBodies, 2);
+    EXPECT_EQ(world->Stats().awakeBodies, 0);
+    const glm::vec3 restB = world->GetPosition(b);
+    EXPECT_NEAR(restB.y, 0.15f, 0.01f);
+
+    // A pusher sweeping in from -x shoves the frozen stack along.
+    const BodyId pusher = AddBox({-2.0f, 0.3f, 0.0f}, {0.5f, 0.3f, 1.0f}, BodyType::Kinematic);
+    for (int i = 1; i <= 60; ++i) {
+        world->MovePosition(pusher, {-2.0f + 2.0f * static_cast<float>(i) / 60.0f, 0.3f, 0.0f});
+        world->Step(kStep);
+    }
+    EXPECT_GT(world->GetPosition(a).x, 0.4f);
+    EXPECT_GT(world->GetPosition(b).x, 0.4f);
+}
+
+TEST_F(RestingTest, RemovingTheSupportOfAFrozenBodyLetsItFall) {
+    const BodyId shelf = AddBox({0.0f, 1.0f, 0.0f}, {1.0f, 0.05f, 1.0f}, BodyType::Kinematic);
+    const BodyId box = AddBox({0.0f, 1.25f, 0.0f}, glm::vec3(0.2f));
+    Run(60);
+    ASSERT_EQ(world->Stats().frozenBodies, 1);
+    world->DestroyBody(shelf);
+    Run(40);
+    EXPECT_NEAR(world->GetPosition(box).y, 0.2f, 0.02f);
+}
+
+TEST_F(RestingTest, APushedFrozenCoinStillReportsEnteringATrigger) {
+    const BodyId pocket = AddTrigger({1.5f, 0.05f, 0.0f}, {0.3f, 0.05f, 0.5f});
+    const BodyId c = AddCoin({0.0f, 0.05f, 0.0f});
+    int entries = 0;
+    for (int i = 0; i < 60; ++i) {
+        world->Step(kStep);
+        entries += static_cast<int>(world->TriggerEnters().size());
+    }
+    ASSERT_EQ(world->Stats().frozenBodies, 1);
+    ASSERT_EQ(entries, 0);
+    const BodyId pusher = AddBox({-1.0f, 0.15f, 0.0f}, {0.5f, 0.15f, 0.6f}, BodyType::Kinematic);
+    for (int i = 1; i <= 80 && entries == 0; ++i) {
+        world->MovePosition(pusher, {-1.0f + 2.0f * static_cast<float>(i) / 80.0f, 0.15f, 0.0f});
+        world->Step(kStep);
+        for (const TriggerEnter& e : world->TriggerEnters()) {
+            EXPECT_EQ(e.trigger, pocket);
+            EXPECT_EQ(e.other, c);
+            ++entries;
+        }
+    }
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(RestingTest, ATriggerMovedOntoAFrozenBodyReportsIt) {
+    const BodyId c = AddCoin({0.0f, 0.05f, 0.0f});
+    Run(60);
+    ASSERT_EQ(world->Stats().frozenBodies, 1);
+    BodyDesc t;
+    t.type = BodyType::Kinematic;
+    t.isTrigger = true;
+    t.shape = Shape::MakeBox({0.2f, 0.2f, 0.2f});
+    t.position = {-2.0f, 0.2f, 0.0f};
+    const BodyId scanner = world->CreateBody(t);
+    int entries = 0;
+    for (int i = 1; i <= 40; ++i) {
+        world->MovePosition(scanner, {-2.0f + 2.0f * static_cast<float>(i) / 40.0f, 0.2f, 0.0f});
+        world->Step(kStep);
+        for (const TriggerEnter& e : world->TriggerEnters()) entries += e.other == c ? 1 : 0;
+    }
+    EXPECT_EQ(entries, 1);
+    // A trigger pushes nothing, so it woke nothing.
+    EXPECT_NEAR(world->GetPosition(c).x, 0.0f, 1e-6f);
+}
+
+TEST_F(RestingTest, ApiChangesWakeAFrozenBody) {
+    const BodyId box = AddBox({0.0f, 0.5f, 0.0f});
+    Run(60);
+    ASSERT_EQ(world->Stats().frozenBodies, 1);
+    world->AddForce(box, {0.0f, 400.0f, 0.0f});
+    world->Step(kStep);
+    EXPECT_GT(world->GetLinearVelocity(box).y, 1.0f);
+    Run(250);
+    ASSERT_EQ(world->Stats().frozenBodies, 1);
+    world->SetGravity({0.0f, 10.0f, 0.0f});
+    Run(10);
+    EXPECT_GT(world->GetPosition(box).y, 0.6f);
+}
+
+TEST_F(RestingTest, CoinTowerStandsWithoutSinking) {
+    // Ten coins stacked flat, slightly off-centre each: each must rest one thickness above the last.
+    std::vector<BodyId> tower;
+    for (int i = 0; i < 10; ++i) {
+        tower.push_back(AddCoin({0.02f * static_cast<float>(i % 3), 0.05f + 0.1f * static_cast<float>(i), 0.0f}));
+    }
+    Run(200);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_NEAR(world->GetPosition(tower[static_cast<size_t>(i)]).y, 0.05f + 0.1f * static_cast<float>(i), 0.006f)
+            << "coin " << i;
+    }
+    EXPECT_LT(world->Stats().deepestPenetration, 0.006f);
+}
+
+TEST_F(RestingTest, CoinLeaningOnAStackSettlesWithoutPenetrating) {
+    // A coin dropped tilted onto the rim of a low stack ends at rest, resting on it or beside it,
+    // without sinking into either.
+    AddCoin({0.0f, 0.05f, 0.0f});
+    AddCoin({0.0f, 0.15f, 0.0f});
+    BodyDesc d;
+    d.shape = coin;
+    d.position = {0.45f, 0.45f, 0.0f};
+    d.rotation = glm::angleAxis(glm::radians(50.0f), glm::vec3(0, 0, 1));
+    const BodyId leaner = world->CreateBody(d);
+    Run(150);
+    EXPECT_LT(world->Stats().deepestPenetration, 0.01f);
+    EXPECT_LT(glm::length(world->GetLinearVelocity(leaner)), 0.05f);
+    EXPECT_GT(world->GetPosition(leaner).y, 0.0f);
+}
+
+}  // namespace
+}  // namespace eng::phys::testing

@@ -1,0 +1,108 @@
+// The whole table played by the autoplay finger: the economy balances and stays in the machine.
+#include <cmath>
+
+#include "engine/scene/rigid_body.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "game/pusher/table_fixture.hpp"
+#include "game/scenes/autoplay_finger.hpp"
+#include "game/scenes/table_layout.hpp"
+#include "game/scenes/table_setup.hpp"
+
+namespace game::testing {
+namespace {
+
+class MainGameSceneTest : public TableTest {
+protected:
+    // Plays with the finger for `seconds` of game time, through the screen UI like a player.
+    void Autoplay(double seconds) {
+        AutoplayFinger finger(3);
+        eng::ui::UiSystem ui;
+        const int steps = static_cast<int>(seconds / eng::Clock::kStepD);
+        for (int i = 0; i < steps; ++i) {
+            finger.Apply(Now(), engine->Input());
+            ui.ProcessInput(Scene(), engine->Input());
+            engine->Frame(static_cast<float>(eng::Clock::kStepD));
+        }
+        engine->Input().pointerDown = false;
+        engine->Input().pointerReleased = true;
+        ui.ProcessInput(Scene(), engine->Input());
+    }
+    static bool InsideMachine(const eng::vec3& p) {
+        return std::abs(p.x) < table::HALF_WIDTH + 0.05f && p.y > table::POCKET_BOTTOM - 0.5f && p.y < 8.0f &&
+               p.z > table::CHUTE_BACK_Z - 0.3f && p.z < table::FRONT_EDGE_Z + table::POCKET_DEPTH + 0.1f;
+    }
+};
+
+TEST_F(MainGameSceneTest, FirstStartHeapRestsOnTheTableWhereTheSaveWouldKeepIt) {
+    LoadTable(TableSetup::DEFAULT_COINS, false);
+    RunSeconds(3.0);
+    for (eng::GameObject* coin : Scene().FindAllWithTag("Coin")) {
+        const eng::vec3 p = coin->Position();
+        EXPECT_TRUE(InsideMachine(p)) << p.x << " " << p.y << " " << p.z;
+        // The save's position test: on the field above 0.3, on the deck above 1.638 behind -0.453.
+        const bool kept = p.y > 0.3f && p.z > -3.38f && (p.y > 1.638f || p.z > -0.453f);
+        const bool underDeckEdge = p.z < -0.453f && p.y < 1.638f;  // on the field under the deck's reach
+        EXPECT_TRUE(kept || underDeckEdge) << p.x << " " << p.y << " " << p.z;
+    }
+    EXPECT_GE(CoinLedger::CountOnTable(Scene()), TableSetup::DEFAULT_COINS - 40);
+    EXPECT_TRUE(Ledger().Balances());
+}
+
+TEST_F(MainGameSceneTest, StarterPayoutAndBallArriveOnTheDeck) {
+    LoadTable(0, true);
+    RunSeconds(1.2);
+    EXPECT_EQ(Globals::ballBuf(), 0) << "the first start's field ball is paid";
+    RunSeconds(16.0);  // a coin every 0.1 s and a step, after the ball
+    EXPECT_EQ(Ledger().GetCounts().created[static_cast<size_t>(CoinSource::Payout)], 120);
+    // The deck takes them in as fast as it sweeps its front row off, so the chute backs up for a
+    // while; once drained, no coin stays behind the back wall.
+    RunSeconds(40.0);
+    for (eng::GameObject* coin : Scene().FindAllWithTag("Coin")) {
+        const eng::vec3 p = coin->Position();
+        EXPECT_GT(p.z, table::BACK_WALL_FRONT_Z - 0.1f) << p.x << " " << p.y << " " << p.z;
+        EXPECT_LT(p.y, table::BACK_BAR_TOP + 0.6f) << p.x << " " << p.y << " " << p.z;
+    }
+    EXPECT_EQ(Ledger().GetCounts().lostCatch, 0);
+    eng::GameObject* ball = Scene().FindWithTag("Ball");
+    if (ball) {
+        EXPECT_GT(ball->Position().z, table::BACK_WALL_FRONT_Z) << "the ball left the chute";
+        EXPECT_EQ(ball->Body()->Drag(), 0.0f) << "and rolls freely";
+    }
+}
+
+// Ten minutes of play take about two minutes here; a sanitizer build runs ten times slower, so
+// there the same checks run on two minutes of play.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kPlaySeconds = 120.0;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr double kPlaySeconds = 120.0;
+#else
+constexpr double kPlaySeconds = 600.0;
+#endif
+#else
+constexpr double kPlaySeconds = 600.0;
+#endif
+
+TEST_F(MainGameSceneTest, TenMinutesOfAutoplayBalanceAndStayInTheMachine) {
+    LoadTable(TableSetup::DEFAULT_COINS, true);
+    Autoplay(kPlaySeconds);
+    RunSeconds(4.0);  // the last throws land
+    const CoinLedger::Counts& c = Ledger().GetCounts();
+    EXPECT_TRUE(Ledger().Balances()) << Ledger().Summary();
+    EXPECT_GT(c.created[static_cast<size_t>(CoinSource::Drop)], kPlaySeconds * 2.5);
+    EXPECT_GT(c.credited, kPlaySeconds) << Ledger().Summary();
+    EXPECT_LT(c.lostCatch, c.lostSide / 20 + 1) << "strays are rare; losses happen at the sides";
+    EXPECT_LT(c.Lost(), c.credited) << "side losses are a minority";
+    for (const eng::RigidBody* body : Scene().Bodies()) {
+        const eng::GameObject& o = body->Object();
+        if (o.Tag() != "Coin" && o.Tag() != "Ball") continue;
+        const eng::vec3 p = o.Position();
+        EXPECT_TRUE(InsideMachine(p)) << o.Tag() << " at " << p.x << " " << p.y << " " << p.z;
+    }
+    EXPECT_EQ(CountOf("coin.dropped"), static_cast<size_t>(c.created[static_cast<size_t>(CoinSource::Drop)]));
+    EXPECT_EQ(CountOf("coin.credited"), static_cast<size_t>(c.credited));
+}
+
+}  // namespace
+}  // namespace game::testing
