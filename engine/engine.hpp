@@ -9,6 +9,7 @@
 #include "engine/core/clock.hpp"
 #include "engine/core/layers.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/resource_cache.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/platform/input.hpp"
 #include "engine/render/render_frame.hpp"
@@ -55,6 +56,11 @@ public:
     audio::AudioDevice* Audio() const { return config_.audio; }
     DeviceServices& Device() const { return *config_.device; }
 
+    // What scenes share in the devices, made once per engine (see ResourceCache).
+    ResourceCache& Meshes() { return meshes_; }
+    ResourceCache& Textures() { return textures_; }
+    ResourceCache& Clips() { return clips_; }
+
     // Physics settings outlive scenes: a new scene's world starts with them.
     const PhysicsSettings& Physics() const { return physics_; }
     void SetGravity(vec3 g);
@@ -98,6 +104,9 @@ private:
     PhysicsSettings physics_;
     bool layerCollide_[LayerRegistry::kCount][LayerRegistry::kCount];
     std::map<std::string, SceneBuilder> builders_;
+    ResourceCache meshes_;
+    ResourceCache textures_;
+    ResourceCache clips_;
     ui::UiSystem ui_;
     std::unique_ptr<Scene> scene_;
     std::string pendingScene_;
