@@ -24,8 +24,8 @@ void RigidBody::Create() {
     phys::World& w = o.GetScene().Physics();
     id_ = w.CreateBody(d);
     if (!o.ActiveInHierarchy() || o.IsDestroyed()) w.SetEnabled(id_, false);
-    prevPosition_ = d.position;
-    prevRotation_ = d.rotation;
+    prevPosition_ = lastPosition_ = d.position;
+    prevRotation_ = lastRotation_ = d.rotation;
     poseDirty_ = false;
     o.GetScene().RegisterBody(this);
 }

@@ -57,9 +57,12 @@ private:
     phys::BodyId id_{};
     bool poseDirty_ = false;   // the object was moved by code since the last step
     bool moveQueued_ = false;  // MovePosition/MoveRotation called this step
+    bool movedByWorld_ = false;  // this step's pose comes from the world, not from the object
     size_t bodyIndex_ = 0;     // place in the scene's body list
     vec3 prevPosition_{0.0f};
     quat prevRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    vec3 lastPosition_{0.0f};  // at the end of the last step
+    quat lastRotation_{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace eng

@@ -234,24 +234,37 @@ void Scene::Quit() {
 void Scene::SyncBodiesToWorld() {
     for (RigidBody* b : bodies_) {
         GameObject& o = b->Object();
+        b->movedByWorld_ = false;
         if (o.destroyed_) continue;
         if (b->moveQueued_) {
             b->moveQueued_ = false;
             b->poseDirty_ = false;
+            b->movedByWorld_ = true;
         } else if (b->poseDirty_) {
-            world_->SetPose(b->id_, o.Position(), o.Rotation());
+            // Placed by code, or carried by a moving parent: a teleport, as setting a transform is.
             b->poseDirty_ = false;
+            world_->SetPose(b->id_, o.Position(), o.Rotation());
         }
+        if (b->desc.type == phys::BodyType::Dynamic) b->movedByWorld_ = true;
     }
 }
 
 void Scene::SyncBodiesFromWorld() {
     for (RigidBody* b : bodies_) {
         GameObject& o = b->Object();
-        if (o.destroyed_ || b->desc.type == phys::BodyType::Static || !o.ActiveInHierarchy()) continue;
-        b->prevPosition_ = o.Position();
-        b->prevRotation_ = o.Rotation();
+        // Kinematic bodies that followed their object already sit where the object says.
+        if (o.destroyed_ || !b->movedByWorld_ || !o.ActiveInHierarchy()) continue;
         o.SetPoseFromBody(world_->GetPosition(b->id_), world_->GetRotation(b->id_));
+    }
+    // Where each moving body ended the last step and this one, whoever moved it (the world or
+    // code), so a frame can be drawn between the two.
+    for (RigidBody* b : bodies_) {
+        if (b->desc.type == phys::BodyType::Static) continue;
+        GameObject& o = b->Object();
+        b->prevPosition_ = b->lastPosition_;
+        b->prevRotation_ = b->lastRotation_;
+        b->lastPosition_ = o.Position();
+        b->lastRotation_ = o.Rotation();
     }
 }
 

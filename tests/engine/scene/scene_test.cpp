@@ -303,3 +303,56 @@ TEST(SceneDeterminism, TheSameSeedGivesBitIdenticalBodiesAfterAThousandSteps) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+TEST(SceneKinematics, AKinematicChildFollowsItsMovingParentAndPushes) {
+    test::HeadlessHarness h;
+    h.GetEngine().SetGravity({0, -20, 0});
+    RigidBody* carrier = nullptr;
+    GameObject* paddle = nullptr;
+    GameObject* box = nullptr;
+    h.Load("Carry", [&](Scene& s) {
+        GameObject& floor = s.CreateObject("Floor");
+        floor.SetPosition({0, -0.5f, 0});
+        AddBody(floor, phys::BodyType::Static, phys::Shape::MakeBox({10, 0.5f, 10}));
+        GameObject& c = s.CreateObject("Carrier");
+        c.SetPosition({0, 2, -3});
+        carrier = &AddBody(c, phys::BodyType::Kinematic, phys::Shape::MakeBox({0.2f, 0.2f, 0.2f}));
+        paddle = &s.CreateObject("Paddle", &c);
+        paddle->SetLocalPosition({0, -1.75f, 0});  // reaches down to the floor
+        AddBody(*paddle, phys::BodyType::Kinematic, phys::Shape::MakeBox({1, 0.25f, 0.1f}));
+        box = &s.CreateObject("Box");
+        box->SetPosition({0, 0.2f, 0});
+        AddBody(*box, phys::BodyType::Dynamic, phys::Shape::MakeBox({0.2f, 0.2f, 0.2f}));
+    });
+    h.RunSteps(20);
+    const float boxStart = box->Position().z;
+    for (int i = 1; i <= 120; ++i) {
+        carrier->MovePosition({0, 2, -3.0f + 0.04f * static_cast<float>(i)});
+        h.RunSteps(1);
+        // The child keeps its place under the parent (a step behind at most).
+        ASSERT_NEAR(paddle->Position().z, carrier->Object().Position().z, 0.041f) << "step " << i;
+        ASSERT_NEAR(paddle->LocalPosition().y, -1.75f, 1e-4f);
+    }
+    EXPECT_GT(box->Position().z, boxStart + 1.0f) << "the child swept the box along";
+}
+
+TEST(SceneKinematics, BodiesMovedByCodeAreDrawnBetweenTheirSteps) {
+    test::HeadlessHarness h;
+    GameObject* plate = nullptr;
+    h.Load("Slide", [&](Scene& s) {
+        plate = &s.CreateObject("Plate");
+        AddBody(*plate, phys::BodyType::Kinematic, phys::Shape::MakeBox({1, 0.1f, 1}));
+    });
+    for (int i = 1; i <= 5; ++i) {
+        plate->SetPosition({0, 0, 0.1f * static_cast<float>(i)});
+        h.RunSteps(1);
+    }
+    EXPECT_NEAR(plate->Body()->PreviousPosition().z, 0.4f, 1e-5f);
+    EXPECT_NEAR(plate->Position().z, 0.5f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace eng
