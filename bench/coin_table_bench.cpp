@@ -7,6 +7,10 @@
 //   deepest_pen    deepest overlap of a coin with another coin or the table, walls and pusher (m)
 //   deep_contacts  overlapping pairs deeper than 1 cm
 //   rest_speed     mean speed of the coins on the table, from their positions step to step (m/s)
+// put_back counts the coins per timed step that fell off the front and were put back on the pile;
+// our world also reports, per timed step, its awake and frozen coins and collide_ms and solve_ms
+// (where the time went).
+// At the end the console prints plain Bullet's time over ours at each count both ran.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -430,7 +434,7 @@ public:
         for (const Run& run : runs) {
             const double ms = run.GetAdjustedCPUTime();  // in the benchmark's unit (ms)
             const std::string name = run.benchmark_name();
-            const size_t slash = name.rfind('/');
+            const size_t slash = name.find('/');  // BM_Name/<coins>/iterations:N
             const int coins = slash == std::string::npos ? 0 : std::atoi(name.c_str() + slash + 1);
             if (name.rfind("BM_CoinTable/", 0) == 0) ours_[coins] = ms;
             if (name.rfind("BM_CoinTablePlainBullet/", 0) == 0) plain_[coins] = ms;

@@ -3,14 +3,20 @@
 // BM_ProcessToFirstFrame starts the real executables (the showcase and the game's "MainGame"
 // scene) with `--screenshot FILE --frames 1` under the current display (run it under xvfb-run)
 // and times each from launch to exit: loading, one frame drawn and read back, the PNG written and
-// the teardown. The showcase also reports its own time from process start to the first frame and
-// where it went; those figures are the counters of its runs. Both executables are looked for
-// beside this benchmark's build folder (../app/...); CC_SHOWCASE and CC_GAME override the paths.
+// the teardown. Each runs cold (an empty data folder: nothing cached on disk, a first start) and
+// warm (a data folder an earlier, untimed run has filled). The data folder is set through
+// XDG_DATA_HOME (the SDL device's) and CC_DATA_DIR (the headless device's). The showcase also
+// reports its own time from process start to the first frame and where it went; those figures are
+// the counters of its runs. Both executables are looked for beside this benchmark's build folder
+// (../app/...); CC_SHOWCASE and CC_GAME override the paths.
 //
-// The other benchmarks take the pieces of the game's start-up one by one in this process, each once
-// and cold, to show what is slow: the fonts, the effects and music synthesised alone, then loading
-// the MainGame scene while it paints its pictures, while it synthesises its sounds, and with both
-// already made. Run them in one process and in this order (no filter that drops the cold ones).
+// The other benchmarks take the pieces of the game's start-up one by one in this process, each once,
+// to show what is slow: the fonts, the effects and music synthesised alone, then loading the
+// MainGame scene (to its first frame) into a new engine with a data folder that is empty, one whose
+// disk cache an earlier load filled, and the same folder again (its pictures and sounds already in
+// memory). Last, the work the scene now leaves for later: a ticker banner's first post and a music
+// track's first play. Run them in one process and in this order (no filter that drops the cold
+// ones).
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -28,11 +34,18 @@
 
 #include "engine/audio/null_audio.hpp"
 #include "engine/engine.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/render/null_renderer.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
 #include "game/assets/art_style.hpp"
 #include "game/assets/image_catalog.hpp"
 #include "game/assets/sound_catalog.hpp"
+#include "game/frontend/bgm.hpp"
+#include "game/frontend/info_manager.hpp"
 #include "game/scenes/main_game_scene.hpp"
+#include "game/scenes/scene_art.hpp"
+#include "game/scenes/scene_audio.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/state/globals.hpp"
 
@@ -55,13 +68,36 @@ std::string Executable(const char* variable, const std::filesystem::path& fallba
     return (BuildFolder() / fallback).string();
 }
 
+// The folders made here, removed when the benchmark ends.
+struct MadeFolders {
+    ~MadeFolders() {
+        std::error_code ignored;
+        for (const std::filesystem::path& f : folders) std::filesystem::remove_all(f, ignored);
+    }
+    std::vector<std::filesystem::path> folders;
+};
+MadeFolders madeFolders;
+
+// A new, empty folder under the system's temporary folder.
+std::filesystem::path FreshFolder(const char* purpose) {
+    static int made = 0;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("cc_startup_bench_" + std::to_string(getpid()) + "_" + purpose + "_" +
+                                          std::to_string(made++));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    madeFolders.folders.push_back(folder);
+    return folder;
+}
+
 struct RunResult {
     bool ok = false;
     double seconds = 0.0;
     std::string output;  // what it wrote on stdout and stderr
 };
 
-RunResult Run(const std::vector<std::string>& args) {
+// Runs the program with its data (saves, cached assets) in `dataFolder`.
+RunResult Run(const std::vector<std::string>& args, const std::filesystem::path& dataFolder) {
     RunResult result;
     int pipeFds[2];
     if (pipe(pipeFds) != 0) return result;
@@ -73,10 +109,19 @@ RunResult Run(const std::vector<std::string>& args) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    std::vector<std::string> variables;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "XDG_DATA_HOME=", 14) != 0 && std::strncmp(*e, "CC_DATA_DIR=", 12) != 0)
+            variables.push_back(*e);
+    variables.push_back("XDG_DATA_HOME=" + dataFolder.string());
+    variables.push_back("CC_DATA_DIR=" + (dataFolder / "headless").string());
+    std::vector<char*> envp;
+    for (std::string& v : variables) envp.push_back(v.data());
+    envp.push_back(nullptr);
 
     const Clock::time_point start = Clock::now();
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     if (spawned != 0) {
@@ -99,22 +144,37 @@ double Figure(const std::string& output, const char* key) {
     return at == std::string::npos ? -1.0 : std::atof(output.c_str() + at + std::strlen(key));
 }
 
+// Arguments: program (0 showcase, 1 MainGame), data folder (0 cold, 1 warm).
 void BM_ProcessToFirstFrame(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no display: run under xvfb-run");
         return;
     }
     const bool showcase = state.range(0) == 0;
-    state.SetLabel(showcase ? "showcase" : "MainGame");
+    const bool warm = state.range(1) == 1;
+    state.SetLabel(std::string(showcase ? "showcase" : "MainGame") + (warm ? ", warm cache" : ", cold cache"));
     const std::string png = (std::filesystem::temp_directory_path() / "cc_startup_bench.png").string();
     const std::vector<std::string> args =
         showcase ? std::vector<std::string>{Executable("CC_SHOWCASE", "app/showcase/cc_showcase"), "--window", "540x960",
                                             "--screenshot", png, "--frames", "1"}
                  : std::vector<std::string>{Executable("CC_GAME", "app/coin-carnival"), "--window", "540x960",
                                             "--screenshot", png, "--frames", "1", "--seed", "1"};
+    std::filesystem::path warmFolder;
+    if (warm) {
+        warmFolder = FreshFolder("warm");
+        const RunResult primer = Run(args, warmFolder);
+        if (!primer.ok) {
+            state.SkipWithError(("the program failed: " + primer.output).c_str());
+            return;
+        }
+    }
     double firstFrame = 0.0, window = 0.0, fonts = 0.0, scene = 0.0, frame = 0.0;
     for (auto _ : state) {
-        const RunResult run = Run(args);
+        state.PauseTiming();
+        const std::filesystem::path folder = warm ? warmFolder : FreshFolder("cold");
+        state.ResumeTiming();
+        const RunResult run = Run(args, folder);
+        if (!warm) std::filesystem::remove_all(folder);  // a cold run's folder is never reused
         if (!run.ok) {
             state.SkipWithError(("the program failed: " + run.output).c_str());
             break;
@@ -127,6 +187,7 @@ void BM_ProcessToFirstFrame(benchmark::State& state) {
         frame += Figure(run.output, ", first frame ");
     }
     std::filesystem::remove(png);
+    if (warm) std::filesystem::remove_all(warmFolder);
     if (showcase && state.iterations() > 0) {
         const double n = static_cast<double>(state.iterations());
         state.counters["first_frame_ms"] = firstFrame / n;
@@ -136,9 +197,13 @@ void BM_ProcessToFirstFrame(benchmark::State& state) {
         state.counters["frame_ms"] = frame / n;
     }
 }
-BENCHMARK(BM_ProcessToFirstFrame)->Arg(0)->Arg(1)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProcessToFirstFrame)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
-// --- The game's start-up, piece by piece, cold -----------------------------------------------
+// --- The game's start-up, piece by piece -----------------------------------------------------
 
 void BM_ColdLoadFonts(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(game::assets::ArtFonts::Load().latin.get());
@@ -159,57 +224,128 @@ void BM_ColdSynthesizeMusic(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdSynthesizeMusic)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Loading "MainGame" (and running its first frame) into an engine with the null renderer and
-// audio. Pictures are kept per renderer and clips per audio device, so the order below takes them
-// apart: the first run paints every picture the scene shows, the second synthesises every sound on
-// a new device, the third has both already made.
-eng::render::NullRenderer& SharedRenderer() {
-    static eng::render::NullRenderer renderer;
-    return renderer;
-}
-
-// A device at an address never used before: clips cached for an earlier device are not found.
-eng::audio::NullAudio& FreshAudio() {
-    static std::vector<std::unique_ptr<eng::audio::NullAudio>> devices;
-    devices.push_back(std::make_unique<eng::audio::NullAudio>());
-    return *devices.back();
-}
-
-void LoadMainGame(benchmark::State& state, eng::audio::NullAudio& audio, bool sounds) {
-    for (auto _ : state) {
+// An engine with the null renderer and audio, keeping its data in `folder`. Pictures and sounds
+// are held per data folder in this process, so a new folder starts with nothing made.
+struct BenchGame {
+    explicit BenchGame(const std::filesystem::path& folder) : device("en", folder.string()) {
         game::Globals::ResetForTests();
+        game::BGM::ResetForTests();
+        game::InfoManager::ResetForTests();
         eng::EngineConfig config;
         config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };
-        config.renderer = &SharedRenderer();
+        config.renderer = &renderer;
         config.audio = &audio;
-        eng::Engine engine(std::move(config));
-        game::RegisterScenes(engine);
-        game::MainGameOptions options;
-        options.synthesizeSounds = sounds;
-        engine.RegisterScene(game::MAIN_GAME_SCENE, [options](eng::Scene& s) { game::BuildMainGameScene(s, options); });
-        const Clock::time_point start = Clock::now();
-        engine.LoadScene(game::MAIN_GAME_SCENE);
-        engine.Frame(1.0f / 60.0f);
+        config.device = &device;
+        engine = std::make_unique<eng::Engine>(std::move(config));
+        game::RegisterScenes(*engine);
+    }
+    ~BenchGame() {
+        engine.reset();
+        game::BGM::ResetForTests();
+        game::InfoManager::ResetForTests();
+    }
+    // The scene loaded and its first frame run and built.
+    void LoadMainGame() {
+        engine->LoadScene(game::MAIN_GAME_SCENE);
+        engine->Frame(1.0f / 60.0f);
         eng::render::RenderFrame frame;
-        engine.BuildFrame(frame);
+        engine->BuildFrame(frame);
+    }
+
+    eng::render::NullRenderer renderer;
+    eng::audio::NullAudio audio;
+    eng::HeadlessDevice device;
+    std::unique_ptr<eng::Engine> engine;
+};
+
+// The folder the cold load filled, copied for the warm-disk load (a copy, so its catalogues are new).
+std::filesystem::path filledFolder;
+
+void LoadMainGame(benchmark::State& state, const std::filesystem::path& folder) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchGame game(folder);
+        state.ResumeTiming();
+        const Clock::time_point start = Clock::now();
+        game.LoadMainGame();
+        state.SetIterationTime(Seconds(start));
+        state.PauseTiming();
+        state.counters["textures"] = game.renderer.TextureCount();
+        state.counters["clips"] = game.audio.ClipCount();
+        const game::assets::ImageCatalog& images = game::scenes::ImageCatalogFor(*game.engine);
+        state.counters["painted"] = images.PaintedCount();
+        state.counters["loaded"] = images.LoadedFromCacheCount();
+        state.ResumeTiming();
+    }
+}
+
+void BM_MainGameLoad_EmptyFolder(benchmark::State& state) {
+    filledFolder = FreshFolder("filled");
+    LoadMainGame(state, filledFolder);
+}
+BENCHMARK(BM_MainGameLoad_EmptyFolder)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_MainGameLoad_FilledDiskCache(benchmark::State& state) {
+    const std::filesystem::path copy = FreshFolder("copy");
+    std::filesystem::copy(filledFolder, copy, std::filesystem::copy_options::recursive);
+    LoadMainGame(state, copy);
+}
+BENCHMARK(BM_MainGameLoad_FilledDiskCache)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_MainGameLoad_InMemory(benchmark::State& state) { LoadMainGame(state, filledFolder); }
+BENCHMARK(BM_MainGameLoad_InMemory)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The work left for later, cold (empty folder) and from the disk cache (range 1): a banner's first
+// post and a track's first play, each in a scene already loaded.
+void BM_FirstBannerPost(benchmark::State& state) {
+    const std::filesystem::path folder = FreshFolder("banner");
+    if (state.range(0) == 1) {
+        BenchGame primer(folder);
+        game::scenes::SharedImage(*primer.engine, {game::assets::ImageSet::InfoMessage, 18});
+    }
+    const std::filesystem::path copy = FreshFolder("banner_copy");
+    std::filesystem::copy(folder, copy, std::filesystem::copy_options::recursive);
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchGame game(copy);
+        game.LoadMainGame();
+        state.ResumeTiming();
+        // What the ticker does the first time it shows the message.
+        eng::GameObject* panel = game.engine->CurrentScene()->Find("InfoPanel");
+        game::InfoManager* ticker = panel ? panel->GetComponent<game::InfoManager>() : nullptr;
+        if (!ticker || !ticker->loadSprite) {
+            state.SkipWithError("the scene's ticker does not make its banners on demand");
+            break;
+        }
+        const Clock::time_point start = Clock::now();
+        benchmark::DoNotOptimize(ticker->loadSprite(18).texture);
         state.SetIterationTime(Seconds(start));
     }
-    state.counters["textures"] = SharedRenderer().TextureCount();
-    state.counters["clips"] = audio.ClipCount();
+    state.SetLabel(state.range(0) == 1 ? "from disk" : "painted");
 }
+BENCHMARK(BM_FirstBannerPost)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_ColdMainGamePictures(benchmark::State& state) { LoadMainGame(state, FreshAudio(), false); }
-BENCHMARK(BM_ColdMainGamePictures)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-eng::audio::NullAudio* soundDevice = nullptr;
-void BM_ColdMainGameSounds(benchmark::State& state) {
-    soundDevice = &FreshAudio();
-    LoadMainGame(state, *soundDevice, true);
+void BM_FirstTrackPlay(benchmark::State& state) {
+    const std::filesystem::path folder = FreshFolder("track");
+    if (state.range(0) == 1) {
+        BenchGame primer(folder);
+        game::assets::SoundCatalog& sounds = game::scenes::SoundCatalogFor(*primer.engine);
+        benchmark::DoNotOptimize(sounds.Music(game::assets::MusicTrack::Jackpot).samples.data());
+    }
+    const std::filesystem::path copy = FreshFolder("track_copy");
+    std::filesystem::copy(folder, copy, std::filesystem::copy_options::recursive);
+    for (auto _ : state) {
+        state.PauseTiming();
+        BenchGame game(copy);
+        game.LoadMainGame();
+        state.ResumeTiming();
+        const Clock::time_point start = Clock::now();
+        game::BGM::PlayBGM(game::BGM::BGM_JP);
+        state.SetIterationTime(Seconds(start));
+    }
+    state.SetLabel(state.range(0) == 1 ? "from disk" : "synthesised");
 }
-BENCHMARK(BM_ColdMainGameSounds)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void BM_WarmMainGame(benchmark::State& state) { LoadMainGame(state, soundDevice ? *soundDevice : FreshAudio(), true); }
-BENCHMARK(BM_WarmMainGame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstTrackPlay)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 #pragma once
-// The showcase's meshes and painted textures, made once per renderer and shared by every load of
+// The showcase's meshes and painted textures, made once per engine and shared by every load of
 // the scene. Without a renderer (headless runs) the ids are 0 and nothing is drawn.
 #include <functional>
 #include <string>

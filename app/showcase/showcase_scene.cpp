@@ -1,8 +1,5 @@
 #include "app/showcase/showcase_scene.hpp"
 
-#include <map>
-#include <vector>
-
 #include "app/showcase/showcase_coins.hpp"
 #include "app/showcase/showcase_layout.hpp"
 #include "app/showcase/showcase_table.hpp"
@@ -39,19 +36,15 @@ void BuildCameraAndLight(eng::Scene& scene) {
 }
 
 // Only the effects the showcase plays are made (the full set and the music take much longer), once
-// per audio device.
+// per engine.
 void BuildSoundObject(eng::Scene& scene) {
     auto& se = scene.CreateObject(game::SE::OBJECT_NAME).AddComponent<game::SE>();
     eng::audio::AudioDevice* device = scene.GetEngine().Audio();
     if (!device) return;
-    static std::map<const eng::audio::AudioDevice*, std::vector<eng::audio::ClipId>> clipsByDevice;
-    auto [it, fresh] = clipsByDevice.try_emplace(device);
-    if (fresh) {
-        it->second.assign(game::SE::SE_COUNT, 0);
-        it->second[game::SE::SE_COIN_INSERT] =
-            device->CreateClip(game::assets::SynthesizeEffect(game::assets::SoundEffect::CoinInsert));
-    }
-    se.audioClips = it->second;
+    se.audioClips.assign(game::SE::SE_COUNT, 0);
+    se.audioClips[game::SE::SE_COIN_INSERT] = scene.GetEngine().Clips().Get("showcase:coin_insert", [device] {
+        return device->CreateClip(game::assets::SynthesizeEffect(game::assets::SoundEffect::CoinInsert));
+    });
 }
 
 }  // namespace

@@ -24,7 +24,18 @@ void MusicSource::SetVolume(float volume) const {
 
 const MusicSource* BGM::Source(int32_t id) {
     if (id < 0 || static_cast<size_t>(id) >= audioSource.size()) return nullptr;
-    return &audioSource[static_cast<size_t>(id)];
+    const MusicSource& source = audioSource[static_cast<size_t>(id)];
+    return source.clip != 0 ? &source : nullptr;
+}
+
+const MusicSource* BGM::LoadedSource(int32_t id) {
+    if (id < 0 || static_cast<size_t>(id) >= audioSource.size()) return nullptr;
+    const size_t i = static_cast<size_t>(id);
+    if (audioSource[i].clip == 0 && owner_ && owner_->loadTrack && !asked_[i]) {
+        asked_[i] = true;
+        audioSource[i].clip = owner_->loadTrack(id);
+    }
+    return Source(id);
 }
 
 void BGM::PlayBGM(int32_t playID) {
@@ -32,7 +43,7 @@ void BGM::PlayBGM(int32_t playID) {
     if (nowPlayBGMID != -1)
         if (const MusicSource* current = Source(nowPlayBGMID)) current->Stop();
     nowPlayBGMID = playID;
-    if (const MusicSource* next = Source(playID)) next->Play(Globals::bgmVolume);
+    if (const MusicSource* next = LoadedSource(playID)) next->Play(Globals::bgmVolume);
 }
 
 void BGM::StopBGM() {
@@ -59,6 +70,9 @@ void BGM::Start() {
     eng::audio::AudioDevice* device = GetEngine().Audio();
     audioSource.clear();
     for (eng::audio::ClipId clip : tracks) audioSource.push_back(MusicSource{device, clip});
+    if (loadTrack && audioSource.size() < static_cast<size_t>(BGM_COUNT))
+        audioSource.resize(static_cast<size_t>(BGM_COUNT), MusicSource{device, 0});
+    asked_.assign(audioSource.size(), false);
     owner_ = this;
     PlayBGM(BGM_MAIN);
 }
@@ -70,12 +84,15 @@ BGM::~BGM() { ReleaseSources(); }
 void BGM::ReleaseSources() {
     if (owner_ != this) return;
     owner_ = nullptr;
-    for (const MusicSource& source : audioSource) source.Stop();
+    for (const MusicSource& source : audioSource)
+        if (source.clip != 0) source.Stop();
     audioSource.clear();
+    asked_.clear();
 }
 
 void BGM::ResetForTests() {
     audioSource.clear();
+    asked_.clear();
     owner_ = nullptr;
     nowPlayBGMID = -1;
 }

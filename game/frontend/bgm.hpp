@@ -3,6 +3,7 @@
 // component sits on a scene's music object and hands its tracks to the class-level player when the
 // scene starts; every call after that is class-level and works from anywhere.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/audio/audio_device.hpp"
@@ -33,8 +34,13 @@ public:
 
     // Scene data: this music object's tracks in id order, made on the engine's audio device.
     std::vector<eng::audio::ClipId> tracks;
+    // Scene data: makes the clip of a track id that `tracks` lacks (or holds as 0), on the first
+    // PlayBGM of that id, so a scene need not make music it never plays. Asked at most once per id
+    // while the scene lives; 0 from it leaves that id without a source.
+    std::function<eng::audio::ClipId(int32_t id)> loadTrack;
 
-    // The current scene's sources, one per id; empty while no music object is loaded.
+    // The current scene's sources, one per id (clip 0 until made); empty while no music object
+    // is loaded.
     static inline std::vector<MusicSource> audioSource;
     // The current track, -1 for none. Outlives scenes.
     static inline int32_t nowPlayBGMID = -1;
@@ -61,10 +67,15 @@ public:
     static void ResetForTests();
 
 private:
+    // The source of `id` if it has a clip.
     static const MusicSource* Source(int32_t id);
+    // The same, first making the clip with the owner's loadTrack if that has not been tried.
+    static const MusicSource* LoadedSource(int32_t id);
     void ReleaseSources();
     // The music object whose tracks `audioSource` holds.
     static inline const BGM* owner_ = nullptr;
+    // Ids of `audioSource` whose clip loadTrack has been asked for.
+    static inline std::vector<bool> asked_;
 };
 
 }  // namespace game

@@ -35,8 +35,25 @@ eng::GameObject* InfoManager::Prepare(int32_t value) {
     }
     // An id without an image is dropped rather than sliding the previous message past again.
     if (!spriteObj || static_cast<size_t>(value) >= infoSprite.size()) return nullptr;
-    if (auto* image = spriteObj->GetComponent<eng::ui::UiImage>()) image->SetSprite(infoSprite[static_cast<size_t>(value)]);
+    if (auto* image = spriteObj->GetComponent<eng::ui::UiImage>()) {
+        image->SetSprite(SpriteOf(value));
+        // A scene that makes its banners on demand keeps the picture hidden until there is one.
+        image->visible = true;
+    }
     return spriteObj;
+}
+
+const eng::Sprite& InfoManager::SpriteOf(int32_t id) {
+    const size_t i = static_cast<size_t>(id);
+    eng::Sprite& sprite = infoSprite[i];
+    if (loadSprite && sprite.texture == 0) {
+        if (loaded_.size() < infoSprite.size()) loaded_.resize(infoSprite.size(), false);
+        if (!loaded_[i]) {
+            loaded_[i] = true;
+            sprite = loadSprite(id);
+        }
+    }
+    return sprite;
 }
 
 eng::Task<> InfoManager::RunPath(eng::GameObject& mover) {

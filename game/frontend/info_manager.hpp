@@ -5,6 +5,7 @@
 // win amount n. Posting never waits, and posts made while no panel exists wait for the next one.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "engine/scene/component.hpp"
@@ -22,6 +23,9 @@ class InfoManager : public eng::ComponentOf<InfoManager> {
 public:
     // --- Scene settings -----------------------------------------------------------------------
     std::vector<eng::Sprite> infoSprite;     // message images by message id
+    // Makes the image of a message id whose infoSprite entry is only an outline (texture 0), the
+    // first time that message is shown: a scene need not paint banners that are never posted.
+    std::function<eng::Sprite(int32_t id)> loadSprite;
     eng::GameObject* spriteObj = nullptr;    // carries the screen image showing the message
     eng::GameObject* winObj = nullptr;       // carries the win amount; moved as a whole
     DigitSystem* winDigit = nullptr;         // inside winObj
@@ -52,6 +56,9 @@ private:
     static void SetX(eng::GameObject& mover, float x);
     // Puts the next item on its object; null when the item cannot be shown.
     eng::GameObject* Prepare(int32_t value);
+    // infoSprite[id], made first through loadSprite if it has not been.
+    const eng::Sprite& SpriteOf(int32_t id);
+    std::vector<bool> loaded_;  // by message id: loadSprite has been asked
 };
 
 }  // namespace game

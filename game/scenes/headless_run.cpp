@@ -27,14 +27,12 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
     EventLog::AttachClock(&engine.GetClock());
 
     RegisterScenes(engine);
-    if (options.initialCoins >= 0) {
-        MainGameOptions scene;
-        scene.initialCoins = options.initialCoins;
-        engine.RegisterScene(MAIN_GAME_SCENE, [scene](eng::Scene& s) { BuildMainGameScene(s, scene); });
-    }
+    MainGameOptions scene;
+    scene.initialCoins = options.initialCoins;
+    scene.autoplay = options.autoplay;
+    engine.RegisterScene(MAIN_GAME_SCENE, [scene](eng::Scene& s) { BuildMainGameScene(s, scene); });
     engine.LoadScene(MAIN_GAME_SCENE);
 
-    eng::ui::UiSystem ui;
     AutoplayFinger finger(static_cast<unsigned>(options.seed));
     constexpr float kFrame = 1.0f / 60.0f;
     const int frames = static_cast<int>(options.seconds / kFrame);
@@ -44,7 +42,6 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
     for (int i = 0; i < frames; ++i) {
         eng::InputState& input = engine.Input();
         if (options.autoplay) finger.Apply(engine.GetClock().GameTime(), input);
-        if (eng::Scene* scene = engine.CurrentScene()) ui.ProcessInput(*scene, input);
         const uint64_t before = engine.GetClock().step;
         const auto t0 = ClockT::now();
         engine.Frame(kFrame);

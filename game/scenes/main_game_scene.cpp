@@ -1,8 +1,12 @@
 #include "game/scenes/main_game_scene.hpp"
 
+#include "game/lottery/lottery_stand_in.hpp"
+#include "game/scenes/slot_machine_objects.hpp"
+
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "engine/render/mesh_gen.hpp"
@@ -382,12 +386,18 @@ void BuildInfoPanel(Scene& scene) {
     auto& rect = panel.AddComponent<eng::ui::UiRect>(vec2(1080.0f, 140.0f), vec2(0.0f, -150.0f));
     rect.SetAnchor(vec2(0.5f, 1.0f));
     auto& info = panel.AddComponent<InfoManager>();
+    // Banners are painted when first posted: most are rare, and together they cost more than
+    // the rest of the scene.
     const int messages = assets::ImageCount(assets::ImageSet::InfoMessage);
-    for (int i = 0; i < messages; ++i) info.infoSprite.push_back(scenes::SharedImage(engine, {assets::ImageSet::InfoMessage, i}));
+    for (int i = 0; i < messages; ++i) info.infoSprite.push_back(scenes::ImageOutline({assets::ImageSet::InfoMessage, i}));
+    eng::Engine* owner = &engine;
+    info.loadSprite = [owner](int32_t id) { return scenes::SharedImage(*owner, {assets::ImageSet::InfoMessage, id}); };
     const eng::Sprite& first = info.infoSprite.empty() ? eng::Sprite{} : info.infoSprite[0];
     GameObject& message = UiPicture(scene, "InfoSprite", &panel, first,
                                     vec2(static_cast<float>(first.pixelWidth), static_cast<float>(first.pixelHeight)),
                                     vec2(InfoManager::SLIDE_IN_FROM, 0.0f));
+    // Nothing to show until the first post brings its banner.
+    message.GetComponent<eng::ui::UiImage>()->visible = false;
     info.spriteObj = &message;
     GameObject& winObj = scene.CreateObject("InfoWin", &panel);
     // Both wait off screen to the left until the ticker slides them in.
@@ -396,9 +406,20 @@ void BuildInfoPanel(Scene& scene) {
     info.winDigit = &Counter(scene, "InfoWinDigit", &winObj, vec2(0.5f), vec2(0.0f), 1.0f, DigitSystem::CENTERING::CENTER);
 }
 
+// The pictures the scene cannot do without from its first frame (or at a moment's notice, like
+// the jackpot panel), painted side by side on worker threads.
+std::vector<assets::ImageKey> PicturesMadeUpFront() {
+    std::vector<assets::ImageKey> keys;
+    for (int d = 0; d < 10; ++d) keys.push_back({assets::ImageSet::Digit, d});
+    for (int i = 0; i < 2; ++i) keys.push_back({assets::ImageSet::JackpotTitle, i});
+    keys.push_back({assets::ImageSet::JackpotFlare, 0});
+    return keys;
+}
+
 }  // namespace
 
 void BuildMainGameScene(Scene& scene, const MainGameOptions& options) {
+    scenes::PrewarmImages(scene.GetEngine(), PicturesMadeUpFront());
     // The ledger first: it must hear about every coin, and stop listening first at teardown.
     scene.CreateObject(CoinLedger::OBJECT_NAME).AddComponent<CoinLedger>();
     scenes::AddSoundObjects(scene, options.synthesizeSounds);
@@ -428,6 +449,11 @@ void BuildMainGameScene(Scene& scene, const MainGameOptions& options) {
     auto& setup = scene.CreateObject("TableSetup").AddComponent<TableSetup>();
     setup.initialCoins = options.initialCoins >= 0 ? options.initialCoins : TableSetup::DEFAULT_COINS;
     setup.grantStarterPayout = options.grantStarterPayout;
+
+    SlotMachineOptions slot;
+    slot.autoplay = options.autoplay;
+    AddSlotMachineObjects(scene, slot);
+    scene.CreateObject("LotteryStandIn").AddComponent<LotteryStandIn>();
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@ struct MainGameOptions {
     int initialCoins = -1;           // -1: the first-start table's default heap
     bool grantStarterPayout = true;  // the coins owed and field ball of a first start
     bool synthesizeSounds = true;    // false leaves the sound objects without clips
+    bool autoplay = false;           // unattended runs: the slot picks its own bonus panel
 };
 
 void BuildMainGameScene(eng::Scene& scene, const MainGameOptions& options = {});

@@ -1,9 +1,14 @@
 #pragma once
-// Meshes and pictures for scene descriptions, made once per renderer and shared by every scene
-// that asks again. Without a renderer (headless runs) the ids are 0 and nothing is drawn, but
-// sprite sizes are still right so layouts do not change.
+// Meshes and pictures for scene descriptions, made once per engine (see eng::ResourceCache) and
+// shared by every scene that asks again. Without a renderer (headless runs) the ids are 0 and
+// nothing is drawn, but sprite sizes are still right so layouts do not change.
+//
+// The pixels behind the pictures come from one process-wide image catalogue per data folder,
+// which keeps what it paints on disk there (engine.Device().DataDirectory()), so a later start-up
+// loads them instead of painting them again.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/render/render_frame.hpp"
 #include "engine/scene/renderers.hpp"
@@ -20,5 +25,14 @@ eng::render::MeshId SharedMesh(eng::Engine& engine, const std::string& key,
 // The picture as a sprite whose size is its pixel size / 100 (world units, and canvas units
 // through DigitSystem's pixelToUnits of 100).
 eng::Sprite SharedImage(eng::Engine& engine, assets::ImageKey key);
+// The same sprite with its size but no texture yet: for pictures that are made only when first
+// shown (SharedImage then makes them).
+eng::Sprite ImageOutline(assets::ImageKey key);
+// Gets the pixels of the listed pictures ready on worker threads, so the SharedImage calls that
+// follow only upload them. Does nothing without a renderer.
+void PrewarmImages(eng::Engine& engine, const std::vector<assets::ImageKey>& keys);
+
+// The catalogue the engine's pictures come from (its device's data folder's).
+assets::ImageCatalog& ImageCatalogFor(eng::Engine& engine);
 
 }  // namespace game::scenes

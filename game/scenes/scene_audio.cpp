@@ -1,9 +1,12 @@
 #include "game/scenes/scene_audio.hpp"
 
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/assets/sound_catalog.hpp"
@@ -14,34 +17,41 @@ namespace game::scenes {
 
 namespace {
 
-struct DeviceClips {
-    std::vector<eng::audio::ClipId> effects;
-    std::vector<eng::audio::ClipId> tracks;
-};
+eng::audio::ClipId EffectClip(eng::Engine& engine, eng::audio::AudioDevice& device, assets::SoundEffect effect) {
+    return engine.Clips().Get(std::string("effect:") + assets::SoundEffectName(effect),
+                              [&] { return device.CreateClip(SoundCatalogFor(engine).Effect(effect)); });
+}
 
-const DeviceClips& ClipsFor(eng::audio::AudioDevice& device) {
-    static std::map<const eng::audio::AudioDevice*, DeviceClips> cache;
-    auto [it, fresh] = cache.try_emplace(&device);
-    if (fresh) {
-        assets::SoundCatalog catalog;
-        for (int i = 0; i < assets::kSoundEffectCount; ++i)
-            it->second.effects.push_back(device.CreateClip(catalog.Effect(static_cast<assets::SoundEffect>(i))));
-        for (int i = 0; i < assets::kMusicTrackCount; ++i)
-            it->second.tracks.push_back(device.CreateClip(catalog.Music(static_cast<assets::MusicTrack>(i))));
-    }
-    return it->second;
+eng::audio::ClipId MusicClip(eng::Engine& engine, eng::audio::AudioDevice& device, assets::MusicTrack track) {
+    return engine.Clips().Get(std::string("music:") + assets::MusicTrackName(track),
+                              [&] { return device.CreateClip(SoundCatalogFor(engine).Music(track)); });
 }
 
 }  // namespace
 
+assets::SoundCatalog& SoundCatalogFor(eng::Engine& engine) {
+    // Samples are plain data, safe to share between engines; a folder's disk cache is its own.
+    static std::map<std::string, std::unique_ptr<assets::SoundCatalog>> catalogs;
+    const std::string folder = engine.Device().DataDirectory();
+    std::unique_ptr<assets::SoundCatalog>& catalog = catalogs[folder];
+    if (!catalog) catalog = std::make_unique<assets::SoundCatalog>(folder);
+    return *catalog;
+}
+
 void AddSoundObjects(eng::Scene& scene, bool withClips) {
-    eng::audio::AudioDevice* device = scene.GetEngine().Audio();
+    eng::Engine& engine = scene.GetEngine();
+    eng::audio::AudioDevice* device = engine.Audio();
     auto& se = scene.CreateObject(SE::OBJECT_NAME).AddComponent<SE>();
     auto& bgm = scene.CreateObject("BGM").AddComponent<BGM>();
     if (!device || !withClips) return;
-    const DeviceClips& clips = ClipsFor(*device);
-    se.audioClips = clips.effects;
-    bgm.tracks = clips.tracks;
+    for (int i = 0; i < assets::kSoundEffectCount; ++i)
+        se.audioClips.push_back(EffectClip(engine, *device, static_cast<assets::SoundEffect>(i)));
+    // The engine and its audio device outlive every scene, so the music object may keep both.
+    eng::Engine* owner = &engine;
+    bgm.loadTrack = [owner, device](int32_t id) -> eng::audio::ClipId {
+        if (id < 0 || id >= assets::kMusicTrackCount) return 0;
+        return MusicClip(*owner, *device, static_cast<assets::MusicTrack>(id));
+    };
 }
 
 }  // namespace game::scenes

@@ -22,9 +22,9 @@ struct SlotMachineOptions {
     eng::vec3 displayPosition{0.0f, 3.62f, -2.42f};
     eng::vec3 displayEuler{20.0f, 180.0f, 0.0f};
     // The checker pocket's centre with the sweep in its middle (x is swept from there).
-    eng::vec3 checkerPosition{0.0f, 2.12f, -1.35f};
+    eng::vec3 checkerPosition{0.0f, 2.25f, -1.35f};
     // Inside width (x) and depth (z) of its frame: how easily the thrown coins fall in.
-    eng::vec2 checkerOpening{0.9f, 0.7f};
+    eng::vec2 checkerOpening{1.1f, 1.0f};
     int bonusPanels = 4;
     // Unattended runs: pick a bonus panel by itself after a short pause.
     bool autoplay = false;

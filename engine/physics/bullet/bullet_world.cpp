@@ -427,7 +427,8 @@ void BulletWorld::SetGravity(glm::vec3 g) {
 glm::vec3 BulletWorld::GetGravity() const { return ToGlm(gravity_); }
 
 void BulletWorld::SetSolverIterations(int iterations) {
-    world_->getSolverInfo().m_numIterations = std::max(1, iterations);
+    solverIterations_ = std::max(1, iterations);
+    world_->getSolverInfo().m_numIterations = solverIterations_;
 }
 
 void BulletWorld::SetLayerCollision(int a, int b, bool collide) {

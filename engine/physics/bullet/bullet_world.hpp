@@ -1,6 +1,12 @@
 #pragma once
 // The physics server on Bullet. One BulletWorld owns every Bullet object it creates; bodies are
 // addressed by generational ids so a stale id is answered "invalid", never mistaken for a new body.
+//
+// How a step runs (bullet_world_step.cpp): two substeps, kinematic bodies moved along their path in
+// each; collision detection once, at the start of the step, its contacts refreshed for the second
+// substep; the solver on every substep. Flat cylinders get a closed-form contact path
+// (coin_contact_algorithm.hpp), resting bodies are frozen one by one (bullet_world_rest.cpp), and
+// trigger entries come from exact contact manifolds (trigger_tracker.hpp).
 #include <memory>
 #include <vector>
 
@@ -122,6 +128,7 @@ private:
     StepStats stats_;
     btVector3 gravity_{0, -9.81f, 0};
     int substeps_ = 2;
+    int solverIterations_ = 10;
     bool tearingDown_ = false;
     std::vector<BodyRecord*> movers_;  // kinematic bodies moving this step
     std::vector<BodyRecord*> pushed_;  // dynamic bodies with a force this step

@@ -44,11 +44,6 @@ struct SavedPoint {
 
 }  // namespace
 
-CoinContactAlgorithm::Counters& CoinContactAlgorithm::Stats() {
-    static Counters counters;
-    return counters;
-}
-
 CoinContactAlgorithm::CoinContactAlgorithm(const btCollisionAlgorithmConstructionInfo& ci,
                                            const btCollisionObjectWrapper* body0,
                                            const btCollisionObjectWrapper* body1,
@@ -85,11 +80,9 @@ void CoinContactAlgorithm::processCollision(const btCollisionObjectWrapper* body
         patch.result = ContactPatch::Result::Unhandled;
     }
     if (patch.result == ContactPatch::Result::Unhandled) {
-        ++Stats().fallback;
         RunFallback(body0, body1, info, result);
         return;
     }
-    ++Stats().analytic;
 
     SavedPoint saved[4];
     const int oldCount = manifold_->getNumContacts();

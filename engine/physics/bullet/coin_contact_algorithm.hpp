@@ -38,13 +38,6 @@ public:
         btConvexPenetrationDepthSolver* pdSolver;
     };
 
-    // Counters for profiling the contact path (process-wide, reset by the caller).
-    struct Counters {
-        long analytic = 0;
-        long fallback = 0;
-    };
-    static Counters& Stats();
-
 private:
     void RunFallback(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,
                      const btDispatcherInfo& info, btManifoldResult* result);

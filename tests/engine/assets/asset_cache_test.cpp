@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/test_dir.hpp"
+
 #include <filesystem>
 #include <fstream>
 
@@ -14,9 +16,7 @@ namespace fs = std::filesystem;
 class AssetCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* base = std::getenv("CC_TEST_DATA");
-        dir_ = (base ? fs::path(base) : fs::temp_directory_path()) / "asset_cache_test";
-        fs::remove_all(dir_);
+        dir_ = ::test::FreshTestDir("asset_cache");
     }
     void TearDown() override { fs::remove_all(dir_); }
     fs::path dir_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/test_dir.hpp"
+
 #include <filesystem>
 #include <set>
 
@@ -118,11 +120,7 @@ namespace {
 class CatalogCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* base = std::getenv("CC_TEST_DATA");
-        // One folder per test: ctest runs the tests of this fixture in parallel processes.
-        const std::string name = std::string("catalog_cache_") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        dir_ = ((base ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) / name).string();
-        std::filesystem::remove_all(dir_);
+        dir_ = ::test::FreshTestDir("catalog_cache").string();
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
     std::string dir_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/test_dir.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -90,9 +92,7 @@ namespace game::assets {
 namespace {
 
 TEST(MusicCache, StoredTrackComesBackIdentical) {
-    const char* base = std::getenv("CC_TEST_DATA");
-    std::string dir = ((base ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) / "music_cache_test").string();
-    std::filesystem::remove_all(dir);
+    std::string dir = ::test::FreshTestDir("music_cache").string();
     std::vector<int16_t> made;
     {
         SoundCatalog first(dir);

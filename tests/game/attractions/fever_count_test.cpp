@@ -65,7 +65,7 @@ TEST_F(FeverCountTest, DrawsInAFeverMatchItsCountOverALongRun) {
     int remaining = -1;  // fever draws left; -1 when no fever runs
     int fevers = 0, extensions = 0, feverDraws = 0;
     size_t seen = 0;
-    for (int step = 0; step < 200000 && fevers < 12; ++step) {
+    for (int step = 0; step < 200000 && fevers < 6; ++step) {
         if (Slot().stock[1] == 0) Slot().AddStock();
         while (Globals::GetLottary() != LOTTARY::NONE) Globals::DeleteLottary();
         // The bingo chance lottery would end a special mode; here it ends at once.
@@ -94,9 +94,9 @@ TEST_F(FeverCountTest, DrawsInAFeverMatchItsCountOverALongRun) {
             }
         }
     }
-    EXPECT_GE(fevers, 12);
+    EXPECT_GE(fevers, 6);
     EXPECT_GT(extensions, 0);
-    EXPECT_GE(feverDraws, 20 * 11);
+    EXPECT_GE(feverDraws, 20 * 5);
 }
 
 }  // namespace

@@ -108,12 +108,10 @@ TEST_F(SlotDrawTest, ReSlotStepsThroughTheFacesToTheOutcome) {
         }
         if (CountOf("slot.outcome") == outcomesSeen) continue;
         outcomesSeen = CountOf("slot.outcome");
-        const SlotEvent& o = EventsOf("slot.outcome").back();
+        const SlotEvent o = EventsOf("slot.outcome").back();
         const int win = static_cast<int>(o.Int("outcome"));
         if (!o.Int("reslot")) continue;
         ++reslots;
-        // The card turn to the last face ends a few steps after the payout begins.
-        RunSteps(0);
         ASSERT_GE(faces.size(), 3u);
         EXPECT_EQ(faces.front() % 2, 0) << "first face " << faces.front();
         for (size_t k = 1; k < faces.size(); ++k)

@@ -1,0 +1,20 @@
+#include "game/lottery/lottery_stand_in.hpp"
+
+#include "game/attractions/jackpot.hpp"
+#include "game/attractions/slot_manager.hpp"
+#include "game/state/event_log.hpp"
+#include "game/state/globals.hpp"
+
+namespace game {
+
+void LotteryStandIn::FixedUpdate() {
+    // The main lottery's own rule for when a lottery may start.
+    if (SlotManager::isSlot || Jackpot::isJackpot) return;
+    const LOTTARY next = Globals::GetLottary();
+    if (next == LOTTARY::NONE) return;
+    Globals::DeleteLottary();
+    ++skipped;
+    EventLog::Record("lottery.skipped").Int("kind", static_cast<int>(next));
+}
+
+}  // namespace game
