@@ -28,13 +28,9 @@ int main(int argc, char** argv) {
         return result.balanced ? 0 : 1;
     }
 
-    app::WindowedGame game;
-    if (!game.Open(options, error)) {
+    const int status = app::RunWindowed(options, error);
+    if (!error.empty())
         std::fprintf(stderr, "coin-carnival: cannot open a window: %s\n(run with --headless to play without one)\n",
                      error.c_str());
-        return 1;
-    }
-    while (game.Tick()) {
-    }
-    return game.Close();
+    return status;
 }

@@ -1,50 +1,17 @@
 #pragma once
-// The game in a desktop window: real renderer, audio and input. One call of Tick() is one frame,
-// so the same loop can be handed to a browser's frame callback.
-#include <memory>
+// The game in a desktop window, on the shared desktop host.
 #include <string>
 
+#include "app/desktop_host.hpp"
 #include "app/options.hpp"
-#include "engine/render/render_frame.hpp"
-
-namespace eng {
-class DeviceServices;
-class Engine;
-class Window;
-namespace audio {
-class AudioDevice;
-}
-}  // namespace eng
-
-namespace game::assets {
-struct ArtFonts;
-}
 
 namespace app {
 
-class WindowedGame {
-public:
-    WindowedGame();
-    ~WindowedGame();
+// The host settings the game's command line asks for.
+HostOptions GameHostOptions(const Options& options);
 
-    // False, with the reason, when there is no display or no OpenGL ES 3.0.
-    bool Open(const Options& options, std::string& error);
-    // One frame. False once the player has closed the window (or the screenshot is taken).
-    bool Tick();
-    // Quit callbacks (which save), then the exit status.
-    int Close();
-
-private:
-    Options options_;
-    std::unique_ptr<eng::Window> window_;
-    std::unique_ptr<eng::audio::AudioDevice> audio_;
-    std::unique_ptr<eng::DeviceServices> device_;
-    std::unique_ptr<game::assets::ArtFonts> fonts_;  // outlives every scene's labels
-    std::unique_ptr<eng::Engine> engine_;
-    eng::render::RenderFrame frame_;
-    double lastTime_ = 0.0;
-    int framesDrawn_ = 0;
-    int status_ = 0;
-};
+// Opens the window on the game's first scene and runs it until the player closes it; the exit
+// status, or 1 with the reason in `error` when no window could be opened.
+int RunWindowed(const Options& options, std::string& error);
 
 }  // namespace app

@@ -10,13 +10,24 @@
 #include <optional>
 #include <string>
 
+#include "app/desktop_host.hpp"
 #include "app/showcase/process_clock.hpp"
-#include "app/showcase/showcase_app.hpp"
+#include "app/showcase/showcase_scene.hpp"
 #include "engine/platform/window_size.hpp"
 
 namespace {
 
-bool ParseOptions(int argc, char** argv, showcase::AppOptions& o) {
+struct Options {
+    app::HostOptions host;
+    int extraCoins = 0;
+};
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+    app::HostOptions& o = options.host;
+    o.title = "Coin Carnival - showcase";
+    o.seed = 1;  // the same heap and the same drops every run
+    o.frames = 3;
+    o.quitOnEscape = true;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -35,8 +46,8 @@ bool ParseOptions(int argc, char** argv, showcase::AppOptions& o) {
             if (o.frames < 1) return false;
         } else if (arg == "--coins") {
             const char* v = value();
-            o.extraCoins = v ? std::atoi(v) : -1;
-            if (o.extraCoins < 0 || o.extraCoins > 100000) return false;
+            options.extraCoins = v ? std::atoi(v) : -1;
+            if (options.extraCoins < 0 || options.extraCoins > 100000) return false;
         } else if (arg == "--fullscreen") {
             o.fullscreen = true;
         } else if (arg == "--no-vsync") {
@@ -53,7 +64,7 @@ bool ParseOptions(int argc, char** argv, showcase::AppOptions& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    showcase::AppOptions options;
+    Options options;
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: %s [--window WxH] [--fullscreen] [--no-vsync] [--mute] [--screenshot FILE [--frames N]] "
@@ -61,19 +72,23 @@ int main(int argc, char** argv) {
                      argv[0]);
         return 2;
     }
-    showcase::ShowcaseApp app;
+    app::DesktopHost host;
     std::string error;
-    if (!app.Open(options, error)) {
+    const int extraCoins = options.extraCoins;
+    auto registerScene = [extraCoins](eng::Engine& engine) { showcase::RegisterShowcaseScene(engine, extraCoins); };
+    if (!host.Open(options.host, registerScene, showcase::SHOWCASE_SCENE, error)) {
         std::fprintf(stderr, "showcase: cannot open a window: %s\n", error.c_str());
         return 1;
     }
-    bool running = app.Tick();
-    const showcase::StartupTimes& t = app.Startup();
+    bool running = host.Tick();
+    const app::StartupTimes& t = host.Startup();
     std::fprintf(stderr,
                  "showcase: first frame drawn %.0f ms after the process started (window %.0f, audio %.0f, fonts %.0f, "
                  "scene %.0f, first frame %.0f ms)\n",
                  showcase::SecondsSinceProcessStart() * 1000.0, t.window * 1000.0, t.audio * 1000.0, t.fonts * 1000.0,
                  t.scene * 1000.0, t.firstFrame * 1000.0);
-    while (running) running = app.Tick();
-    return app.Close();
+    while (running) running = host.Tick();
+    std::fprintf(stderr, "showcase: %.1f ms a frame over %d frames (step, build, draw)\n", host.MeanFrameMs(),
+                 host.FramesDrawn());
+    return host.Close();
 }

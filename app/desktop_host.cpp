@@ -1,10 +1,9 @@
-#include "app/showcase/showcase_app.hpp"
+#include "app/desktop_host.hpp"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 
-#include "app/showcase/showcase_scene.hpp"
 #include "engine/assets/png.hpp"
 #include "engine/audio/null_audio.hpp"
 #include "engine/audio/openal/openal_audio.hpp"
@@ -12,10 +11,9 @@
 #include "engine/platform/device.hpp"
 #include "engine/platform/sdl/sdl_device.hpp"
 #include "engine/platform/sdl/sdl_window.hpp"
-#include "engine/render/gl/gl_renderer.hpp"
 #include "game/assets/art_style.hpp"
 
-namespace showcase {
+namespace app {
 namespace {
 
 // Seconds since the last call with the same mark, which it then moves on.
@@ -28,19 +26,20 @@ double Lap(std::chrono::steady_clock::time_point& mark) {
 
 }  // namespace
 
-ShowcaseApp::ShowcaseApp() = default;
+DesktopHost::DesktopHost() = default;
 
-ShowcaseApp::~ShowcaseApp() {
+DesktopHost::~DesktopHost() {
     engine_.reset();  // the scene's components refer to the window's renderer, the audio and the fonts
 }
 
-bool ShowcaseApp::Open(const AppOptions& options, std::string& error) {
+bool DesktopHost::Open(const HostOptions& options, const RegisterScenes& registerScenes,
+                       const std::string& firstScene, std::string& error) {
     options_ = options;
     auto mark = std::chrono::steady_clock::now();
     const bool capturing = !options.screenshot.empty();
     eng::SdlWindowOptions w;
     w.size = options.window;
-    w.title = "Coin Carnival - showcase";
+    w.title = options.title;
     w.fullscreen = options.fullscreen;
     w.vsync = options.vsync && !capturing;
     window_ = eng::CreateSdlWindow(w, &error);
@@ -52,13 +51,18 @@ bool ShowcaseApp::Open(const AppOptions& options, std::string& error) {
     } else {
         std::string note;
         audio_ = eng::audio::CreateOpenAlAudioOrNull(&note);
-        if (!note.empty()) std::fprintf(stderr, "showcase: %s\n", note.c_str());
+        if (!note.empty()) std::fprintf(stderr, "%s: %s\n", options.title.c_str(), note.c_str());
     }
     device_ = eng::CreateSdlDevice("CoinCarnival", "CoinCarnival");
     startup_.audio = Lap(mark);
 
+    uint64_t seed = options.seed;
+    if (seed == 0) {
+        seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) | 1u;
+        std::fprintf(stderr, "%s: seed %llu\n", options.title.c_str(), static_cast<unsigned long long>(seed));
+    }
     eng::EngineConfig config;
-    config.seed = 1;  // the same heap and the same drops every run
+    config.seed = seed;
     config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };
     config.renderer = &window_->GetRenderer();
     config.audio = audio_.get();
@@ -67,23 +71,29 @@ bool ShowcaseApp::Open(const AppOptions& options, std::string& error) {
     fonts_ = std::make_unique<game::assets::ArtFonts>(game::assets::ArtFonts::Load());
     engine_->Ui().SetDefaultFonts({fonts_->latin.get(), fonts_->japanese.get()});
     startup_.fonts = Lap(mark);
-    RegisterShowcaseScene(*engine_, options.extraCoins);
-    engine_->LoadScene(SHOWCASE_SCENE);
+
+    registerScenes(*engine_);
+    if (!engine_->HasScene(firstScene)) {
+        error = "no scene named " + firstScene;
+        return false;
+    }
+    engine_->LoadScene(firstScene);
     startup_.scene = Lap(mark);
     lastTime_ = window_->Now();
     return true;
 }
 
-bool ShowcaseApp::Tick() {
+bool DesktopHost::Tick() {
     eng::InputState& input = engine_->Input();
     window_->PollEvents(input);
-    if (input.quitRequested || input.KeyPressed(eng::Key::Escape)) return false;
+    if (input.quitRequested) return false;
+    if (options_.quitOnEscape && input.KeyPressed(eng::Key::Escape)) return false;
     if (input.KeyPressed(eng::Key::F11)) window_->ToggleFullscreen();
 
     const bool capturing = !options_.screenshot.empty();
     const double now = window_->Now();
     // Screenshots step a fixed 60 Hz so they are the same every run; a long stall (a dragged
-    // window) is clamped so the heap does not try to catch up seconds at once.
+    // window) is clamped so the game does not try to catch up seconds at once.
     const double dt = capturing ? 1.0 / 60.0 : std::clamp(now - lastTime_, 0.0, 0.25);
     lastTime_ = now;
 
@@ -99,13 +109,8 @@ bool ShowcaseApp::Tick() {
         const eng::render::ImageData shot = renderer.ReadPixels();  // waits for the GPU to finish
         drawSeconds_ += window_->Now() - before;
         if (framesDrawn_ == 1) startup_.firstFrame = drawSeconds_;
-        std::fprintf(stderr, "showcase: %.1f ms a frame over %d frames (step, build, draw)\n",
-                     drawSeconds_ * 1000.0 / framesDrawn_, framesDrawn_);
-        if (auto* gl = dynamic_cast<eng::render::GlRenderer*>(&renderer))
-            std::fprintf(stderr, "showcase: %d draw calls (%d for the shadow map), %d instances\n",
-                         gl->LastStats().drawCalls, gl->LastStats().shadowDrawCalls, gl->LastStats().instances);
         if (!eng::assets::WritePngFile(options_.screenshot, shot)) {
-            std::fprintf(stderr, "showcase: cannot write %s\n", options_.screenshot.c_str());
+            std::fprintf(stderr, "%s: cannot write %s\n", options_.title.c_str(), options_.screenshot.c_str());
             status_ = 1;
         }
         return false;
@@ -116,9 +121,9 @@ bool ShowcaseApp::Tick() {
     return true;
 }
 
-int ShowcaseApp::Close() {
+int DesktopHost::Close() {
     if (engine_) engine_->Quit();
     return status_;
 }
 
-}  // namespace showcase
+}  // namespace app

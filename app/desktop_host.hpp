@@ -1,0 +1,87 @@
+#pragma once
+// Runs an engine in a desktop window: the SDL window's GL renderer, OpenAL (or silence), the
+// device's services and the game's fonts, one scene loaded by name, and one Tick() per frame, so
+// the same loop can later be handed to a browser's frame callback. The game and the showcase both
+// run on it.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/render_frame.hpp"
+
+namespace eng {
+class DeviceServices;
+class Engine;
+class Window;
+namespace audio {
+class AudioDevice;
+}
+}  // namespace eng
+
+namespace game::assets {
+struct ArtFonts;
+}
+
+namespace app {
+
+struct HostOptions {
+    std::string title = "Coin Carnival";
+    glm::ivec2 window{540, 960};
+    bool fullscreen = false;
+    bool vsync = true;
+    bool mute = false;
+    uint64_t seed = 0;        // 0: a fresh seed from the clock, printed so a run can be replayed
+    std::string screenshot;   // draw `frames` frames at a fixed 60 Hz, write this PNG, quit
+    int frames = 120;
+    bool quitOnEscape = false;  // the game leaves Escape to its menu
+};
+
+// Where start-up time goes, in seconds.
+struct StartupTimes {
+    double window = 0.0;      // SDL, the GL context and the renderer's shaders
+    double audio = 0.0;
+    double fonts = 0.0;
+    double scene = 0.0;       // building the first scene: meshes, pictures, sounds, bodies
+    double firstFrame = 0.0;  // the first frame: steps, UI text, drawing
+};
+
+class DesktopHost {
+public:
+    using RegisterScenes = std::function<void(eng::Engine&)>;
+
+    DesktopHost();
+    ~DesktopHost();
+
+    // False, with the reason, when there is no display, no OpenGL ES 3.0 or no such scene.
+    bool Open(const HostOptions& options, const RegisterScenes& registerScenes, const std::string& firstScene,
+              std::string& error);
+    // One frame. False once the window is closed or the screenshot is taken.
+    bool Tick();
+    // Quit callbacks (which save), then the exit status.
+    int Close();
+
+    eng::Engine& GetEngine() { return *engine_; }
+    int FramesDrawn() const { return framesDrawn_; }
+    const StartupTimes& Startup() const { return startup_; }
+    // Mean milliseconds a frame took to step, build and draw, over the frames so far.
+    double MeanFrameMs() const { return framesDrawn_ ? drawSeconds_ * 1000.0 / framesDrawn_ : 0.0; }
+
+private:
+    HostOptions options_;
+    std::unique_ptr<eng::Window> window_;
+    std::unique_ptr<eng::audio::AudioDevice> audio_;
+    std::unique_ptr<eng::DeviceServices> device_;
+    std::unique_ptr<game::assets::ArtFonts> fonts_;  // outlives every scene's labels
+    std::unique_ptr<eng::Engine> engine_;
+    eng::render::RenderFrame frame_;
+    double lastTime_ = 0.0;
+    double drawSeconds_ = 0.0;
+    StartupTimes startup_;
+    int framesDrawn_ = 0;
+    int status_ = 0;
+};
+
+}  // namespace app
