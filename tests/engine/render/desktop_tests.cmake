@@ -33,6 +33,8 @@ if(XVFB_RUN AND TARGET cc_showcase)
   target_link_libraries(desktop_backend_tests PRIVATE cc_engine_desktop PkgConfig::SDL2 GTest::gtest GTest::gtest_main)
   add_test(NAME desktop_backend_tests
            COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:desktop_backend_tests>)
+  # D-Bus and Mesa's driver leave allocations behind at exit that are not ours (see
+  # run_showcase_screenshot.cmake); leak checking stays on for the headless tests.
   set_tests_properties(desktop_backend_tests PROPERTIES
-                       ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1" TIMEOUT 180 RESOURCE_LOCK xvfb)
+                       ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0" TIMEOUT 180 RESOURCE_LOCK xvfb)
 endif()
