@@ -3,11 +3,11 @@
 // BM_ProcessToFirstFrame starts the real executables (the showcase and the game's "MainGame"
 // scene) with `--screenshot FILE --frames 1` under the current display (run it under xvfb-run)
 // and times each from launch to exit: loading, one frame drawn and read back, the PNG written and
-// the teardown. Each runs cold (an empty data folder: nothing cached on disk, a first start) and
-// warm (a data folder an earlier, untimed run has filled). The data folder is set through
-// XDG_DATA_HOME (the SDL device's) and CC_DATA_DIR (the headless device's). The showcase also
-// reports its own time from process start to the first frame and where it went; those figures are
-// the counters of its runs. Both executables are looked for beside this benchmark's build folder
+// the teardown. A program that reports its own time to the first frame and where it went (as the
+// showcase does) has those figures as the counters of its runs. Each runs cold (an empty data
+// folder: nothing cached on disk, a first start) and warm (a data folder an earlier, untimed run
+// has filled). The data folder is set through XDG_DATA_HOME (the SDL device's) and CC_DATA_DIR
+// (the headless device's). Both executables are looked for beside this benchmark's build folder
 // (../app/...); CC_SHOWCASE and CC_GAME override the paths.
 //
 // The other benchmarks take the pieces of the game's start-up one by one in this process, each once,
@@ -188,7 +188,7 @@ void BM_ProcessToFirstFrame(benchmark::State& state) {
     }
     std::filesystem::remove(png);
     if (warm) std::filesystem::remove_all(warmFolder);
-    if (showcase && state.iterations() > 0) {
+    if (state.iterations() > 0 && firstFrame > 0.0) {
         const double n = static_cast<double>(state.iterations());
         state.counters["first_frame_ms"] = firstFrame / n;
         state.counters["window_ms"] = window / n;

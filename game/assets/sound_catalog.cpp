@@ -1,5 +1,10 @@
 #include "game/assets/sound_catalog.hpp"
 
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
+
 #include "engine/assets/asset_cache.hpp"
 
 namespace game::assets {
@@ -47,17 +52,53 @@ const eng::audio::ClipData& SoundCatalog::Effect(SoundEffect effect) {
     return it->second;
 }
 
+eng::audio::ClipData SoundCatalog::MakeMusic(MusicTrack track) const {
+    const std::string name = std::string("bgm_") + MusicTrackName(track);
+    if (cache_)
+        if (std::optional<eng::audio::ClipData> cached = cache_->store.LoadClip(name)) return std::move(*cached);
+    eng::audio::ClipData clip = SynthesizeMusic(track);
+    if (cache_) cache_->store.StoreClip(name, clip);
+    return clip;
+}
+
 const eng::audio::ClipData& SoundCatalog::Music(MusicTrack track) {
     int id = static_cast<int>(track);
     auto it = music_.find(id);
-    if (it != music_.end()) return it->second;
-    std::string name = std::string("bgm_") + MusicTrackName(track);
-    if (cache_) {
-        if (std::optional<eng::audio::ClipData> cached = cache_->store.LoadClip(name)) return music_.emplace(id, std::move(*cached)).first->second;
-    }
-    it = music_.emplace(id, SynthesizeMusic(track)).first;
-    if (cache_) cache_->store.StoreClip(name, it->second);
+    if (it == music_.end()) it = music_.emplace(id, MakeMusic(track)).first;
     return it->second;
+}
+
+void SoundCatalog::Prewarm(const std::vector<SoundEffect>& effects, const std::vector<MusicTrack>& tracks, int threads) {
+    // Music first: a track takes several times as long as an effect, so the long jobs start early.
+    struct Job {
+        bool music;
+        int id;
+    };
+    std::vector<Job> jobs;
+    for (MusicTrack t : tracks)
+        if (!music_.count(static_cast<int>(t))) jobs.push_back({true, static_cast<int>(t)});
+    for (SoundEffect e : effects)
+        if (!effects_.count(static_cast<int>(e))) jobs.push_back({false, static_cast<int>(e)});
+    if (jobs.empty()) return;
+    int workers = threads > 0 ? threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    workers = std::min<int>(workers, static_cast<int>(jobs.size()));
+
+    std::vector<eng::audio::ClipData> made(jobs.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++)
+            made[i] = jobs[i].music ? MakeMusic(static_cast<MusicTrack>(jobs[i].id))
+                                    : SynthesizeEffect(static_cast<SoundEffect>(jobs[i].id));
+    };
+    std::vector<std::thread> pool;
+    try {
+        for (int w = 1; w < workers; ++w) pool.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No threads on this platform: the calling thread does it all.
+    }
+    work();
+    for (std::thread& t : pool) t.join();
+    for (size_t i = 0; i < jobs.size(); ++i) (jobs[i].music ? music_ : effects_).emplace(jobs[i].id, std::move(made[i]));
 }
 
 }  // namespace game::assets

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_device.hpp"
 
@@ -64,8 +65,14 @@ public:
     const eng::audio::ClipData& Effect(SoundEffect effect);
     const eng::audio::ClipData& Music(MusicTrack track);
 
+    // Makes every listed effect and track not yet held, on up to `threads` workers (0: one per
+    // core). For loading screens and start-up.
+    void Prewarm(const std::vector<SoundEffect>& effects, const std::vector<MusicTrack>& tracks, int threads = 0);
+
 private:
     struct Cache;
+    // The track from the disk cache, or synthesised (and then stored there).
+    eng::audio::ClipData MakeMusic(MusicTrack track) const;
     std::unique_ptr<Cache> cache_;
     std::map<int, eng::audio::ClipData> effects_;
     std::map<int, eng::audio::ClipData> music_;

@@ -26,6 +26,7 @@
 #include "game/pusher/pusher.hpp"
 #include "game/scenes/scene_art.hpp"
 #include "game/scenes/scene_audio.hpp"
+#include "game/scenes/scene_prewarm.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/scenes/table_layout.hpp"
 #include "game/scenes/table_setup.hpp"
@@ -406,20 +407,34 @@ void BuildInfoPanel(Scene& scene) {
     info.winDigit = &Counter(scene, "InfoWinDigit", &winObj, vec2(0.5f), vec2(0.0f), 1.0f, DigitSystem::CENTERING::CENTER);
 }
 
-// The pictures the scene cannot do without from its first frame (or at a moment's notice, like
-// the jackpot panel), painted side by side on worker threads.
-std::vector<assets::ImageKey> PicturesMadeUpFront() {
-    std::vector<assets::ImageKey> keys;
-    for (int d = 0; d < 10; ++d) keys.push_back({assets::ImageSet::Digit, d});
-    for (int i = 0; i < 2; ++i) keys.push_back({assets::ImageSet::JackpotTitle, i});
-    keys.push_back({assets::ImageSet::JackpotFlare, 0});
-    return keys;
+// What the scene cannot do without from its first frame (or at a moment's notice, like the
+// jackpot panel and the slot's faces), made side by side on worker threads before it is built.
+// Rare pictures (the ticker's banners) and the other music tracks are made when first needed.
+scenes::ScenePrewarm MadeUpFront(bool sounds) {
+    scenes::ScenePrewarm what;
+    auto all = [&what](assets::ImageSet set) {
+        for (int i = 0; i < assets::ImageCount(set); ++i) what.images.push_back({set, i});
+    };
+    all(assets::ImageSet::Digit);
+    all(assets::ImageSet::JackpotTitle);
+    all(assets::ImageSet::JackpotFlare);
+    // The slot machine's.
+    all(assets::ImageSet::CardFace);
+    all(assets::ImageSet::StockLamp);
+    all(assets::ImageSet::GoalLamp);
+    all(assets::ImageSet::GoalLampHolder);
+    all(assets::ImageSet::GoalFlash);
+    all(assets::ImageSet::GoalPanel);
+    what.sounds = sounds;
+    // BGM's Start plays the main track (or its special-mode stand-in, made then if needed).
+    what.tracks = {assets::MusicTrack::Main};
+    return what;
 }
 
 }  // namespace
 
 void BuildMainGameScene(Scene& scene, const MainGameOptions& options) {
-    scenes::PrewarmImages(scene.GetEngine(), PicturesMadeUpFront());
+    scenes::PrewarmSceneAssets(scene.GetEngine(), MadeUpFront(options.synthesizeSounds));
     // The ledger first: it must hear about every coin, and stop listening first at teardown.
     scene.CreateObject(CoinLedger::OBJECT_NAME).AddComponent<CoinLedger>();
     scenes::AddSoundObjects(scene, options.synthesizeSounds);

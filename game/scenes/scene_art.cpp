@@ -47,12 +47,18 @@ eng::Sprite SharedImage(eng::Engine& engine, assets::ImageKey key) {
     return sprite;
 }
 
-void PrewarmImages(eng::Engine& engine, const std::vector<assets::ImageKey>& keys) {
-    if (!engine.Renderer()) return;
+std::function<void()> ImagePreparation(eng::Engine& engine, const std::vector<assets::ImageKey>& keys) {
+    if (!engine.Renderer()) return {};
     std::vector<assets::ImageKey> missing;
     for (assets::ImageKey key : keys)
         if (!engine.Textures().Contains("image:" + assets::NameOf(key))) missing.push_back(key);
-    if (!missing.empty()) ImageCatalogFor(engine).Prewarm(missing);
+    if (missing.empty()) return {};
+    assets::ImageCatalog* catalog = &ImageCatalogFor(engine);
+    return [catalog, missing] { catalog->Prewarm(missing); };
+}
+
+void PrewarmImages(eng::Engine& engine, const std::vector<assets::ImageKey>& keys) {
+    if (std::function<void()> job = ImagePreparation(engine, keys)) job();
 }
 
 }  // namespace game::scenes

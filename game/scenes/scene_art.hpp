@@ -31,6 +31,10 @@ eng::Sprite ImageOutline(assets::ImageKey key);
 // Gets the pixels of the listed pictures ready on worker threads, so the SharedImage calls that
 // follow only upload them. Does nothing without a renderer.
 void PrewarmImages(eng::Engine& engine, const std::vector<assets::ImageKey>& keys);
+// The same as a job to run later, perhaps on another thread while this one does other work: it
+// touches only the image catalogue (nothing of the engine), and nothing else may use that until
+// it is done. Empty when there is nothing to make.
+std::function<void()> ImagePreparation(eng::Engine& engine, const std::vector<assets::ImageKey>& keys);
 
 // The catalogue the engine's pictures come from (its device's data folder's).
 assets::ImageCatalog& ImageCatalogFor(eng::Engine& engine);

@@ -17,13 +17,16 @@ namespace game::scenes {
 
 namespace {
 
+std::string EffectKey(assets::SoundEffect effect) { return std::string("effect:") + assets::SoundEffectName(effect); }
+std::string MusicKey(assets::MusicTrack track) { return std::string("music:") + assets::MusicTrackName(track); }
+
 eng::audio::ClipId EffectClip(eng::Engine& engine, eng::audio::AudioDevice& device, assets::SoundEffect effect) {
-    return engine.Clips().Get(std::string("effect:") + assets::SoundEffectName(effect),
+    return engine.Clips().Get(EffectKey(effect),
                               [&] { return device.CreateClip(SoundCatalogFor(engine).Effect(effect)); });
 }
 
 eng::audio::ClipId MusicClip(eng::Engine& engine, eng::audio::AudioDevice& device, assets::MusicTrack track) {
-    return engine.Clips().Get(std::string("music:") + assets::MusicTrackName(track),
+    return engine.Clips().Get(MusicKey(track),
                               [&] { return device.CreateClip(SoundCatalogFor(engine).Music(track)); });
 }
 
@@ -36,6 +39,20 @@ assets::SoundCatalog& SoundCatalogFor(eng::Engine& engine) {
     std::unique_ptr<assets::SoundCatalog>& catalog = catalogs[folder];
     if (!catalog) catalog = std::make_unique<assets::SoundCatalog>(folder);
     return *catalog;
+}
+
+std::function<void()> SoundPreparation(eng::Engine& engine, const std::vector<assets::MusicTrack>& tracks) {
+    if (!engine.Audio()) return {};
+    std::vector<assets::SoundEffect> effects;
+    for (int i = 0; i < assets::kSoundEffectCount; ++i)
+        if (!engine.Clips().Contains(EffectKey(static_cast<assets::SoundEffect>(i))))
+            effects.push_back(static_cast<assets::SoundEffect>(i));
+    std::vector<assets::MusicTrack> music;
+    for (assets::MusicTrack t : tracks)
+        if (!engine.Clips().Contains(MusicKey(t))) music.push_back(t);
+    if (effects.empty() && music.empty()) return {};
+    assets::SoundCatalog* catalog = &SoundCatalogFor(engine);
+    return [catalog, effects, music] { catalog->Prewarm(effects, music); };
 }
 
 void AddSoundObjects(eng::Scene& scene, bool withClips) {

@@ -4,18 +4,25 @@
 // first scene asks, each music track when it is first played. The samples come from one
 // process-wide sound catalogue per data folder, which keeps the music on disk there, so later
 // start-ups load the tracks instead of synthesising them. A silent engine gets empty lists.
+#include <functional>
+#include <vector>
+
+#include "game/assets/sound_catalog.hpp"
+
 namespace eng {
 class Engine;
 class Scene;
 }
 
-namespace game::assets {
-class SoundCatalog;
-}
-
 namespace game::scenes {
 
 void AddSoundObjects(eng::Scene& scene, bool withClips = true);
+
+// The samples AddSoundObjects will need that the engine has no clips of yet (every effect) and
+// those of `tracks`, made on worker threads by a job that may run on another thread while this
+// one does other work: it touches only the sound catalogue (nothing of the engine), and nothing
+// else may use that until it is done. Empty when there is nothing to make or no audio device.
+std::function<void()> SoundPreparation(eng::Engine& engine, const std::vector<assets::MusicTrack>& tracks);
 
 // The catalogue the engine's sounds come from (its device's data folder's).
 assets::SoundCatalog& SoundCatalogFor(eng::Engine& engine);

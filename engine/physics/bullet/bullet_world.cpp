@@ -22,10 +22,13 @@ BulletWorld::BulletWorld() {
     MaterialCombine::Acquire();
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<LayerDispatcher>(config_.get(), layers_);
-    coinContacts_ = std::make_unique<CoinContactAlgorithm::CreateFunc>(&penetrationSolver_);
-    dispatcher_->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE, coinContacts_.get());
-    dispatcher_->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, coinContacts_.get());
-    dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE, coinContacts_.get());
+    coinContacts_ = std::make_unique<CoinContactAlgorithm::CreateFunc>(&penetrationSolver_, config_.get());
+    for (int a : {CYLINDER_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, COMPOUND_SHAPE_PROXYTYPE}) {
+        for (int b : {CYLINDER_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, COMPOUND_SHAPE_PROXYTYPE}) {
+            if (a == BOX_SHAPE_PROXYTYPE && b == BOX_SHAPE_PROXYTYPE) continue;
+            dispatcher_->registerCollisionCreateFunc(a, b, coinContacts_.get());
+        }
+    }
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     filter_ = std::make_unique<LayerFilterCallback>(layers_);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
@@ -115,6 +118,7 @@ BodyId BulletWorld::CreateBody(const BodyDesc& desc) {
     btCollisionShape* used = shape;
     if (r.centerOfMass != glm::vec3(0.0f)) {
         r.offsetShape = std::make_unique<btCompoundShape>(false, 1);
+        CoinContactAlgorithm::MarkOffsetWrapper(*r.offsetShape);
         r.offsetShape->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(-r.centerOfMass)), shape);
         used = r.offsetShape.get();
     }
@@ -351,6 +355,7 @@ void BulletWorld::SetCenterOfMass(BodyId id, glm::vec3 local) {
     r->centerOfMass = local;
     if (local != glm::vec3(0.0f)) {
         r->offsetShape = std::make_unique<btCompoundShape>(false, 1);
+        CoinContactAlgorithm::MarkOffsetWrapper(*r->offsetShape);
         r->offsetShape->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(-local)), shape);
         r->body->setCollisionShape(r->offsetShape.get());
     } else {

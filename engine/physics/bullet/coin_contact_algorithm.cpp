@@ -1,6 +1,7 @@
 #include "engine/physics/bullet/coin_contact_algorithm.hpp"
 
 #include <new>
+#include <optional>
 
 #include <btBulletCollisionCommon.h>
 #include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
@@ -13,6 +14,23 @@ namespace {
 
 // Old points this close to a new one hand it their impulses.
 constexpr btScalar kWarmStartReach = btScalar(0.03);
+// Tag in btCollisionShape's user index of compounds that only offset their one child.
+constexpr int kOffsetWrapperTag = 0x0FF5E7;
+
+// A wrapper that sees through an offset compound to the child, at the child's world pose.
+struct Unwrapping {
+    explicit Unwrapping(const btCollisionObjectWrapper* outer) : wrapper(outer) {
+        const btCollisionShape* shape = outer->getCollisionShape();
+        if (CoinContactAlgorithm::Unwrapped(shape) == shape) return;
+        const auto* compound = static_cast<const btCompoundShape*>(shape);
+        childTransform = outer->getWorldTransform() * compound->getChildTransform(0);
+        inner.emplace(outer, compound->getChildShape(0), outer->getCollisionObject(), childTransform, -1, 0);
+        wrapper = &*inner;
+    }
+    const btCollisionObjectWrapper* wrapper;
+    btTransform childTransform;
+    std::optional<btCollisionObjectWrapper> inner;
+};
 
 bool IsUprightCylinder(const btCollisionShape* shape) {
     return shape->getShapeType() == CYLINDER_SHAPE_PROXYTYPE &&
@@ -37,7 +55,6 @@ struct SavedPoint {
     btScalar lateral1;
     btScalar lateral2;
     btVector3 frictionDir1;
-    btVector3 frictionDir2;
     int flags;
     int lifeTime;
 };
@@ -58,11 +75,15 @@ CoinContactAlgorithm::~CoinContactAlgorithm() {
     if (manifold_) m_dispatcher->releaseManifold(manifold_);
 }
 
-void CoinContactAlgorithm::processCollision(const btCollisionObjectWrapper* body0,
-                                            const btCollisionObjectWrapper* body1, const btDispatcherInfo& info,
+void CoinContactAlgorithm::processCollision(const btCollisionObjectWrapper* outer0,
+                                            const btCollisionObjectWrapper* outer1, const btDispatcherInfo& info,
                                             btManifoldResult* result) {
-    if (!manifold_) manifold_ = m_dispatcher->getNewManifold(body0->getCollisionObject(), body1->getCollisionObject());
+    if (!manifold_) manifold_ = m_dispatcher->getNewManifold(outer0->getCollisionObject(), outer1->getCollisionObject());
     result->setPersistentManifold(manifold_);
+    const Unwrapping unwrap0(outer0);
+    const Unwrapping unwrap1(outer1);
+    const btCollisionObjectWrapper* body0 = unwrap0.wrapper;
+    const btCollisionObjectWrapper* body1 = unwrap1.wrapper;
 
     const bool cyl0 = IsUprightCylinder(body0->getCollisionShape());
     const bool cyl1 = IsUprightCylinder(body1->getCollisionShape());
@@ -89,7 +110,7 @@ void CoinContactAlgorithm::processCollision(const btCollisionObjectWrapper* body
     for (int i = 0; i < oldCount; ++i) {
         const btManifoldPoint& p = manifold_->getContactPoint(i);
         saved[i] = {p.m_localPointA, p.m_appliedImpulse, p.m_appliedImpulseLateral1, p.m_appliedImpulseLateral2,
-                    p.m_lateralFrictionDir1, p.m_lateralFrictionDir2, p.m_contactPointFlags, p.m_lifeTime};
+                    p.m_lateralFrictionDir1, p.m_contactPointFlags, p.m_lifeTime};
     }
     manifold_->clearManifold();
     for (int i = 0; i < patch.count; ++i) {
@@ -152,9 +173,36 @@ void CoinContactAlgorithm::getAllContactManifolds(btManifoldArray& manifolds) {
     if (manifold_) manifolds.push_back(manifold_);
 }
 
+void CoinContactAlgorithm::MarkOffsetWrapper(btCompoundShape& wrapper) { wrapper.setUserIndex(kOffsetWrapperTag); }
+
+const btCollisionShape* CoinContactAlgorithm::Unwrapped(const btCollisionShape* shape) {
+    if (shape->getShapeType() != COMPOUND_SHAPE_PROXYTYPE || shape->getUserIndex() != kOffsetWrapperTag) return shape;
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
+    return compound->getNumChildShapes() == 1 ? compound->getChildShape(0) : shape;
+}
+
+namespace {
+
+bool IsCoinPair(const btCollisionShape* a, const btCollisionShape* b) {
+    const bool cylA = IsUprightCylinder(a);
+    const bool cylB = IsUprightCylinder(b);
+    return (cylA && (cylB || b->getShapeType() == BOX_SHAPE_PROXYTYPE)) ||
+           (cylB && a->getShapeType() == BOX_SHAPE_PROXYTYPE);
+}
+
+}  // namespace
+
 btCollisionAlgorithm* CoinContactAlgorithm::CreateFunc::CreateCollisionAlgorithm(
     btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* body0,
     const btCollisionObjectWrapper* body1) {
+    const btCollisionShape* shape0 = body0->getCollisionShape();
+    const btCollisionShape* shape1 = body1->getCollisionShape();
+    const bool wrapped = Unwrapped(shape0) != shape0 || Unwrapped(shape1) != shape1;
+    if (!IsCoinPair(Unwrapped(shape0), Unwrapped(shape1)) || (wrapped && ci.m_manifold)) {
+        // Not ours (a real compound, or a coin inside one): Bullet's algorithm for these shapes.
+        return defaults->getCollisionAlgorithmCreateFunc(shape0->getShapeType(), shape1->getShapeType())
+            ->CreateCollisionAlgorithm(ci, body0, body1);
+    }
     if (ci.m_manifold) {
         // A child of a compound shares its parent's manifold, which must not be rebuilt per child.
         void* memory = ci.m_dispatcher1->allocateCollisionAlgorithm(sizeof(btConvexConvexAlgorithm));

@@ -10,9 +10,15 @@
 //
 // The manifold is rebuilt each step; warm-start impulses carry over from the nearest previous point,
 // so stacks keep their accumulated support.
+//
+// A body whose centre of mass is moved off its shape's origin wears its shape inside a one-child
+// compound (see MarkOffsetWrapper); such a coin is still a coin here, seen through its wrapper.
 #include <BulletCollision/CollisionDispatch/btActivatingCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCollisionCreateFunc.h>
 
+class btCollisionConfiguration;
+class btCollisionShape;
+class btCompoundShape;
 class btConvexPenetrationDepthSolver;
 class btPersistentManifold;
 
@@ -30,13 +36,22 @@ public:
                                    btManifoldResult* result) override;
     void getAllContactManifolds(btManifoldArray& manifolds) override;
 
+    // Registered for cylinder and box pairs, and for compounds against those: pairs that are not
+    // coin pairs once offset wrappers are looked through go to the configuration's own algorithms.
     struct CreateFunc : public btCollisionAlgorithmCreateFunc {
-        explicit CreateFunc(btConvexPenetrationDepthSolver* pdSolver) : pdSolver(pdSolver) {}
+        CreateFunc(btConvexPenetrationDepthSolver* pdSolver, btCollisionConfiguration* defaults)
+            : pdSolver(pdSolver), defaults(defaults) {}
         btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
                                                        const btCollisionObjectWrapper* body0,
                                                        const btCollisionObjectWrapper* body1) override;
         btConvexPenetrationDepthSolver* pdSolver;
+        btCollisionConfiguration* defaults;
     };
+
+    // Marks a one-child compound that only moves its child off the centre of mass.
+    static void MarkOffsetWrapper(btCompoundShape& wrapper);
+    // The shape inside an offset wrapper, or the shape itself.
+    static const btCollisionShape* Unwrapped(const btCollisionShape* shape);
 
 private:
     void RunFallback(const btCollisionObjectWrapper* body0, const btCollisionObjectWrapper* body1,

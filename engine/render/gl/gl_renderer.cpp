@@ -11,6 +11,7 @@
 #include "engine/render/gl/gl_program.hpp"
 #include "engine/render/gl/gl_shaders.hpp"
 #include "engine/render/gl/gl_targets.hpp"
+#include "engine/render/mip_chain.hpp"
 #include "engine/render/projection.hpp"
 #include "engine/ui/canvas_mapping.hpp"
 
@@ -228,7 +229,13 @@ TextureId GlRendererImpl::CreateTexture(const ImageData& image, bool smooth) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
     if (smooth) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // The chain is made on the CPU rather than by glGenerateMipmap (see mip_chain.hpp).
+        ImageData level{image.width, image.height, std::move(flipped)};
+        for (int i = 1; level.width > 1 || level.height > 1; ++i) {
+            level = HalfSize(level);
+            glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level.pixels.data());
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     } else {

@@ -104,17 +104,25 @@ TEST_F(RestingTest, ApiChangesWakeAFrozenBody) {
 }
 
 TEST_F(RestingTest, CoinTowerStandsWithoutSinking) {
-    // Ten coins stacked flat, slightly off-centre each: each must rest one thickness above the last.
-    std::vector<BodyId> tower;
-    for (int i = 0; i < 10; ++i) {
-        tower.push_back(AddCoin({0.02f * static_cast<float>(i % 3), 0.05f + 0.1f * static_cast<float>(i), 0.0f}));
+    // Ten coins stacked flat, slightly off-centre each: each must rest one thickness above the last,
+    // whether the centre of mass is the coin's own or moved below it (as coins that land flat use).
+    for (const glm::vec3 centerOfMass : {glm::vec3(0.0f), glm::vec3(0.0f, -0.2f, 0.0f)}) {
+        std::vector<BodyId> tower;
+        for (int i = 0; i < 10; ++i) {
+            BodyDesc d;
+            d.shape = coin;
+            d.centerOfMass = centerOfMass;
+            d.position = {0.02f * static_cast<float>(i % 3), 0.05f + 0.1f * static_cast<float>(i), 0.0f};
+            tower.push_back(world->CreateBody(d));
+        }
+        Run(200);
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_NEAR(world->GetPosition(tower[static_cast<size_t>(i)]).y, 0.05f + 0.1f * static_cast<float>(i), 0.006f)
+                << "coin " << i << ", centre of mass y " << centerOfMass.y;
+        }
+        EXPECT_LT(world->Stats().deepestPenetration, 0.006f);
+        for (BodyId id : tower) world->DestroyBody(id);
     }
-    Run(200);
-    for (int i = 0; i < 10; ++i) {
-        EXPECT_NEAR(world->GetPosition(tower[static_cast<size_t>(i)]).y, 0.05f + 0.1f * static_cast<float>(i), 0.006f)
-            << "coin " << i;
-    }
-    EXPECT_LT(world->Stats().deepestPenetration, 0.006f);
 }
 
 TEST_F(RestingTest, CoinLeaningOnAStackSettlesWithoutPenetrating) {

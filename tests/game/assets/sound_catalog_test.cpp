@@ -104,5 +104,24 @@ TEST(MusicCache, StoredTrackComesBackIdentical) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(SoundPrewarm, ThreadsMakeWhatSingleRequestsMakeAndMusicReachesTheDisk) {
+    std::string dir = ::test::FreshTestDir("sound_prewarm").string();
+    const std::vector<SoundEffect> effects{SoundEffect::Thunder, SoundEffect::CoinInsert, SoundEffect::CardTurn};
+    const std::vector<MusicTrack> tracks{MusicTrack::Jackpot, MusicTrack::BingoLottery};
+    SoundCatalog threaded(dir);
+    threaded.Prewarm(effects, tracks, 4);
+    SoundCatalog serial;
+    for (SoundEffect e : effects) EXPECT_EQ(serial.Effect(e).samples, threaded.Effect(e).samples) << SoundEffectName(e);
+    for (MusicTrack t : tracks) EXPECT_EQ(serial.Music(t).samples, threaded.Music(t).samples) << MusicTrackName(t);
+    // The tracks (not the effects) are stored for a later start, which gets them back unchanged.
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(dir) / "asset-cache"))
+        files += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 2);
+    SoundCatalog later(dir);
+    for (MusicTrack t : tracks) EXPECT_EQ(serial.Music(t).samples, later.Music(t).samples) << MusicTrackName(t);
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace game::assets

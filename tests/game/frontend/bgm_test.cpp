@@ -191,5 +191,74 @@ TEST_F(BgmTest, LeavingTheSceneSilencesItsMusicAndTheNextMusicObjectTakesOver) {
     EXPECT_EQ(Playing(), std::vector<eng::audio::ClipId>{tracks[6]});
 }
 
+// A music object that makes its tracks on first play, recording which ids it was asked for.
+class LazyBgmTest : public BgmTest {
+protected:
+    void LoadLazyScene(std::vector<eng::audio::ClipId> given = {}) {
+        Load([this, given](eng::Scene& scene) {
+            auto& bgm = scene.CreateObject("BGM").AddComponent<BGM>();
+            bgm.tracks = given;
+            bgm.loadTrack = [this](int32_t id) {
+                asked.push_back(id);
+                return failing ? eng::audio::ClipId{0} : tracks[static_cast<size_t>(id)];
+            };
+            scene.CreateObject("Host");
+        }, "MainGame");
+        RunSteps(1);  // Start
+    }
+    std::vector<int32_t> asked;
+    bool failing = false;
+};
+
+TEST_F(LazyBgmTest, ATrackIsMadeOnItsFirstPlayOnlyAndThenBehavesAsAGivenOne) {
+    Globals::bgmVolume = 0.5f;
+    LoadLazyScene();
+    EXPECT_EQ(asked, std::vector<int32_t>{BGM::BGM_MAIN});
+    EXPECT_EQ(Playing(), std::vector<eng::audio::ClipId>{tracks[0]});
+    EXPECT_FLOAT_EQ(audio.LoopVolume(tracks[0]), 0.5f);
+
+    BGM::PlayBGM(BGM::BGM_JP);
+    BGM::PlayBGM(BGM::BGM_MAIN);
+    BGM::PlayBGM(BGM::BGM_JP);
+    EXPECT_EQ(asked, (std::vector<int32_t>{BGM::BGM_MAIN, BGM::BGM_JP}));
+    EXPECT_EQ(Playing(), std::vector<eng::audio::ClipId>{tracks[5]});
+    // Volume and stop reach a made track like any other.
+    Globals::bgmVolume = 0.2f;
+    BGM::ChangeVolume();
+    EXPECT_FLOAT_EQ(audio.LoopVolume(tracks[5]), 0.2f);
+    BGM::StopBGM();
+    EXPECT_TRUE(Playing().empty());
+}
+
+TEST_F(LazyBgmTest, TheSpecialModeAsksForItsOwnTrackAndGivenTracksAreNotAskedFor) {
+    Globals::setSlotMode(Globals::SLOT_MODE_SPECIAL);
+    LoadLazyScene({tracks[0], tracks[1]});
+    EXPECT_EQ(asked, std::vector<int32_t>{BGM::BGM_LOYALMODE});  // not the main track it stands for
+    BGM::PlayBGM(BGM::BGM_BINGO_LOTTARY);
+    EXPECT_EQ(asked, std::vector<int32_t>{BGM::BGM_LOYALMODE});
+    EXPECT_EQ(Playing(), std::vector<eng::audio::ClipId>{tracks[1]});
+}
+
+TEST_F(LazyBgmTest, ATrackThatCannotBeMadeOnlyBecomesTheCurrentIdAndIsNotAskedForAgain) {
+    failing = true;
+    LoadLazyScene();
+    BGM::PlayBGM(BGM::BGM_MAIN);
+    EXPECT_EQ(asked, std::vector<int32_t>{BGM::BGM_MAIN});
+    EXPECT_EQ(BGM::nowPlayBGMID, BGM::BGM_MAIN);
+    audio.calls.clear();
+    BGM::ChangeVolume();
+    BGM::FadeOut(Host());
+    RunSteps(3);
+    BGM::StopBGM();
+    EXPECT_TRUE(audio.calls.empty());  // no voice of clip 0 is ever touched
+    EXPECT_EQ(BGM::nowPlayBGMID, -1);
+}
+
+TEST_F(LazyBgmTest, ANewMusicObjectAsksAgain) {
+    LoadLazyScene();
+    LoadLazyScene();
+    EXPECT_EQ(asked, (std::vector<int32_t>{BGM::BGM_MAIN, BGM::BGM_MAIN}));
+}
+
 }  // namespace
 }  // namespace game

@@ -27,22 +27,31 @@ struct Frame {
 
 class InfoManagerTest : public testing::FrontendTest {
 protected:
-    void LoadPanel() {
-        Load([this](eng::Scene& scene) {
+    // With `lazy`, the panel holds only outlines and makes each banner through loadSprite, the
+    // way the pusher scene does; the image waits hidden for the first one.
+    void LoadPanel(bool lazy = false) {
+        Load([this, lazy](eng::Scene& scene) {
             eng::GameObject& panel = scene.CreateObject("InfoPanel");
             panel.AddComponent<eng::ui::UiRect>(glm::vec2(1080.0f, 120.0f), glm::vec2(0.0f, 700.0f));
             message = &scene.CreateObject("InfoSprite", &panel);
             message->AddComponent<eng::ui::UiRect>(glm::vec2(900.0f, 100.0f), glm::vec2(-1500.0f, 0.0f));
-            message->AddComponent<eng::ui::UiImage>();
+            message->AddComponent<eng::ui::UiImage>().visible = !lazy;
             win = &scene.CreateObject("InfoWin", &panel);
             win->AddComponent<eng::ui::UiRect>(glm::vec2(900.0f, 100.0f), glm::vec2(-1500.0f, 0.0f));
             digits = &scene.CreateObject("WinDigit", win).AddComponent<DigitSystem>();
             InfoManager& manager = panel.AddComponent<InfoManager>();
             for (int id = 0; id < 27; ++id) {
                 eng::Sprite sprite;
-                sprite.texture = kMessageTexture + static_cast<eng::render::TextureId>(id);
+                sprite.texture = lazy ? 0 : kMessageTexture + static_cast<eng::render::TextureId>(id);
                 manager.infoSprite.push_back(sprite);
             }
+            if (lazy)
+                manager.loadSprite = [this](int32_t id) {
+                    made.push_back(id);
+                    eng::Sprite sprite;
+                    sprite.texture = kMessageTexture + static_cast<eng::render::TextureId>(id);
+                    return sprite;
+                };
             manager.spriteObj = message;
             manager.winObj = win;
             manager.winDigit = digits;
@@ -70,6 +79,9 @@ protected:
         return moves;
     }
 
+    bool MessageShown() const { return message->GetComponent<eng::ui::UiImage>()->visible; }
+
+    std::vector<int32_t> made;  // ids loadSprite was asked for, in order
     eng::GameObject* message = nullptr;
     eng::GameObject* win = nullptr;
     DigitSystem* digits = nullptr;
@@ -192,6 +204,32 @@ TEST_F(InfoManagerTest, ABadIdIsDroppedWithoutStoppingTheTicker) {
     const uint64_t sceneStart = frames.front().step - 1;
     EXPECT_EQ(moves.front().first, sceneStart + 25 + 1);
     EXPECT_EQ(frames.back().message, kMessageTexture + 4);
+}
+
+TEST_F(InfoManagerTest, BannersMadeOnDemandAreMadeWhenFirstTakenAndOnlyOnce) {
+    LoadPanel(true);
+    Record(30);
+    EXPECT_TRUE(made.empty());
+    EXPECT_FALSE(MessageShown());  // nothing to show yet
+
+    InfoManager::Addnfo(-40);  // an amount needs no banner
+    InfoManager::Addnfo(18);
+    InfoManager::Addnfo(99);  // a bad id asks for nothing
+    InfoManager::Addnfo(18);
+    InfoManager::Addnfo(5);
+    Record(20);
+    EXPECT_TRUE(made.empty());
+    EXPECT_FALSE(MessageShown());  // the amount slides first
+
+    Record(5 * 166);
+    EXPECT_TRUE(InfoManager::info.empty());
+    EXPECT_EQ(made, (std::vector<int32_t>{18, 5}));
+    EXPECT_TRUE(MessageShown());
+    // Each made banner is shown from the step its item was taken.
+    std::vector<eng::render::TextureId> shown;
+    for (const Frame& f : frames)
+        if (shown.empty() ? f.message != 0 : f.message != shown.back()) shown.push_back(f.message);
+    EXPECT_EQ(shown, (std::vector<eng::render::TextureId>{kMessageTexture + 18, kMessageTexture + 5}));
 }
 
 }  // namespace

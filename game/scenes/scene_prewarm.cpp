@@ -1,0 +1,35 @@
+#include "game/scenes/scene_prewarm.hpp"
+
+#include <functional>
+#include <system_error>
+#include <thread>
+
+#include "game/scenes/scene_art.hpp"
+#include "game/scenes/scene_audio.hpp"
+
+namespace game::scenes {
+
+void PrewarmSceneAssets(eng::Engine& engine, const ScenePrewarm& what) {
+    // Both jobs are taken here, on the engine's thread; each then keeps to its own catalogue.
+    std::function<void()> sounds = what.sounds ? SoundPreparation(engine, what.tracks) : std::function<void()>{};
+    std::function<void()> images = ImagePreparation(engine, what.images);
+    std::thread soundThread;
+    struct JoinAtExit {
+        std::thread& thread;
+        ~JoinAtExit() {
+            if (thread.joinable()) thread.join();
+        }
+    } joinAtExit{soundThread};
+    if (sounds && images) {
+        try {
+            soundThread = std::thread(sounds);
+            sounds = nullptr;
+        } catch (const std::system_error&) {
+            // No threads on this platform: one after the other, below.
+        }
+    }
+    if (images) images();
+    if (sounds) sounds();
+}
+
+}  // namespace game::scenes

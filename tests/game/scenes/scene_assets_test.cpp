@@ -1,0 +1,131 @@
+// What scenes share in the devices, and what the pusher scene makes up front, later or never.
+#include <filesystem>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/null_audio.hpp"
+#include "engine/engine.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/render/mesh_gen.hpp"
+#include "engine/render/null_renderer.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/ui_image.hpp"
+#include "game/pusher/table_fixture.hpp"
+#include "game/scenes/scene_art.hpp"
+#include "game/scenes/scene_audio.hpp"
+#include "support/test_dir.hpp"
+
+namespace game::testing {
+namespace {
+
+using assets::ImageKey;
+using assets::ImageSet;
+
+// An engine on the given devices, its data in `folder`.
+std::unique_ptr<eng::Engine> MakeEngine(eng::render::Renderer* renderer, eng::audio::AudioDevice* audio,
+                                        eng::DeviceServices* device) {
+    eng::EngineConfig config;
+    config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };
+    config.renderer = renderer;
+    config.audio = audio;
+    config.device = device;
+    auto engine = std::make_unique<eng::Engine>(std::move(config));
+    RegisterScenes(*engine);
+    return engine;
+}
+
+class SceneAssetsTest : public ::testing::Test {
+protected:
+    void SetUp() override { ResetTableState(); }
+    void TearDown() override {
+        ResetTableState();
+        std::filesystem::remove_all(folder);
+    }
+    std::filesystem::path folder = ::test::FreshTestDir("scene_assets");
+    eng::HeadlessDevice device{"en", folder.string()};
+};
+
+TEST_F(SceneAssetsTest, ANewEngineMakesItsOwnIdsEvenOnDevicesAtAReusedAddress) {
+    // The same storage for both generations of devices, so the second sits where the first did.
+    std::optional<eng::render::NullRenderer> renderer;
+    std::optional<eng::audio::NullAudio> audio;
+    auto makeAll = [&](eng::Engine& engine) {
+        scenes::SharedImage(engine, ImageKey{ImageSet::Digit, 3});
+        scenes::SharedImage(engine, ImageKey{ImageSet::Digit, 3});  // shared, not made twice
+        scenes::SharedMesh(engine, "cube", [] { return eng::render::mesh::Box(eng::vec3(1.0f)); });
+        engine.RegisterScene("Sounds", [](eng::Scene& scene) { scenes::AddSoundObjects(scene); });
+        engine.LoadScene("Sounds");
+    };
+    for (int generation = 0; generation < 2; ++generation) {
+        SCOPED_TRACE(generation);
+        renderer.emplace();
+        audio.emplace();
+        auto engine = MakeEngine(&*renderer, &*audio, &device);
+        makeAll(*engine);
+        EXPECT_EQ(renderer->TextureCount(), 1);
+        EXPECT_EQ(renderer->MeshCount(), 1);
+        EXPECT_EQ(audio->ClipCount(), assets::kSoundEffectCount);  // music waits for its first play
+        const eng::Sprite digit = scenes::SharedImage(*engine, ImageKey{ImageSet::Digit, 3});
+        EXPECT_EQ(digit.texture, 1u);
+        EXPECT_EQ(digit.pixelWidth, assets::SizeOf(ImageKey{ImageSet::Digit, 3}).width);
+        engine.reset();
+    }
+}
+
+TEST_F(SceneAssetsTest, WithoutDevicesSpritesKeepTheirSizesAndNothingIsMade) {
+    auto engine = MakeEngine(nullptr, nullptr, &device);
+    const eng::Sprite title = scenes::SharedImage(*engine, ImageKey{ImageSet::JackpotTitle, 1});
+    EXPECT_EQ(title.texture, 0u);
+    EXPECT_EQ(title.pixelWidth, 1024);
+    EXPECT_FLOAT_EQ(title.size.y, 3.84f);
+    EXPECT_EQ(scenes::SharedMesh(*engine, "cube", [] { return eng::render::mesh::Box(eng::vec3(1.0f)); }), 0u);
+    EXPECT_EQ(engine->Textures().Size(), 0u);
+    EXPECT_FALSE(scenes::ImageCatalogFor(*engine).IsCached(ImageKey{ImageSet::JackpotTitle, 1}));
+}
+
+TEST_F(SceneAssetsTest, PusherSceneLeavesBannersAndMusicForTheirFirstUseAndKeepsThemOnDisk) {
+    eng::render::NullRenderer renderer;
+    eng::audio::NullAudio audio;
+    auto engine = MakeEngine(&renderer, &audio, &device);
+    engine->LoadScene(MAIN_GAME_SCENE);
+    engine->Frame(static_cast<float>(eng::Clock::kStepD));
+    assets::ImageCatalog& images = scenes::ImageCatalogFor(*engine);
+    for (int id = 0; id < assets::ImageCount(ImageSet::InfoMessage); ++id)
+        EXPECT_FALSE(images.IsCached(ImageKey{ImageSet::InfoMessage, id})) << id;
+    // The main track plays from the first frame; no other is made.
+    EXPECT_EQ(audio.ClipCount(), assets::kSoundEffectCount + 1);
+    EXPECT_EQ(audio.PlayingLoops().size(), 1u);
+    // The jackpot panel may be called at any moment: its pictures are ready.
+    Jackpot* jackpot = engine->CurrentScene()->Find("JackpotPanel")->GetComponent<Jackpot>();
+    EXPECT_NE(jackpot->jackpotSprite[0].texture, 0u);
+    EXPECT_NE(jackpot->jackpotSprite[1].texture, 0u);
+
+    const int texturesBefore = renderer.TextureCount();
+    InfoManager::Addnfo(18);
+    for (int i = 0; i < 40 && !InfoManager::info.empty(); ++i) engine->Frame(static_cast<float>(eng::Clock::kStepD));
+    ASSERT_TRUE(InfoManager::info.empty());
+    EXPECT_TRUE(images.IsCached(ImageKey{ImageSet::InfoMessage, 18}));
+    EXPECT_EQ(renderer.TextureCount(), texturesBefore + 1);
+    eng::GameObject* banner = engine->CurrentScene()->Find("InfoSprite");
+    EXPECT_NE(banner->GetComponent<eng::ui::UiImage>()->texture, 0u);
+
+    BGM::PlayBGM(BGM::BGM_JP);
+    EXPECT_EQ(audio.ClipCount(), assets::kSoundEffectCount + 2);
+
+    // What was made is in the data folder for the next start.
+    const std::filesystem::path cache = folder / "asset-cache";
+    auto entries = [](const std::filesystem::path& kind) {
+        int n = 0;
+        if (std::filesystem::exists(kind))
+            for (const auto& e : std::filesystem::recursive_directory_iterator(kind)) n += e.is_regular_file() ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(entries(cache / "music"), 2);
+    EXPECT_GT(images.PaintedCount(), 1);
+    EXPECT_EQ(entries(cache / "images"), images.PaintedCount());
+}
+
+}  // namespace
+}  // namespace game::testing
