@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/process_clock.hpp"
 #include "engine/assets/png.hpp"
 #include "engine/audio/null_audio.hpp"
 #include "engine/audio/openal/openal_audio.hpp"
@@ -119,6 +120,16 @@ bool DesktopHost::Tick() {
     drawSeconds_ += window_->Now() - before;
     if (framesDrawn_ == 1) startup_.firstFrame = drawSeconds_;
     return true;
+}
+
+std::string DesktopHost::StartupLine() const {
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "first frame drawn %.0f ms after the process started (window %.0f, audio %.0f, fonts %.0f, "
+                  "scene %.0f, first frame %.0f ms)",
+                  SecondsSinceProcessStart() * 1000.0, startup_.window * 1000.0, startup_.audio * 1000.0,
+                  startup_.fonts * 1000.0, startup_.scene * 1000.0, startup_.firstFrame * 1000.0);
+    return line;
 }
 
 int DesktopHost::Close() {

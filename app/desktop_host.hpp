@@ -66,6 +66,9 @@ public:
     eng::Engine& GetEngine() { return *engine_; }
     int FramesDrawn() const { return framesDrawn_; }
     const StartupTimes& Startup() const { return startup_; }
+    // "first frame drawn N ms after the process started (window …, audio …, fonts …, scene …,
+    // first frame … ms)", for the start-up figures.
+    std::string StartupLine() const;
     // Mean milliseconds a frame took to step, build and draw, over the frames so far.
     double MeanFrameMs() const { return framesDrawn_ ? drawSeconds_ * 1000.0 / framesDrawn_ : 0.0; }
 

@@ -1,5 +1,7 @@
 #include "app/windowed_game.hpp"
 
+#include <cstdio>
+
 #include "game/scenes/scene_registry.hpp"
 
 namespace app {
@@ -18,8 +20,9 @@ HostOptions GameHostOptions(const Options& options) {
 int RunWindowed(const Options& options, std::string& error) {
     DesktopHost host;
     if (!host.Open(GameHostOptions(options), game::RegisterScenes, options.scene, error)) return 1;
-    while (host.Tick()) {
-    }
+    bool running = host.Tick();
+    std::fprintf(stderr, "coin-carnival: %s\n", host.StartupLine().c_str());
+    while (running) running = host.Tick();
     return host.Close();
 }
 

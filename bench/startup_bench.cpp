@@ -15,7 +15,8 @@
 // MainGame scene (to its first frame) into a new engine with a data folder that is empty, one whose
 // disk cache an earlier load filled, and the same folder again (its pictures and sounds already in
 // memory). Last, the work the scene now leaves for later: a ticker banner's first post and a music
-// track's first play. Run them in one process and in this order (no filter that drops the cold
+// track's first play, which is what they cost when the scene's background warm-up has not made them
+// yet (it starts two seconds into the scene). Run them in one process and in this order (no filter that drops the cold
 // ones).
 #include <benchmark/benchmark.h>
 

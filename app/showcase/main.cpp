@@ -11,7 +11,6 @@
 #include <string>
 
 #include "app/desktop_host.hpp"
-#include "app/showcase/process_clock.hpp"
 #include "app/showcase/showcase_scene.hpp"
 #include "engine/platform/window_size.hpp"
 
@@ -81,12 +80,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     bool running = host.Tick();
-    const app::StartupTimes& t = host.Startup();
-    std::fprintf(stderr,
-                 "showcase: first frame drawn %.0f ms after the process started (window %.0f, audio %.0f, fonts %.0f, "
-                 "scene %.0f, first frame %.0f ms)\n",
-                 showcase::SecondsSinceProcessStart() * 1000.0, t.window * 1000.0, t.audio * 1000.0, t.fonts * 1000.0,
-                 t.scene * 1000.0, t.firstFrame * 1000.0);
+    std::fprintf(stderr, "showcase: %s\n", host.StartupLine().c_str());
     while (running) running = host.Tick();
     std::fprintf(stderr, "showcase: %.1f ms a frame over %d frames (step, build, draw)\n", host.MeanFrameMs(),
                  host.FramesDrawn());

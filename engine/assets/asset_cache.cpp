@@ -1,9 +1,13 @@
 #include "engine/assets/asset_cache.hpp"
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <thread>
 #include <vector>
 
 #include <zlib.h>
@@ -26,7 +30,12 @@ std::optional<std::vector<uint8_t>> ReadAll(const std::string& path) {
 bool WriteAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::error_code ec;
     fs::create_directories(fs::path(path).parent_path(), ec);
-    std::string temporary = path + ".tmp";
+    // A name of this writer's own: two games starting at once, or two painting threads, never
+    // write into one temporary file.
+    static std::atomic<uint64_t> writes{0};
+    const uint64_t nonce = (static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) << 8) ^
+                           (std::hash<std::thread::id>{}(std::this_thread::get_id()) << 1) ^ writes.fetch_add(1);
+    const std::string temporary = path + "." + std::to_string(nonce) + ".tmp";
     {
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
         if (!file) return false;
@@ -34,6 +43,7 @@ bool WriteAtomically(const std::string& path, const std::vector<uint8_t>& bytes)
         if (!file) return false;
     }
     fs::rename(temporary, path, ec);
+    if (ec) fs::remove(temporary, ec);
     return !ec;
 }
 

@@ -431,6 +431,16 @@ scenes::ScenePrewarm MadeUpFront(bool sounds) {
     return what;
 }
 
+// The rest, a little later on background threads: the banners and the other tracks.
+void BuildBackgroundWarmUp(Scene& scene, bool sounds) {
+    auto& warm = scene.CreateObject("AssetWarmUp").AddComponent<scenes::BackgroundWarmUp>();
+    for (int i = 0; i < assets::ImageCount(assets::ImageSet::InfoMessage); ++i)
+        warm.images.push_back({assets::ImageSet::InfoMessage, i});
+    if (!sounds) return;
+    for (int i = 0; i < assets::kMusicTrackCount; ++i)
+        if (static_cast<assets::MusicTrack>(i) != assets::MusicTrack::Main) warm.tracks.push_back(static_cast<assets::MusicTrack>(i));
+}
+
 }  // namespace
 
 void BuildMainGameScene(Scene& scene, const MainGameOptions& options) {
@@ -469,6 +479,8 @@ void BuildMainGameScene(Scene& scene, const MainGameOptions& options) {
     slot.autoplay = options.autoplay;
     AddSlotMachineObjects(scene, slot);
     scene.CreateObject("LotteryStandIn").AddComponent<LotteryStandIn>();
+
+    BuildBackgroundWarmUp(scene, options.synthesizeSounds);
 }
 
 }  // namespace game

@@ -1,27 +1,31 @@
 #include "game/scenes/scene_art.hpp"
 
-#include <map>
-#include <memory>
-
 #include "engine/engine.hpp"
 #include "engine/platform/device.hpp"
+#include "game/scenes/catalog_shelf.hpp"
 
 namespace game::scenes {
 
 namespace {
 
-// Painted pixels are plain data, safe to share between engines; what a folder's cache holds
-// belongs to that folder, so each folder has its own catalogue.
-assets::ImageCatalog& CatalogIn(const std::string& folder) {
-    static std::map<std::string, std::unique_ptr<assets::ImageCatalog>> catalogs;
-    std::unique_ptr<assets::ImageCatalog>& catalog = catalogs[folder];
-    if (!catalog) catalog = std::make_unique<assets::ImageCatalog>(folder);
-    return *catalog;
+CatalogShelf<assets::ImageCatalog>& Shelf() {
+    static CatalogShelf<assets::ImageCatalog> shelf;
+    return shelf;
+}
+
+std::string TextureKey(assets::ImageKey key) { return "image:" + assets::NameOf(key); }
+
+// The keys of those pictures the engine has no texture of yet.
+std::vector<assets::ImageKey> WithoutTexture(eng::Engine& engine, const std::vector<assets::ImageKey>& keys) {
+    std::vector<assets::ImageKey> missing;
+    for (assets::ImageKey key : keys)
+        if (!engine.Textures().Contains(TextureKey(key))) missing.push_back(key);
+    return missing;
 }
 
 }  // namespace
 
-assets::ImageCatalog& ImageCatalogFor(eng::Engine& engine) { return CatalogIn(engine.Device().DataDirectory()); }
+assets::ImageCatalog& ImageCatalogFor(eng::Engine& engine) { return Shelf().Take(engine.Device().DataDirectory()); }
 
 eng::render::MeshId SharedMesh(eng::Engine& engine, const std::string& key,
                                const std::function<eng::render::MeshData()>& make) {
@@ -42,16 +46,14 @@ eng::Sprite ImageOutline(assets::ImageKey key) {
 eng::Sprite SharedImage(eng::Engine& engine, assets::ImageKey key) {
     eng::Sprite sprite = ImageOutline(key);
     if (eng::render::Renderer* renderer = engine.Renderer())
-        sprite.texture = engine.Textures().Get("image:" + assets::NameOf(key),
+        sprite.texture = engine.Textures().Get(TextureKey(key),
                                                [&] { return renderer->CreateTexture(ImageCatalogFor(engine).Get(key)); });
     return sprite;
 }
 
 std::function<void()> ImagePreparation(eng::Engine& engine, const std::vector<assets::ImageKey>& keys) {
     if (!engine.Renderer()) return {};
-    std::vector<assets::ImageKey> missing;
-    for (assets::ImageKey key : keys)
-        if (!engine.Textures().Contains("image:" + assets::NameOf(key))) missing.push_back(key);
+    std::vector<assets::ImageKey> missing = WithoutTexture(engine, keys);
     if (missing.empty()) return {};
     assets::ImageCatalog* catalog = &ImageCatalogFor(engine);
     return [catalog, missing] { catalog->Prewarm(missing); };
@@ -59,6 +61,22 @@ std::function<void()> ImagePreparation(eng::Engine& engine, const std::vector<as
 
 void PrewarmImages(eng::Engine& engine, const std::vector<assets::ImageKey>& keys) {
     if (std::function<void()> job = ImagePreparation(engine, keys)) job();
+}
+
+bool WarmingImages(eng::Engine& engine) { return Shelf().Busy(engine.Device().DataDirectory()); }
+
+bool WarmImagesInBackground(eng::Engine& engine, const std::vector<assets::ImageKey>& keys) {
+    if (!engine.Renderer()) return false;
+    std::vector<assets::ImageKey> missing = WithoutTexture(engine, keys);
+    if (missing.empty()) return false;
+    return Shelf().RunInBackground(engine.Device().DataDirectory(),
+                                   [missing](assets::ImageCatalog& catalog, const std::atomic<bool>& stop) {
+                                       // One at a time, so a stop request is heeded within one picture.
+                                       for (assets::ImageKey key : missing) {
+                                           if (stop) return;
+                                           catalog.Prewarm({key}, 1);
+                                       }
+                                   });
 }
 
 }  // namespace game::scenes

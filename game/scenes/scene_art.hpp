@@ -3,9 +3,9 @@
 // shared by every scene that asks again. Without a renderer (headless runs) the ids are 0 and
 // nothing is drawn, but sprite sizes are still right so layouts do not change.
 //
-// The pixels behind the pictures come from one process-wide image catalogue per data folder,
-// which keeps what it paints on disk there (engine.Device().DataDirectory()), so a later start-up
-// loads them instead of painting them again.
+// The pixels behind the pictures come from one process-wide image catalogue per data folder
+// (see CatalogShelf), which keeps what it paints on disk there (engine.Device().DataDirectory()),
+// so a later start-up loads them instead of painting them again.
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,7 +36,16 @@ void PrewarmImages(eng::Engine& engine, const std::vector<assets::ImageKey>& key
 // it is done. Empty when there is nothing to make.
 std::function<void()> ImagePreparation(eng::Engine& engine, const std::vector<assets::ImageKey>& keys);
 
-// The catalogue the engine's pictures come from (its device's data folder's).
+// Starts making the listed pictures (those the engine has no texture of yet) one after another on
+// a background thread, so that they are ready when first shown. Anything that needs the catalogue
+// sooner stops the job after its current picture (see CatalogShelf). False when nothing was
+// started (no renderer, nothing to make, a job still running, no threads on this platform).
+bool WarmImagesInBackground(eng::Engine& engine, const std::vector<assets::ImageKey>& keys);
+// Whether such a job is still running (asking does not stop it).
+bool WarmingImages(eng::Engine& engine);
+
+// The catalogue the engine's pictures come from (its device's data folder's). Taking it stops a
+// background job on it (waiting for the picture in hand).
 assets::ImageCatalog& ImageCatalogFor(eng::Engine& engine);
 
 }  // namespace game::scenes

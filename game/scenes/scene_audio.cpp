@@ -1,7 +1,5 @@
 #include "game/scenes/scene_audio.hpp"
 
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,10 +10,16 @@
 #include "game/assets/sound_catalog.hpp"
 #include "game/frontend/bgm.hpp"
 #include "game/frontend/se.hpp"
+#include "game/scenes/catalog_shelf.hpp"
 
 namespace game::scenes {
 
 namespace {
+
+CatalogShelf<assets::SoundCatalog>& Shelf() {
+    static CatalogShelf<assets::SoundCatalog> shelf;
+    return shelf;
+}
 
 std::string EffectKey(assets::SoundEffect effect) { return std::string("effect:") + assets::SoundEffectName(effect); }
 std::string MusicKey(assets::MusicTrack track) { return std::string("music:") + assets::MusicTrackName(track); }
@@ -32,14 +36,7 @@ eng::audio::ClipId MusicClip(eng::Engine& engine, eng::audio::AudioDevice& devic
 
 }  // namespace
 
-assets::SoundCatalog& SoundCatalogFor(eng::Engine& engine) {
-    // Samples are plain data, safe to share between engines; a folder's disk cache is its own.
-    static std::map<std::string, std::unique_ptr<assets::SoundCatalog>> catalogs;
-    const std::string folder = engine.Device().DataDirectory();
-    std::unique_ptr<assets::SoundCatalog>& catalog = catalogs[folder];
-    if (!catalog) catalog = std::make_unique<assets::SoundCatalog>(folder);
-    return *catalog;
-}
+assets::SoundCatalog& SoundCatalogFor(eng::Engine& engine) { return Shelf().Take(engine.Device().DataDirectory()); }
 
 std::function<void()> SoundPreparation(eng::Engine& engine, const std::vector<assets::MusicTrack>& tracks) {
     if (!engine.Audio()) return {};
@@ -53,6 +50,24 @@ std::function<void()> SoundPreparation(eng::Engine& engine, const std::vector<as
     if (effects.empty() && music.empty()) return {};
     assets::SoundCatalog* catalog = &SoundCatalogFor(engine);
     return [catalog, effects, music] { catalog->Prewarm(effects, music); };
+}
+
+bool WarmingTracks(eng::Engine& engine) { return Shelf().Busy(engine.Device().DataDirectory()); }
+
+bool WarmTracksInBackground(eng::Engine& engine, const std::vector<assets::MusicTrack>& tracks) {
+    if (!engine.Audio()) return false;
+    std::vector<assets::MusicTrack> missing;
+    for (assets::MusicTrack t : tracks)
+        if (!engine.Clips().Contains(MusicKey(t))) missing.push_back(t);
+    if (missing.empty()) return false;
+    return Shelf().RunInBackground(engine.Device().DataDirectory(),
+                                   [missing](assets::SoundCatalog& catalog, const std::atomic<bool>& stop) {
+                                       // One at a time, so a stop request is heeded within one track.
+                                       for (assets::MusicTrack t : missing) {
+                                           if (stop) return;
+                                           catalog.Prewarm({}, {t}, 1);
+                                       }
+                                   });
 }
 
 void AddSoundObjects(eng::Scene& scene, bool withClips) {

@@ -4,6 +4,8 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/engine.hpp"
+#include "engine/sequence/sequence.hpp"
 #include "game/scenes/scene_art.hpp"
 #include "game/scenes/scene_audio.hpp"
 
@@ -14,12 +16,12 @@ void PrewarmSceneAssets(eng::Engine& engine, const ScenePrewarm& what) {
     std::function<void()> sounds = what.sounds ? SoundPreparation(engine, what.tracks) : std::function<void()>{};
     std::function<void()> images = ImagePreparation(engine, what.images);
     std::thread soundThread;
-    struct JoinAtExit {
+    struct JoinOnLeaving {
         std::thread& thread;
-        ~JoinAtExit() {
+        ~JoinOnLeaving() {
             if (thread.joinable()) thread.join();
         }
-    } joinAtExit{soundThread};
+    } joinOnLeaving{soundThread};
     if (sounds && images) {
         try {
             soundThread = std::thread(sounds);
@@ -30,6 +32,23 @@ void PrewarmSceneAssets(eng::Engine& engine, const ScenePrewarm& what) {
     }
     if (images) images();
     if (sounds) sounds();
+}
+
+void BackgroundWarmUp::Start() { StartSequence(WarmUp()); }
+
+eng::Task<> BackgroundWarmUp::WarmUp() {
+    co_await eng::WaitSeconds(delaySeconds);
+    started_ = true;
+    WarmImagesInBackground(GetEngine(), images);
+    WarmTracksInBackground(GetEngine(), tracks);
+}
+
+void BackgroundWarmUp::OnDestroy() {
+    if (!started_) return;
+    started_ = false;
+    // Taking a catalogue stops its job and waits for it.
+    if (GetEngine().Renderer()) ImageCatalogFor(GetEngine());
+    if (GetEngine().Audio()) SoundCatalogFor(GetEngine());
 }
 
 }  // namespace game::scenes

@@ -67,17 +67,14 @@ eng::Sprite Resized(eng::Sprite sprite, float factor) {
 
 // A plain white picture to tint: world sprites need a texture of their own to be drawn at all.
 eng::render::TextureId PlainTexture(eng::Engine& engine) {
-    static std::map<const eng::render::Renderer*, eng::render::TextureId> made;
     eng::render::Renderer* renderer = engine.Renderer();
     if (!renderer) return 0;
-    auto [it, fresh] = made.try_emplace(renderer, 0);
-    if (fresh) {
+    return engine.Textures().Get("slot.plain_white", [renderer] {
         eng::render::ImageData white;
         white.width = white.height = 4;
         white.pixels.assign(4 * 4 * 4, 255);
-        it->second = renderer->CreateTexture(white);
-    }
-    return it->second;
+        return renderer->CreateTexture(white);
+    });
 }
 
 eng::Sprite PlainSprite(Scene& scene, vec2 size) {

@@ -1,6 +1,8 @@
 // What scenes share in the devices, and what the pusher scene makes up front, later or never.
+#include <chrono>
 #include <filesystem>
 #include <optional>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include "game/pusher/table_fixture.hpp"
 #include "game/scenes/scene_art.hpp"
 #include "game/scenes/scene_audio.hpp"
+#include "game/scenes/scene_prewarm.hpp"
 #include "support/test_dir.hpp"
 
 namespace game::testing {
@@ -125,6 +128,46 @@ TEST_F(SceneAssetsTest, PusherSceneLeavesBannersAndMusicForTheirFirstUseAndKeeps
     EXPECT_EQ(entries(cache / "music"), 2);
     EXPECT_GT(images.PaintedCount(), 1);
     EXPECT_EQ(entries(cache / "images"), images.PaintedCount());
+}
+
+TEST_F(SceneAssetsTest, WhatThePusherSceneLeavesIsMadeInTheBackgroundOnceItRuns) {
+    eng::render::NullRenderer renderer;
+    eng::audio::NullAudio audio;
+    auto engine = MakeEngine(&renderer, &audio, &device);
+    engine->LoadScene(MAIN_GAME_SCENE);
+    auto* warm = engine->CurrentScene()->Find("AssetWarmUp")->GetComponent<scenes::BackgroundWarmUp>();
+    ASSERT_NE(warm, nullptr);
+    const int steps = static_cast<int>(warm->delaySeconds / eng::Clock::kStepD) + 2;
+    for (int i = 0; i < steps; ++i) engine->Frame(static_cast<float>(eng::Clock::kStepD));
+    EXPECT_TRUE(scenes::WarmingImages(*engine));
+    while (scenes::WarmingImages(*engine) || scenes::WarmingTracks(*engine))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    assets::ImageCatalog& images = scenes::ImageCatalogFor(*engine);
+    for (int id = 0; id < assets::ImageCount(ImageSet::InfoMessage); ++id)
+        EXPECT_TRUE(images.IsCached(ImageKey{ImageSet::InfoMessage, id})) << id;
+    scenes::SoundCatalogFor(*engine);
+    int tracks = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(folder / "asset-cache" / "music"))
+        tracks += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(tracks, assets::kMusicTrackCount);
+    // Made, not yet handed to the devices: that waits for first use, as before.
+    EXPECT_EQ(audio.ClipCount(), assets::kSoundEffectCount + 1);
+}
+
+TEST_F(SceneAssetsTest, AFirstUseDuringTheWarmUpStopsItAndMakesWhatItNeeds) {
+    eng::render::NullRenderer renderer;
+    auto engine = MakeEngine(&renderer, nullptr, &device);
+    std::vector<ImageKey> banners;
+    for (int id = 0; id < assets::ImageCount(ImageSet::InfoMessage); ++id) banners.push_back({ImageSet::InfoMessage, id});
+    ASSERT_TRUE(scenes::WarmImagesInBackground(*engine, banners));
+    EXPECT_FALSE(scenes::WarmImagesInBackground(*engine, banners));  // one job at a time
+    const eng::Sprite last = scenes::SharedImage(*engine, banners.back());
+    EXPECT_FALSE(scenes::WarmingImages(*engine));
+    EXPECT_NE(last.texture, 0u);
+    // The job stopped after the picture in hand; the rest are made on first use as usual.
+    assets::ImageCatalog& images = scenes::ImageCatalogFor(*engine);
+    EXPECT_LT(images.PaintedCount(), static_cast<int>(banners.size()));
+    EXPECT_NE(scenes::SharedImage(*engine, banners[20]).texture, 0u);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/showcase/process_clock.hpp"
+#include "app/process_clock.hpp"
 
 #include <chrono>
 #include <cstdio>
@@ -11,7 +11,7 @@
 #include <unistd.h>
 #endif
 
-namespace showcase {
+namespace app {
 
 double SecondsSinceProcessStart() {
 #if defined(__linux__)
@@ -43,4 +43,4 @@ double SecondsSinceProcessStart() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - first).count();
 }
 
-}  // namespace showcase
+}  // namespace app
