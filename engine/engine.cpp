@@ -100,10 +100,7 @@ void Engine::BuildFrame(render::RenderFrame& frame) {
 
 void Engine::Step() {
     ++clock_.step;
-    clock_.inStep = true;
     if (scene_) scene_->Step();
-    clock_.inStep = false;
-    if (afterStep) afterStep();
 }
 
 void Engine::Quit() {

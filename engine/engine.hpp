@@ -73,7 +73,6 @@ public:
     // Replaces the current scene at the end of the frame (at once if no frame is running).
     void LoadScene(const std::string& name);
     Scene* CurrentScene() const { return scene_.get(); }
-    const std::string& PendingScene() const { return pendingScene_; }
 
     // The screen UI of the current scene: pointer events go out after the frame's physics steps
     // and before Update().
@@ -87,9 +86,6 @@ public:
     // Application quit: every component's OnApplicationQuit, once.
     void Quit();
     bool HasQuit() const { return quit_; }
-
-    // Called after each physics step (for recorders and tests); cheap when unset.
-    std::function<void()> afterStep;
 
 private:
     void Step();

@@ -17,7 +17,6 @@ struct Clock {
     float timeScale = 1.0f;     // game seconds per real second
     int maxStepsPerFrame = 8;   // a slow frame drops game time rather than spiralling
     double accumulator = 0.0;   // game seconds not yet stepped
-    bool inStep = false;        // inside a physics step's callbacks
 
     // Game seconds: the time the current step reaches (k * 0.02), or that the last step reached.
     double GameTime() const { return static_cast<double>(step) * kStepD; }
