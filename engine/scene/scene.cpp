@@ -257,7 +257,8 @@ void Scene::SyncBodiesFromWorld() {
         o.SetPoseFromBody(world_->GetPosition(b->id_), world_->GetRotation(b->id_));
     }
     // Where each moving body ended the last step and this one, whoever moved it (the world or
-    // code), so a frame can be drawn between the two.
+    // code), so a frame can be drawn between the two. A pass of its own: a child's world pose is
+    // right only once its parent, wherever it stands in the list, has been written back.
     for (RigidBody* b : bodies_) {
         if (b->desc.type == phys::BodyType::Static) continue;
         GameObject& o = b->Object();
