@@ -20,6 +20,7 @@
 
 #include "engine/physics/physics_world.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/scene/scene_services.hpp"
 
 namespace eng {
 
@@ -36,6 +37,9 @@ public:
     const std::string& Name() const { return name_; }
     Engine& GetEngine() const { return *engine_; }
     phys::World& Physics() const { return *world_; }
+    // What the scene's builder handed its components; outlives every object of the scene.
+    SceneServices& Services() { return services_; }
+    const SceneServices& Services() const { return services_; }
 
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
     // A stored object: never updated, no body; copies are made with Instantiate.
@@ -85,6 +89,7 @@ private:
 
     Engine* engine_;
     std::string name_;
+    SceneServices services_;  // declared before the objects, so it is freed after them
     std::unique_ptr<phys::World> world_;
     std::vector<std::unique_ptr<GameObject>> objects_;    // creation order
     std::vector<std::unique_ptr<GameObject>> templates_;
