@@ -1,0 +1,139 @@
+#include "game/lottery/main_lot_manager.hpp"
+
+#include "engine/engine.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/rigid_body.hpp"
+#include "engine/scene/scene.hpp"
+#include "game/attractions/jackpot.hpp"
+#include "game/attractions/slot_manager.hpp"
+#include "game/frontend/bgm.hpp"
+#include "game/lottery/camera_poses.hpp"
+#include "game/pusher/pusher.hpp"
+#include "game/state/event_log.hpp"
+#include "game/state/facilities.hpp"
+
+namespace game {
+
+namespace {
+
+int32_t MusicFor(LOTTARY kind) {
+    switch (kind) {
+        case LOTTARY::BINGO_CHANCE: return BGM::BGM_BINGO_LOTTARY;
+        case LOTTARY::SQUARE_JPC: return BGM::BGM_SJPC;
+        case LOTTARY::BIG_JPC: return BGM::BGM_BJPC;
+        case LOTTARY::NONE: break;
+    }
+    return BGM::BGM_MAIN;
+}
+
+const char* KindName(LOTTARY kind) {
+    switch (kind) {
+        case LOTTARY::BINGO_CHANCE: return "bingo";
+        case LOTTARY::SQUARE_JPC: return "square";
+        case LOTTARY::BIG_JPC: return "big";
+        case LOTTARY::NONE: break;
+    }
+    return "home";
+}
+
+}  // namespace
+
+void MainLotManager::Start() {
+    // A lottery cut short by leaving the scene never restored these; the scene starts playable.
+    nowLot = LOTTARY::NONE;
+    Globals::canWinCoin = true;
+    Pusher::canPusher = true;
+    GetEngine().SetSolverIterations(TABLE_SOLVER_ITERATIONS);
+    StartSequence(MainLot());
+}
+
+eng::Task<> MainLotManager::MainLot() {
+    for (;;) {
+        if (!SlotManager::isSlot && !Jackpot::isJackpot) {
+            const LOTTARY head = Globals::GetLottary();
+            if (head != LOTTARY::NONE) co_await RunLottery(head);
+        }
+        co_await eng::WaitSeconds(POLL_SECONDS);
+    }
+}
+
+LotteryMachine* MainLotManager::MachineFor(LOTTARY kind) const {
+    switch (kind) {
+        case LOTTARY::BINGO_CHANCE: return lot01Scpt;
+        case LOTTARY::SQUARE_JPC: return lot02Scpt;
+        case LOTTARY::BIG_JPC: return lot03Scpt;
+        case LOTTARY::NONE: break;
+    }
+    return nullptr;
+}
+
+eng::Task<> MainLotManager::RunLottery(LOTTARY kind) {
+    // All in the frame the lottery is taken: the bingo wheel's faces depend on the slot mode now.
+    if (kind == LOTTARY::BINGO_CHANCE && lot01Scpt) lot01Scpt->PrepareLottery();
+    Globals::canWinCoin = false;
+    const size_t waiting = Globals::GetLottaryAll().size();
+    Globals::DeleteLottary();
+    // Both jackpot chances reset the square board: a big chance can award a square one.
+    if ((kind == LOTTARY::SQUARE_JPC || kind == LOTTARY::BIG_JPC) && lot02Scpt) lot02Scpt->PrepareLottery();
+    BGM::PlayBGM(MusicFor(kind));
+    if (goalObj) goalObj->SetActive(false);
+    ++lotteriesRun;
+    const double startedAt = Time().GameTime();
+    const int64_t owedBefore = Globals::GetTotalWin();
+    EventLog::Record("lottery.start").Str("kind", KindName(kind)).Int("queue", static_cast<int64_t>(waiting));
+
+    co_await MoveCamera(kind);
+    StopAllCoin();
+    if (LotteryMachine* machine = MachineFor(kind)) co_await machine->PlayLottery();
+    StartAllCoin();
+    co_await MoveCamera(LOTTARY::NONE);
+
+    if (goalObj) goalObj->SetActive(true);
+    BGM::PlayBGM(BGM::BGM_MAIN);
+    Globals::canWinCoin = true;
+    EventLog::Record("lottery.end")
+        .Str("kind", KindName(kind))
+        .Int("coins", Globals::GetTotalWin() - owedBefore)
+        .Num("seconds", Time().GameTime() - startedAt);
+}
+
+eng::Task<> MainLotManager::MoveCamera(LOTTARY lotType) {
+    nowLot = lotType;
+    EventLog::Record("camera.move").Str("to", KindName(lotType));
+    if (!cameraObj) co_return;
+    eng::GameObject& camera = *cameraObj;
+    const eng::vec3 startPos = camera.Position();
+    // Read back in [0, 360): the poses' pitches lie in 0..90 and yaws at 180, so every angle is
+    // interpolated the short way as a plain number.
+    const eng::vec3 startAngle = camera.EulerAngles();
+    const CameraPose goal = PoseFor(lotType);
+    auto ease = [](float t, float from, float to) { return Facilities::moveBezier(CAMERA_EASE_ORDER, t, from, to); };
+    for (float t = 0.0f; t <= 1.0f; t += CAMERA_STEP) {
+        camera.SetPosition(eng::vec3(ease(t, startPos.x, goal.position.x), ease(t, startPos.y, goal.position.y),
+                                     ease(t, startPos.z, goal.position.z)));
+        camera.SetEulerAngles(eng::vec3(ease(t, startAngle.x, goal.eulerDegrees.x),
+                                        ease(t, startAngle.y, goal.eulerDegrees.y),
+                                        ease(t, startAngle.z, goal.eulerDegrees.z)));
+        co_await eng::NextStep();
+    }
+}
+
+void MainLotManager::StopAllCoin() {
+    GetScene().ForEachObject([](eng::GameObject& o) {
+        if (o.Tag() != Globals::TAG_COIN) return;
+        if (auto* body = o.GetComponent<eng::RigidBody>()) body->SetKinematic(true);
+    });
+    Pusher::canPusher = false;
+    GetEngine().SetSolverIterations(FROZEN_SOLVER_ITERATIONS);
+}
+
+void MainLotManager::StartAllCoin() {
+    GetScene().ForEachObject([](eng::GameObject& o) {
+        if (o.Tag() != Globals::TAG_COIN) return;
+        if (auto* body = o.GetComponent<eng::RigidBody>()) body->SetKinematic(false);
+    });
+    Pusher::canPusher = true;
+    GetEngine().SetSolverIterations(TABLE_SOLVER_ITERATIONS);
+}
+
+}  // namespace game
