@@ -169,15 +169,19 @@ TEST_F(InputCoinsTest, BallsArePaidOneAtATimeWithTheBoxOpeningForEach) {
 }
 
 TEST_F(InputCoinsTest, PaidBallGetsHeavyDragTwoSecondsLater) {
+    const double start = Now();
     Input().StartSequence(Input().PayoutBall());
     eng::GameObject* ball = Scene().FindWithTag("Ball");
     ASSERT_NE(ball, nullptr);
     EXPECT_EQ(ball->Body()->Drag(), 0.0f);
-    RunSeconds(1.9);
-    EXPECT_EQ(ball->Body()->Drag(), 0.0f);
-    RunSeconds(0.2);
-    // The drag-reset volume may already have freed it if it rolled that far.
-    EXPECT_TRUE(ball->Body()->Drag() == 15.0f || ball->Body()->Mass() == 5.0f);
+    // Held at the top of the chute, out of the drag-reset volume's reach, so that only the payout
+    // can change its drag.
+    ball->Body()->SetKinematic(true);
+    const float mass = ball->Body()->Mass();
+    const double raised = RunUntil([ball] { return ball->Body()->Drag() != 0.0f; }, 200);
+    EXPECT_EQ(ball->Body()->Drag(), 15.0f);
+    EXPECT_NEAR(raised - start, 2.0, 0.021) << "raised in the first step two seconds after the payout";
+    EXPECT_EQ(ball->Body()->Mass(), mass) << "the drag-reset volume never touched it";
 }
 
 TEST_F(InputCoinsTest, CoinColoursByType) {

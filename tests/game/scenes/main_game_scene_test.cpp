@@ -52,7 +52,16 @@ TEST_F(MainGameSceneTest, StarterPayoutAndBallArriveOnTheDeck) {
     LoadTable(0, true);
     RunSeconds(1.2);
     EXPECT_EQ(Globals::ballBuf(), 0) << "the first start's field ball is paid";
-    RunSeconds(16.0);  // a coin every 0.1 s and a step, after the ball
+    eng::GameObject* paid = Scene().FindWithTag("Ball");
+    ASSERT_NE(paid, nullptr);
+    const uint64_t ballId = paid->Id();
+    // Checked once it is down on the deck and before the pusher can shove it off the table.
+    RunSeconds(4.0);
+    eng::GameObject* ball = Scene().ObjectById(ballId);
+    ASSERT_NE(ball, nullptr) << "the field ball is on the table";
+    EXPECT_GT(ball->Position().z, table::BACK_WALL_FRONT_Z) << "the ball left the chute";
+    EXPECT_EQ(ball->Body()->Drag(), 0.0f) << "and rolls freely";
+    RunSeconds(12.0);  // a coin every 0.1 s and a step, after the ball
     EXPECT_EQ(Ledger().GetCounts().created[static_cast<size_t>(CoinSource::Payout)], 120);
     // The deck takes them in as fast as it sweeps its front row off, so the chute backs up for a
     // while; once drained, no coin stays behind the back wall.
@@ -63,11 +72,6 @@ TEST_F(MainGameSceneTest, StarterPayoutAndBallArriveOnTheDeck) {
         EXPECT_LT(p.y, table::BACK_BAR_TOP + 0.6f) << p.x << " " << p.y << " " << p.z;
     }
     EXPECT_EQ(Ledger().GetCounts().lostCatch, 0);
-    eng::GameObject* ball = Scene().FindWithTag("Ball");
-    if (ball) {
-        EXPECT_GT(ball->Position().z, table::BACK_WALL_FRONT_Z) << "the ball left the chute";
-        EXPECT_EQ(ball->Body()->Drag(), 0.0f) << "and rolls freely";
-    }
 }
 
 // Ten minutes of play take about two minutes here; a sanitizer build runs ten times slower, so
