@@ -55,7 +55,10 @@ struct InstancedDraw {
     std::vector<glm::vec4> colors;
 };
 
-// A world-space textured quad of size (1, 1) in its local XY plane, facing local -Z... +Z toward camera.
+// A world-space textured quad of size (1, 1) centred in its local XY plane, with u along local +X
+// and v along local +Y (v = 0 is the image's bottom row). It is drawn without face culling, so it
+// shows from both sides; it reads the right way round to a camera on its local -Z side looking
+// along +Z, as the scene's cameras do (+X on the right of the screen, +Y up), and mirrored from +Z.
 struct SpriteDraw {
     TextureId texture = 0;
     glm::vec4 color{1.0f};

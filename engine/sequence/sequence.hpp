@@ -3,11 +3,11 @@
 //
 //   Task<> Blink(SpriteRenderer& lamp) {
 //       for (int i = 0; i < 3; ++i) {
-//           lamp.SetVisible(!lamp.Visible());
+//           lamp.visible = !lamp.visible;
 //           co_await WaitSeconds(0.25f);
 //       }
 //   }
-//   handle = StartSequence(Blink(lamp));
+//   SequenceHandle handle = StartSequence(Blink(lamp));   // in a component
 //
 // Rules:
 // - A Task is lazy and move-only; the runner owns every root frame. Destroying the runner (its
