@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
 #include "engine/assets/font.hpp"
 #include "engine/assets/text.hpp"
 #include "engine/assets/utf8.hpp"
+#include "support/test_dir.hpp"
 
 namespace eng::assets {
 namespace {
@@ -142,11 +147,40 @@ TEST(Utf8, DecodesAllLengthsAndReplacesBrokenBytes) {
 TEST(FontFile, FindsTheFirstInstalledCandidateAndNothingElse) {
     EXPECT_FALSE(FindFontFile({"no-such-font.ttf"}));
     EXPECT_FALSE(FindFontFile({"DejaVuSans-Bold.ttf"}, {"/nonexistent-dir"}));
-    if (auto found = FindFontFile({"no-such-font.ttf", "DejaVuSans-Bold.ttf"})) {
-        EXPECT_NE(std::string::npos, found->find("DejaVuSans-Bold.ttf"));
-        EXPECT_TRUE(FontFace::Open(*found));
-    }
     EXPECT_FALSE(FontFace::Open("/nonexistent-dir/x.ttf"));
+
+    // The search order on folders of our own, whatever fonts this machine has: the file names in
+    // order of preference, each looked for in every folder before the next name.
+    const std::filesystem::path root = test::FreshTestDir("font_search");
+    const std::filesystem::path first = root / "first", second = root / "second";
+    std::filesystem::create_directories(first);
+    std::filesystem::create_directories(second);
+    std::ofstream(first / "b.ttf").put('x');
+    std::ofstream(second / "a.ttf").put('x');
+    std::filesystem::create_directories(first / "dir.ttf");  // a folder is not a font file
+    const std::vector<std::string> folders{first.string(), second.string()};
+    struct Case {
+        std::vector<std::string> names;
+        std::optional<std::filesystem::path> found;
+    };
+    const Case cases[] = {
+        {{"a.ttf", "b.ttf"}, second / "a.ttf"},  // the preferred name wins over the earlier folder
+        {{"b.ttf", "a.ttf"}, first / "b.ttf"},
+        {{"none.ttf", "b.ttf"}, first / "b.ttf"},
+        {{"dir.ttf"}, std::nullopt},
+        {{}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto found = FindFontFile(c.names, folders);
+        ASSERT_EQ(found.has_value(), c.found.has_value()) << (c.names.empty() ? "" : c.names[0]);
+        if (c.found) EXPECT_EQ(std::filesystem::path(*found), *c.found);
+    }
+    std::filesystem::remove_all(root);
+
+    const auto installed = FindFontFile({"no-such-font.ttf", "DejaVuSans-Bold.ttf"});
+    if (!installed) GTEST_SKIP() << "DejaVuSans-Bold.ttf is not installed";
+    EXPECT_NE(std::string::npos, installed->find("DejaVuSans-Bold.ttf"));
+    EXPECT_TRUE(FontFace::Open(*installed));
 }
 
 }  // namespace

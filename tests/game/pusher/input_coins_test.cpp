@@ -102,6 +102,7 @@ TEST_F(InputCoinsTest, SweepPaysThreeCoinsWithSoundsOnEvenRemaindersAndMovesTheB
     RunSeconds(0.5);
     EXPECT_NEAR(BoxY(), 0.0f, 0.01f);
     const auto coins = Scene().FindAllWithTag("Coin");
+    ASSERT_EQ(coins.size(), 3u);
     for (eng::GameObject* coin : coins) EXPECT_EQ(coin->Layer(), engine->Layers().NameToLayer("PayoutCoin"));
 }
 
@@ -126,11 +127,13 @@ TEST_F(InputCoinsTest, SweepPaysTheHighestCounterFirstColouredByTheSlotMode) {
     EXPECT_NEAR(EventNumber(paid[1], "time") - EventNumber(paid[0], "time"), 0.1, 0.021);
     EXPECT_EQ(EventNumber(paid[0], "owed"), 1) << "index 4 went first, index 0 still owed";
     const eng::vec4 gold = InputCoins::GetCoinColor(Globals::COIN_5_GOLD);
+    ASSERT_EQ(Scene().FindAllWithTag("Coin").size(), 2u);
     for (eng::GameObject* coin : Scene().FindAllWithTag("Coin"))
         EXPECT_EQ(coin->GetComponent<eng::MeshRenderer>()->material.color, gold);
     // A coin keeps its colour when the mode ends.
     Globals::setSlotMode(Globals::SLOT_MODE_NORMAL);
     RunSteps(5);
+    ASSERT_EQ(Scene().FindAllWithTag("Coin").size(), 2u);
     for (eng::GameObject* coin : Scene().FindAllWithTag("Coin"))
         EXPECT_EQ(coin->GetComponent<eng::MeshRenderer>()->material.color, gold);
 }

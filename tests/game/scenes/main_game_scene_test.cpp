@@ -41,7 +41,7 @@ TEST_F(MainGameSceneTest, FirstStartHeapRestsOnTheTableWhereTheSaveWouldKeepIt) 
         EXPECT_TRUE(InsideMachine(p)) << p.x << " " << p.y << " " << p.z;
         // The save's position test: on the field above 0.3, on the deck above 1.638 behind -0.453.
         const bool kept = p.y > 0.3f && p.z > -3.38f && (p.y > 1.638f || p.z > -0.453f);
-        const bool underDeckEdge = p.z < -0.453f && p.y < 1.638f;  // on the field under the deck's reach
+        const bool underDeckEdge = p.z < -0.453f && p.y > 0.3f && p.y < 1.638f;  // on the field under the deck's reach
         EXPECT_TRUE(kept || underDeckEdge) << p.x << " " << p.y << " " << p.z;
     }
     EXPECT_GE(CoinLedger::CountOnTable(Scene()), TableSetup::DEFAULT_COINS - 40);
