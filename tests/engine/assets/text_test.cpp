@@ -173,7 +173,9 @@ TEST(FontFile, FindsTheFirstInstalledCandidateAndNothingElse) {
     for (const Case& c : cases) {
         const auto found = FindFontFile(c.names, folders);
         ASSERT_EQ(found.has_value(), c.found.has_value()) << (c.names.empty() ? "" : c.names[0]);
-        if (c.found) EXPECT_EQ(std::filesystem::path(*found), *c.found);
+        if (c.found) {
+            EXPECT_EQ(std::filesystem::path(*found), *c.found);
+        }
     }
     std::filesystem::remove_all(root);
 
