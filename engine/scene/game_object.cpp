@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/check.hpp"
 #include "engine/scene/rigid_body.hpp"
 #include "engine/scene/scene.hpp"
 
@@ -30,7 +31,10 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorld) {
-    if (parent == parent_ || parent == this) return;
+    if (parent == parent_) return;
+    // A loop in the hierarchy would send every walk up it round for ever.
+    for (const GameObject* p = parent; p; p = p->parent_)
+        if (!CC_CHECK(p != this, "an object made a child of itself or of its own descendant: " + name_)) return;
     const vec3 worldPos = Position();
     const quat worldRot = Rotation();
     const bool wasActive = ActiveInHierarchy();

@@ -1,5 +1,6 @@
 #include "engine/scene/rigid_body.hpp"
 
+#include "engine/core/check.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 
@@ -14,7 +15,8 @@ void RigidBody::Awake() { Create(); }
 void RigidBody::OnDestroy() { Release(); }
 
 void RigidBody::Create() {
-    if (HasBody() || !desc.shape) return;
+    if (HasBody()) return;
+    if (!CC_CHECK(desc.shape != nullptr, "a rigid body without a shape on " + Object().Name())) return;
     GameObject& o = Object();
     phys::BodyDesc d = desc;
     d.position = o.Position();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/check.hpp"
 #include "engine/engine.hpp"
 #include "engine/scene/rigid_body.hpp"
 
@@ -101,7 +102,10 @@ void Scene::MarkDestroyed(GameObject& o) {
 }
 
 void Scene::Destroy(GameObject& object) {
-    if (object.template_ || tearingDown_) return;
+    if (tearingDown_) return;
+    // Templates live as long as their scene; destroying one means a template reached code meant
+    // for its copies.
+    if (!CC_CHECK(!object.template_, "a template was destroyed: " + object.name_)) return;
     MarkDestroyed(object);
 }
 
@@ -158,7 +162,8 @@ void Scene::RegisterBody(RigidBody* body) {
 
 void Scene::UnregisterBody(RigidBody* body) {
     const size_t i = body->bodyIndex_;
-    if (i >= bodies_.size() || bodies_[i] != body) return;
+    if (!CC_CHECK(i < bodies_.size() && bodies_[i] == body, "a rigid body unregistered that is not registered"))
+        return;
     bodies_[i] = bodies_.back();
     bodies_[i]->bodyIndex_ = i;
     bodies_.pop_back();
