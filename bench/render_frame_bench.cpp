@@ -1,98 +1,102 @@
-// CPU cost of one frame with 2,000 instanced coins: the scene side (building the RenderFrame from
-// body poses) and the backend side that runs before any GL call (packing instance data for the
-// one upload, sorting and batching sprites and UI quads), measured without a display.
+// CPU cost of drawing one frame of the real "MainGame" table with 2,000 coins heaped on it: the
+// engine's frame build (the scene's renderers, camera, light and screen UI into a RenderFrame) and
+// the packing every GPU backend runs before its draw calls (instance records for the one upload,
+// sprite and UI quads sorted and batched), measured without a display through the null renderer.
+//
+// Two cases, because a frame costs differently depending on what moved since the last one:
+//   BM_MainGameFrameStill      the same frame built again, as between two physics steps (a 60 Hz
+//                              display shows most frames with no step in between at 50 Hz physics);
+//   BM_MainGameFrameAfterStep  one physics step (not timed) before each build, so every coin the
+//                              step moved is drawn at its new pose.
+// The heap settles for a second before timing, so most coins lie still as on a played table.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <memory>
 #include <vector>
 
-#include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/quaternion.hpp>
-
+#include "engine/engine.hpp"
 #include "engine/render/frame_packing.hpp"
-#include "engine/render/mesh_gen.hpp"
 #include "engine/render/null_renderer.hpp"
+#include "game/pusher/pusher.hpp"
+#include "game/scenes/main_game_scene.hpp"
+#include "game/scenes/scene_registry.hpp"
+#include "game/state/globals.hpp"
 
 namespace {
 
-using namespace eng::render;
+constexpr int kSettleSteps = 50;
 
-struct Pose {
-    glm::vec3 position;
-    glm::quat rotation;
+struct Table {
+    explicit Table(int coins) {
+        game::Globals::ResetForTests();
+        game::Pusher::angle = 0.0f;
+        game::Pusher::canPusher = true;
+        eng::EngineConfig config;
+        config.seed = 11;
+        config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };
+        config.renderer = &renderer;
+        engine = std::make_unique<eng::Engine>(config);
+        game::RegisterScenes(*engine);
+        game::MainGameOptions options;
+        options.initialCoins = coins;
+        options.grantStarterPayout = false;
+        options.synthesizeSounds = false;
+        engine->RegisterScene(game::MAIN_GAME_SCENE, [options](eng::Scene& s) { game::BuildMainGameScene(s, options); });
+        engine->LoadScene(game::MAIN_GAME_SCENE);
+        for (int i = 0; i < kSettleSteps; ++i) engine->Frame(static_cast<float>(eng::Clock::kStepD));
+        engine->Input().screenSize = {540.0f, 960.0f};
+    }
+    ~Table() {
+        engine.reset();
+        game::Globals::ResetForTests();
+    }
+
+    // What one displayed frame costs on the CPU before any GPU call.
+    void BuildAndPack() {
+        engine->BuildFrame(frame);
+        eng::render::PackInstances(frame.instanced, records, ranges);
+        eng::render::BuildSpriteQuads(frame.sprites, frame.camera.view, spriteQuads, spriteBatches);
+        eng::render::BuildUiQuads(frame.ui, mapping, uiQuads, uiBatches);
+        benchmark::DoNotOptimize(records.data());
+        benchmark::DoNotOptimize(spriteQuads.data());
+        benchmark::DoNotOptimize(uiQuads.data());
+    }
+
+    void Count(benchmark::State& state) const {
+        state.counters["instances"] = static_cast<double>(records.size());
+        state.counters["meshes"] = static_cast<double>(frame.meshes.size());
+        state.counters["sprites"] = static_cast<double>(frame.sprites.size());
+        state.counters["ui"] = static_cast<double>(frame.ui.size());
+    }
+
+    eng::render::NullRenderer renderer;  // before the engine: the scene frees textures in it
+    std::unique_ptr<eng::Engine> engine;
+    eng::render::RenderFrame frame;
+    std::vector<eng::render::InstanceRecord> records;
+    std::vector<eng::render::InstanceRange> ranges;
+    std::vector<eng::render::QuadVertex> spriteQuads, uiQuads;
+    std::vector<eng::render::QuadBatch> spriteBatches, uiBatches;
+    const eng::ui::CanvasMapping mapping = eng::ui::CanvasMapping::Fit({540, 960});
 };
 
-std::vector<Pose> CoinPoses(int count) {
-    std::vector<Pose> poses;
-    for (int i = 0; i < count; ++i) {
-        float a = static_cast<float>(i) * 0.37f;
-        poses.push_back({{std::sin(a) * 3.0f, 0.035f + static_cast<float>(i % 9) * 0.063f, std::cos(a * 0.7f) * 4.0f},
-                         glm::angleAxis(a, glm::normalize(glm::vec3(std::sin(a), 4.0f, std::cos(a))))});
-    }
-    return poses;
+void BM_MainGameFrameStill(benchmark::State& state) {
+    Table table(static_cast<int>(state.range(0)));
+    for (auto _ : state) table.BuildAndPack();
+    table.Count(state);
 }
+BENCHMARK(BM_MainGameFrameStill)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
-void BuildFrame(RenderFrame& frame, MeshId coin, const std::vector<Pose>& poses) {
-    frame.Clear();
-    frame.camera.view = glm::lookAt(glm::vec3(0, 8.6f, 8.8f), glm::vec3(0, 0, -0.4f), glm::vec3(0, 1, 0));
-    InstancedDraw coins;
-    coins.mesh = coin;
-    coins.material.metallic = 1.0f;
-    coins.worlds.reserve(poses.size());
-    coins.colors.reserve(poses.size());
-    for (const Pose& p : poses) {
-        coins.worlds.push_back(glm::translate(glm::mat4(1.0f), p.position) * glm::mat4_cast(p.rotation));
-        coins.colors.push_back({1.0f, 0.76f, 0.26f, 1.0f});
-    }
-    frame.instanced.push_back(std::move(coins));
-    for (int i = 0; i < 24; ++i) {  // lamps' glows
-        SpriteDraw s;
-        s.world = glm::translate(glm::mat4(1.0f), glm::vec3(i % 2 ? 3.2f : -3.2f, 1.4f, -5.0f + 0.4f * i));
-        frame.sprites.push_back(s);
-    }
-    for (int i = 0; i < 40; ++i) {  // digits, panels, buttons
-        UiDraw u;
-        u.texture = static_cast<TextureId>(i / 10);
-        u.center = {100.0f + 20.0f * i, 1800.0f};
-        u.size = {60.0f, 90.0f};
-        frame.ui.push_back(u);
-    }
-}
-
-void BM_BuildAndSubmitFrame_NullRenderer(benchmark::State& state) {
-    NullRenderer renderer;
-    MeshId coin = renderer.CreateMesh(mesh::Coin());
-    std::vector<Pose> poses = CoinPoses(static_cast<int>(state.range(0)));
-    RenderFrame frame;
+void BM_MainGameFrameAfterStep(benchmark::State& state) {
+    Table table(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        BuildFrame(frame, coin, poses);
-        renderer.Draw(frame);
-        benchmark::DoNotOptimize(renderer.LastFrame().instances);
+        state.PauseTiming();
+        table.engine->Frame(static_cast<float>(eng::Clock::kStepD));
+        state.ResumeTiming();
+        table.BuildAndPack();
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    table.Count(state);
 }
-BENCHMARK(BM_BuildAndSubmitFrame_NullRenderer)->Arg(2000)->Unit(benchmark::kMicrosecond);
-
-// What the GL backend does on the CPU for the same frame before its handful of draw calls.
-void BM_BuildAndPackFrame(benchmark::State& state) {
-    std::vector<Pose> poses = CoinPoses(static_cast<int>(state.range(0)));
-    RenderFrame frame;
-    std::vector<InstanceRecord> records;
-    std::vector<InstanceRange> ranges;
-    std::vector<QuadVertex> quads;
-    std::vector<QuadBatch> batches;
-    const auto mapping = eng::ui::CanvasMapping::Fit({540, 960});
-    for (auto _ : state) {
-        BuildFrame(frame, 1, poses);
-        PackInstances(frame.instanced, records, ranges);
-        BuildSpriteQuads(frame.sprites, frame.camera.view, quads, batches);
-        BuildUiQuads(frame.ui, mapping, quads, batches);
-        benchmark::DoNotOptimize(records.data());
-        benchmark::DoNotOptimize(quads.data());
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(BM_BuildAndPackFrame)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainGameFrameAfterStep)->Arg(2000)->Iterations(60)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
