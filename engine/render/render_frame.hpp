@@ -1,6 +1,7 @@
 #pragma once
 // What the scene hands the renderer once per frame: plain data, rebuilt each frame from the scene's
 // renderer components, so a backend (GL, or the null one of headless runs) needs no scene access.
+// Reusing one frame object keeps its storage from frame to frame (see Clear).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -106,12 +107,38 @@ struct RenderFrame {
     std::vector<UiDraw> ui;  // drawn in order, over the 3D view
     glm::vec2 canvasSize{1080.0f, 1920.0f};
 
+    // Empties the frame but keeps every list's storage, instanced batches' included, so building
+    // the next frame of the same scene allocates nothing.
     void Clear() {
         meshes.clear();
-        instanced.clear();
         sprites.clear();
         ui.clear();
+        // Last batch first: AddInstanced takes from the back, so batch i of the next frame gets the
+        // storage batch i had, already the size it needs when the scene's batches keep their order.
+        for (auto it = instanced.rbegin(); it != instanced.rend(); ++it) {
+            it->worlds.clear();
+            it->colors.clear();
+            spareInstanced_.push_back(std::move(*it));
+        }
+        instanced.clear();
     }
+
+    // A new, empty instanced batch at the end of `instanced`.
+    InstancedDraw& AddInstanced(MeshId mesh, const Material& material) {
+        if (spareInstanced_.empty()) {
+            instanced.emplace_back();
+        } else {
+            instanced.push_back(std::move(spareInstanced_.back()));
+            spareInstanced_.pop_back();
+        }
+        InstancedDraw& batch = instanced.back();
+        batch.mesh = mesh;
+        batch.material = material;
+        return batch;
+    }
+
+private:
+    std::vector<InstancedDraw> spareInstanced_;  // emptied batches of earlier frames
 };
 
 class Renderer {

@@ -9,6 +9,7 @@
 //                       enters o's trigger volume
 //   OnApplicationQuit() once, when the application quits
 // A component hosts its sequences; destroying it (with its object or its scene) ends them all.
+#include <cstdint>
 #include <memory>
 
 #include "engine/sequence/sequence.hpp"
@@ -58,7 +59,16 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class ComponentList;
+    // Kinds of component that per-frame passes read (renderers, cameras, lights, UI rectangles)
+    // put themselves on the scene's lists of their kind here, so those passes never walk the whole
+    // scene. The scene calls them for components of live objects only, never of templates: on
+    // joining just before Awake, on leaving when the object is freed.
+    virtual void OnJoinScene(Scene& /*scene*/) {}
+    virtual void OnLeaveScene(Scene& /*scene*/) {}
+
     GameObject* object_ = nullptr;
+    uint32_t slot_ = 0;  // place among its object's components, for keeping lists in scene order
     bool started_ = false;
     std::unique_ptr<SequenceRunner> runner_;
 };

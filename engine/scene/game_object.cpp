@@ -91,9 +91,15 @@ vec3 GameObject::LossyScale() const {
     return s;
 }
 
-mat4 GameObject::WorldMatrix() const {
-    const mat4 local = ComposeTRS(localPosition_, localRotation_, localScale_);
-    return parent_ ? parent_->WorldMatrix() * local : local;
+const mat4& GameObject::WorldMatrix() const {
+    // Every change to this object or an ancestor bumps this object's version, so a matrix made at
+    // the current version is still right; parents answer from their own caches the same way.
+    if (worldVersion_ != transformVersion_) {
+        const mat4 local = ComposeTRS(localPosition_, localRotation_, localScale_);
+        world_ = parent_ ? parent_->WorldMatrix() * local : local;
+        worldVersion_ = transformVersion_;
+    }
+    return world_;
 }
 
 void GameObject::SetPosition(vec3 world) {
@@ -110,6 +116,7 @@ void GameObject::SetRotation(quat world) {
 
 void GameObject::Attach(std::unique_ptr<Component> c) {
     c->object_ = this;
+    c->slot_ = static_cast<uint32_t>(components_.size());
     Component& ref = *c;
     components_.push_back(std::move(c));
     if (auto* rb = dynamic_cast<RigidBody*>(&ref)) body_ = rb;
@@ -127,13 +134,17 @@ void GameObject::OnTransformChanged() {
 namespace eng {
 
 void GameObject::SetPoseFromBody(vec3 worldPosition, quat worldRotation) {
+    vec3 position = worldPosition;
+    quat rotation = worldRotation;
     if (parent_) {
-        localPosition_ = vec3(glm::inverse(parent_->WorldMatrix()) * vec4(worldPosition, 1.0f));
-        localRotation_ = glm::inverse(parent_->Rotation()) * worldRotation;
-    } else {
-        localPosition_ = worldPosition;
-        localRotation_ = worldRotation;
+        position = vec3(glm::inverse(parent_->WorldMatrix()) * vec4(worldPosition, 1.0f));
+        rotation = glm::inverse(parent_->Rotation()) * worldRotation;
     }
+    // A body at rest reports the same pose step after step: keeping the version then keeps the
+    // cached matrices of the object and its children.
+    if (position == localPosition_ && rotation == localRotation_) return;
+    localPosition_ = position;
+    localRotation_ = rotation;
     ++transformVersion_;
     for (GameObject* c : children_) c->OnTransformChanged();
 }

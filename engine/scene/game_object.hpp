@@ -57,7 +57,8 @@ public:
     quat Rotation() const;
     vec3 EulerAngles() const { return EulerFromQuat(Rotation()); }
     vec3 LossyScale() const;
-    mat4 WorldMatrix() const;
+    // Kept until the transform of this object or an ancestor changes.
+    const mat4& WorldMatrix() const;
     void SetPosition(vec3 world);
     void SetRotation(quat world);
     void SetEulerAngles(vec3 degrees) { SetRotation(QuatFromEuler(degrees)); }
@@ -91,7 +92,7 @@ public:
 
     RigidBody* Body() const { return body_; }
 
-    // Bumped whenever this object's local transform changes (cheap dirty check for bodies).
+    // Bumped whenever this object's local transform, or that of an ancestor, changes.
     uint64_t TransformVersion() const { return transformVersion_; }
 
 private:
@@ -116,6 +117,8 @@ private:
     quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     vec3 localScale_{1.0f};
     uint64_t transformVersion_ = 0;
+    mutable uint64_t worldVersion_ = ~uint64_t{0};  // the version world_ was made at
+    mutable mat4 world_{1.0f};
     std::vector<std::unique_ptr<Component>> components_;
     RigidBody* body_ = nullptr;
 };

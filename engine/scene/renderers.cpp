@@ -1,8 +1,6 @@
 #include "engine/scene/renderers.hpp"
 
 #include <algorithm>
-#include <map>
-#include <tuple>
 
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/rigid_body.hpp"
@@ -31,13 +29,19 @@ vec2 MeshRenderer::GetTextureOffset(const std::string& property) const {
     return vec2(0.0f);
 }
 
+void MeshRenderer::OnJoinScene(Scene& scene) { scene.Lists().meshRenderers.Add(*this); }
+void MeshRenderer::OnLeaveScene(Scene& scene) { scene.Lists().meshRenderers.Remove(*this); }
+void SpriteRenderer::OnJoinScene(Scene& scene) { scene.Lists().spriteRenderers.Add(*this); }
+void SpriteRenderer::OnLeaveScene(Scene& scene) { scene.Lists().spriteRenderers.Remove(*this); }
+void CameraComponent::OnJoinScene(Scene& scene) { scene.Lists().cameras.Add(*this); }
+void CameraComponent::OnLeaveScene(Scene& scene) { scene.Lists().cameras.Remove(*this); }
+void LightComponent::OnJoinScene(Scene& scene) { scene.Lists().lights.Add(*this); }
+void LightComponent::OnLeaveScene(Scene& scene) { scene.Lists().lights.Remove(*this); }
+
 CameraComponent* MainCamera(const Scene& scene) {
-    CameraComponent* found = nullptr;
-    scene.ForEachObject([&](GameObject& o) {
-        if (found || !o.ActiveInHierarchy()) return;
-        if (auto* c = o.GetComponent<CameraComponent>(); c && c->enabled) found = c;
-    });
-    return found;
+    for (CameraComponent* c : scene.Lists().cameras)
+        if (c->IsActiveAndEnabled()) return c;
+    return nullptr;
 }
 
 mat4 ViewMatrix(const GameObject& camera) {
@@ -67,21 +71,46 @@ Ray ScreenPointToRay(const GameObject& camera, const CameraComponent& settings, 
 
 namespace {
 
-// World matrix for drawing: bodies between their last two physics poses.
+// World matrix for drawing: bodies between their last two physics poses. A body that has not moved
+// since the step before (most of a resting heap) is drawn from its object's cached matrix.
 mat4 DrawMatrix(const GameObject& o, float alpha) {
     const RigidBody* body = o.Body();
     if (body && body->HasBody() && body->desc.type != phys::BodyType::Static && !o.Parent()) {
-        const vec3 p = glm::mix(body->PreviousPosition(), o.Position(), alpha);
-        const quat q = glm::slerp(body->PreviousRotation(), o.Rotation(), alpha);
-        return ComposeTRS(p, q, o.LocalScale());
+        const vec3 position = o.LocalPosition();
+        const quat rotation = o.LocalRotation();
+        if (body->PreviousPosition() != position || body->PreviousRotation() != rotation) {
+            const vec3 p = glm::mix(body->PreviousPosition(), position, alpha);
+            const quat q = glm::slerp(body->PreviousRotation(), rotation, alpha);
+            return ComposeTRS(p, q, o.LocalScale());
+        }
     }
     return o.WorldMatrix();
+}
+
+// The batch drawing `mesh` with `texture`, made on first sight so batches keep the order in which
+// the scene first shows them. `last` remembers the previous answer: runs of like renderers (a heap
+// of coins) find their batch at once.
+render::InstancedDraw& BatchFor(render::RenderFrame& frame, const MeshRenderer& mr, size_t& last) {
+    auto matches = [&](const render::InstancedDraw& b) {
+        return b.mesh == mr.mesh && b.material.texture == mr.material.texture;
+    };
+    if (last < frame.instanced.size() && matches(frame.instanced[last])) return frame.instanced[last];
+    for (size_t i = 0; i < frame.instanced.size(); ++i)
+        if (matches(frame.instanced[i])) {
+            last = i;
+            return frame.instanced[i];
+        }
+    render::Material material = mr.material;
+    material.color = vec4(1.0f);
+    last = frame.instanced.size();
+    return frame.AddInstanced(mr.mesh, material);
 }
 
 }  // namespace
 
 void BuildRenderFrame(const Scene& scene, float alpha, render::RenderFrame& frame) {
     frame.Clear();
+    const SceneComponentLists& lists = scene.Lists();
     if (CameraComponent* cam = MainCamera(scene)) {
         frame.camera.view = ViewMatrix(cam->Object());
         frame.camera.fovYDegrees = cam->fieldOfView;
@@ -89,47 +118,32 @@ void BuildRenderFrame(const Scene& scene, float alpha, render::RenderFrame& fram
         frame.camera.farPlane = cam->farPlane;
         frame.camera.clearColor = cam->clearColor;
     }
-    // Instanced batches keyed by mesh and texture, in first-seen order so frames are stable.
-    std::map<std::tuple<render::MeshId, render::TextureId>, size_t> batches;
-    bool lightFound = false;
-    scene.ForEachObject([&](GameObject& o) {
-        if (!o.ActiveInHierarchy()) return;
-        for (const auto& c : o.Components()) {
-            if (!c->enabled) continue;
-            if (auto* mr = dynamic_cast<const MeshRenderer*>(c.get())) {
-                if (!mr->visible || !mr->mesh) continue;
-                const mat4 world = DrawMatrix(o, alpha);
-                if (!mr->instanced) {
-                    frame.meshes.push_back({mr->mesh, mr->material, world});
-                    continue;
-                }
-                auto key = std::make_tuple(mr->mesh, mr->material.texture);
-                auto [it, fresh] = batches.try_emplace(key, frame.instanced.size());
-                if (fresh) {
-                    render::InstancedDraw batch;
-                    batch.mesh = mr->mesh;
-                    batch.material = mr->material;
-                    batch.material.color = vec4(1.0f);
-                    frame.instanced.push_back(std::move(batch));
-                }
-                render::InstancedDraw& batch = frame.instanced[it->second];
-                batch.worlds.push_back(world);
-                batch.colors.push_back(mr->material.color);
-            } else if (auto* sr = dynamic_cast<const SpriteRenderer*>(c.get())) {
-                if (!sr->visible || !sr->sprite.texture) continue;
-                mat4 world = DrawMatrix(o, alpha);
-                world[0] *= sr->sprite.size.x;
-                world[1] *= sr->sprite.size.y;
-                frame.sprites.push_back({sr->sprite.texture, sr->color, sr->sprite.uvRect, world, sr->sortingOrder});
-            } else if (auto* light = dynamic_cast<const LightComponent*>(c.get())) {
-                if (lightFound) continue;
-                lightFound = true;
-                frame.light.direction = o.Forward();
-                frame.light.color = light->color;
-                frame.light.ambient = light->ambient;
-            }
+    for (const LightComponent* light : lists.lights) {
+        if (!light->IsActiveAndEnabled()) continue;
+        frame.light.direction = light->Object().Forward();
+        frame.light.color = light->color;
+        frame.light.ambient = light->ambient;
+        break;
+    }
+    size_t lastBatch = 0;
+    for (const MeshRenderer* mr : lists.meshRenderers) {
+        if (!mr->visible || !mr->mesh || !mr->IsActiveAndEnabled()) continue;
+        const mat4 world = DrawMatrix(mr->Object(), alpha);
+        if (!mr->instanced) {
+            frame.meshes.push_back({mr->mesh, mr->material, world});
+            continue;
         }
-    });
+        render::InstancedDraw& batch = BatchFor(frame, *mr, lastBatch);
+        batch.worlds.push_back(world);
+        batch.colors.push_back(mr->material.color);
+    }
+    for (const SpriteRenderer* sr : lists.spriteRenderers) {
+        if (!sr->visible || !sr->sprite.texture || !sr->IsActiveAndEnabled()) continue;
+        mat4 world = DrawMatrix(sr->Object(), alpha);
+        world[0] *= sr->sprite.size.x;
+        world[1] *= sr->sprite.size.y;
+        frame.sprites.push_back({sr->sprite.texture, sr->color, sr->sprite.uvRect, world, sr->sortingOrder});
+    }
 }
 
 }  // namespace eng

@@ -39,6 +39,8 @@ public:
     vec2 GetTextureOffset(const std::string& property) const;
 
 private:
+    void OnJoinScene(Scene& scene) override;
+    void OnLeaveScene(Scene& scene) override;
     std::vector<std::pair<std::string, vec2>> extraOffsets_;
 };
 
@@ -52,6 +54,10 @@ public:
     vec4 color{1.0f};
     int sortingOrder = 0;
     bool visible = true;
+
+private:
+    void OnJoinScene(Scene& scene) override;
+    void OnLeaveScene(Scene& scene) override;
 };
 
 class CameraComponent : public ComponentOf<CameraComponent> {
@@ -60,15 +66,23 @@ public:
     float nearPlane = 0.1f;
     float farPlane = 200.0f;
     vec4 clearColor{0.05f, 0.05f, 0.08f, 1.0f};
+
+private:
+    void OnJoinScene(Scene& scene) override;
+    void OnLeaveScene(Scene& scene) override;
 };
 
 class LightComponent : public ComponentOf<LightComponent> {
 public:
     vec3 color{1.0f};
     vec3 ambient{0.35f};
+
+private:
+    void OnJoinScene(Scene& scene) override;
+    void OnLeaveScene(Scene& scene) override;
 };
 
-// The scene's first active camera (the "main camera"), or null.
+// The scene's first enabled camera on an active object (the "main camera"), or null.
 CameraComponent* MainCamera(const Scene& scene);
 
 // Fills `frame` from the scene's active renderers. Moving bodies are drawn between their last two

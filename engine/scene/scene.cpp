@@ -13,6 +13,8 @@ Scene::Scene(Engine& engine, std::string name, std::unique_ptr<phys::World> worl
 
 Scene::~Scene() {
     tearingDown_ = true;
+    // Nothing draws a scene being taken apart; its components need not leave one by one.
+    lists_ = SceneComponentLists{};
     // Nothing of this scene may resume anything of this scene while it is taken apart.
     for (auto& o : objects_)
         for (auto& c : o->components_)
@@ -61,6 +63,7 @@ GameObject& Scene::CopyTree(const GameObject& original, GameObject* parent, std:
     for (const auto& c : original.components_) {
         auto clone = c->Clone();
         clone->object_ = &copy;
+        clone->slot_ = static_cast<uint32_t>(copy.components_.size());
         if (auto* rb = dynamic_cast<RigidBody*>(clone.get())) copy.body_ = rb;
         copy.components_.push_back(std::move(clone));
     }
@@ -89,6 +92,7 @@ GameObject& Scene::Instantiate(const GameObject& original, vec3 position, quat r
 }
 
 void Scene::NotifyComponentAdded(Component& c) {
+    c.OnJoinScene(*this);
     c.Awake();
     pendingStarts_.push_back(&c);
 }
@@ -172,18 +176,21 @@ void Scene::UnregisterBody(RigidBody* body) {
 void Scene::RunPendingStarts() {
     if (pendingStarts_.empty()) return;
     // Starts may add components; those start in the same pass, after the ones already waiting.
-    std::vector<Component*> waiting;
+    startsWaiting_.clear();
     for (size_t i = 0; i < pendingStarts_.size(); ++i) {
         Component* c = pendingStarts_[i];
         if (c->object_->destroyed_) continue;
         if (!c->IsActiveAndEnabled()) {
-            waiting.push_back(c);  // starts when it is first active
+            startsWaiting_.push_back(c);  // starts when it is first active
             continue;
         }
         c->started_ = true;
         c->Start();
     }
-    pendingStarts_ = std::move(waiting);
+    // Swapped, not moved: both keep their storage, so components that wait for their object to
+    // become active cost no allocation frame after frame.
+    pendingStarts_.swap(startsWaiting_);
+    startsWaiting_.clear();
 }
 
 void Scene::Step() {
@@ -312,6 +319,9 @@ void Scene::FreeDestroyed() {
         }
         for (auto& o : doomed)
             for (auto& c : o->components_) c->OnDestroy();
+        // After OnDestroy, which may still have added components to the doomed.
+        for (auto& o : doomed)
+            for (auto& c : o->components_) c->OnLeaveScene(*this);
         pendingStarts_.erase(std::remove_if(pendingStarts_.begin(), pendingStarts_.end(),
                                             [](Component* c) { return c->object_->destroyed_; }),
                              pendingStarts_.end());

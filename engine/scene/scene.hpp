@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/physics/physics_world.hpp"
+#include "engine/scene/component_list.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene_services.hpp"
 
@@ -26,6 +27,23 @@ namespace eng {
 
 class Engine;
 class RigidBody;
+class MeshRenderer;
+class SpriteRenderer;
+class CameraComponent;
+class LightComponent;
+namespace ui {
+class UiRect;
+}
+
+// The components that building a frame reads, by kind, in scene order (see ComponentList). They
+// list themselves when they join the scene.
+struct SceneComponentLists {
+    ComponentListOf<MeshRenderer> meshRenderers;
+    ComponentListOf<SpriteRenderer> spriteRenderers;
+    ComponentListOf<CameraComponent> cameras;
+    ComponentListOf<LightComponent> lights;
+    ComponentListOf<ui::UiRect> uiRects;
+};
 
 class Scene {
 public:
@@ -78,6 +96,8 @@ public:
     void NotifyComponentAdded(Component& c);
     void NotifyActiveChanged(GameObject& object);
     const std::vector<RigidBody*>& Bodies() const { return bodies_; }
+    SceneComponentLists& Lists() { return lists_; }
+    const SceneComponentLists& Lists() const { return lists_; }
 
 private:
     GameObject& NewObject(std::string name, bool isTemplate);
@@ -95,7 +115,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> templates_;
     std::unordered_map<uint64_t, GameObject*> byId_;
     std::vector<Component*> pendingStarts_;
+    std::vector<Component*> startsWaiting_;  // kept between frames so a pass allocates nothing
     std::vector<RigidBody*> bodies_;
+    SceneComponentLists lists_;
     uint64_t nextId_ = 1;
     bool hasDestroyed_ = false;
     bool tearingDown_ = false;

@@ -44,6 +44,10 @@ public:
 
     // Where the element is now, from its ancestors' current values.
     UiLayout Layout() const { return ComputeLayout(Object()); }
+
+private:
+    void OnJoinScene(Scene& scene) override;
+    void OnLeaveScene(Scene& scene) override;
 };
 
 }  // namespace eng::ui

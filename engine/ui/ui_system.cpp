@@ -77,10 +77,20 @@ void UiSystem::Reset() {
 
 void UiSystem::Collect(Scene& scene) {
     elements_.clear();
+    // Only the trees holding a rectangle can hold elements: their roots, in creation order (ids
+    // grow with creation), are where a walk of the whole scene would have found them. The rest of
+    // the scene (the coins) is never looked at.
+    roots_.clear();
+    for (const UiRect* rect : scene.Lists().uiRects) {
+        GameObject* root = &rect->Object();
+        while (root->Parent()) root = root->Parent();
+        if (roots_.empty() || roots_.back() != root) roots_.push_back(root);
+    }
+    std::sort(roots_.begin(), roots_.end(), [](const GameObject* a, const GameObject* b) { return a->Id() < b->Id(); });
+    roots_.erase(std::unique(roots_.begin(), roots_.end()), roots_.end());
     const UiLayout canvas = CanvasLayout(kReferenceCanvas);
-    scene.ForEachObject([&](GameObject& o) {
-        if (!o.Parent()) Visit(o, canvas, 1.0f, true, false);
-    });
+    for (GameObject* root : roots_)
+        if (!root->IsDestroyed() && !root->IsTemplate()) Visit(*root, canvas, 1.0f, true, false);
 }
 
 void UiSystem::Visit(GameObject& object, const UiLayout& parent, float alpha, bool takesPointer, bool inUi) {
@@ -181,12 +191,16 @@ void UiSystem::ProcessInput(Scene& scene, const InputState& input) {
 }
 
 void UiSystem::UpdateHover(Scene& scene, GameObject* target) {
-    std::vector<HandlerRef> now;
+    // The lists below are members only to keep their storage: a pointer resting over the UI sends
+    // nothing and allocates nothing. The events go out over copies the handlers cannot reach.
+    hoverBefore_.swap(hovered_);
+    hovered_.clear();
     for (GameObject* o = target; o; o = o->Parent())
-        ForEachHandler(*o, [&](UiPointerHandler& h) { now.push_back(HandlerRef{o->Id(), &h}); });
+        ForEachHandler(*o, [&](UiPointerHandler& h) { hovered_.push_back(HandlerRef{o->Id(), &h}); });
+    hoverNow_ = hovered_;
 
-    const std::vector<HandlerRef> before = std::move(hovered_);
-    hovered_ = now;
+    const std::vector<HandlerRef>& before = hoverBefore_;
+    const std::vector<HandlerRef>& now = hoverNow_;
     for (const HandlerRef& ref : before)
         if (std::find(now.begin(), now.end(), ref) == now.end())
             if (UiPointerHandler* h = Resolve(scene, ref)) h->OnPointerExit(pointer_);
@@ -203,20 +217,23 @@ void UiSystem::Press(Scene& scene, GameObject* target) {
     pressedId_ = answering->Id();
     pressed_.clear();
     ForEachHandler(*answering, [&](UiPointerHandler& h) { pressed_.push_back(HandlerRef{pressedId_, &h}); });
-    for (const HandlerRef& ref : std::vector<HandlerRef>(pressed_))
+    pressCalls_ = pressed_;
+    for (const HandlerRef& ref : pressCalls_)
         if (UiPointerHandler* h = Resolve(scene, ref)) h->OnPointerDown(pointer_);
 }
 
 void UiSystem::Drag(Scene& scene) {
-    for (const HandlerRef& ref : std::vector<HandlerRef>(pressed_))
+    pressCalls_ = pressed_;
+    for (const HandlerRef& ref : pressCalls_)
         if (UiPointerHandler* h = Resolve(scene, ref)) h->OnPointerDrag(pointer_);
 }
 
 void UiSystem::Release(Scene& scene, GameObject* target) {
     if (pressedId_ == 0) return;
-    const std::vector<HandlerRef> refs = std::move(pressed_);
+    releaseCalls_.clear();
+    releaseCalls_.swap(pressed_);  // both keep their storage for the next press
+    const std::vector<HandlerRef>& refs = releaseCalls_;
     const uint64_t pressedId = pressedId_;
-    pressed_.clear();
     pressedId_ = 0;
     GameObject* answering = HandlerObject(target);
     const bool click = answering && answering->Id() == pressedId;

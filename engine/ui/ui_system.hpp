@@ -103,6 +103,7 @@ private:
     render::Renderer* renderer_;
     std::vector<const assets::FontFace*> defaultFonts_;
     std::vector<UiElement> elements_;
+    std::vector<GameObject*> roots_;  // of the trees with elements, this frame
 
     const Scene* scene_ = nullptr;
     CanvasMapping mapping_;
@@ -111,6 +112,8 @@ private:
     std::vector<HandlerRef> hovered_;  // innermost first
     uint64_t pressedId_ = 0;
     std::vector<HandlerRef> pressed_;
+    // What the event loops walk; kept between frames for their storage only.
+    std::vector<HandlerRef> hoverBefore_, hoverNow_, pressCalls_, releaseCalls_;
 };
 
 }  // namespace eng::ui
