@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -266,6 +267,67 @@ TEST_F(SceneTest, KinematicMovesPushRestingBodies) {
     }
     EXPECT_NEAR(plate->Object().Position().z, 1.0f, 1e-4f);
     EXPECT_GT(box->Position().z, startZ + 0.5f) << "the plate pushed the box ahead of it";
+}
+
+// World matrices are kept between changes; every way a transform changes must reach the cached
+// matrices of the object and everything below it.
+TEST(SceneTransforms, CachedWorldMatricesFollowEveryChangeAboveThem) {
+    test::HeadlessHarness h;
+    h.GetEngine().SetGravity({0, -10, 0});
+    GameObject *top = nullptr, *middle = nullptr, *leaf = nullptr, *other = nullptr, *faller = nullptr;
+    h.Load("Chain", [&](Scene& s) {
+        top = &s.CreateObject("Top");
+        middle = &s.CreateObject("Middle", top);
+        leaf = &s.CreateObject("Leaf", middle);
+        other = &s.CreateObject("Other");
+        faller = &s.CreateObject("Faller");
+        faller->SetPosition({0, 5, 0});
+        phys::BodyDesc d;
+        d.shape = phys::Shape::MakeSphere(0.2f);
+        faller->AddComponent<RigidBody>(d);
+        top->SetLocalPosition({1, 2, 3});
+        middle->SetLocalEulerAngles({0, 90, 0});
+        leaf->SetLocalPosition({0, 0, 2});
+        other->SetLocalScale({2, 2, 2});
+    });
+    // The matrix from the locals alone, the way it was made before anything was kept.
+    std::function<mat4(const GameObject&)> fresh = [&](const GameObject& o) {
+        const mat4 local = ComposeTRS(o.LocalPosition(), o.LocalRotation(), o.LocalScale());
+        return o.Parent() ? fresh(*o.Parent()) * local : local;
+    };
+    auto expectMatches = [&](const char* what) {
+        for (const GameObject* o : {top, middle, leaf, other, faller}) {
+            const mat4 got = o->WorldMatrix();
+            const mat4 want = fresh(*o);
+            for (int c = 0; c < 4; ++c)
+                for (int r = 0; r < 4; ++r) ASSERT_NEAR(got[c][r], want[c][r], 1e-4f) << what << ": " << o->Name();
+        }
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}},
+        {"the top moves", [&] { top->SetLocalPosition({-4, 0, 1}); }},
+        {"the top turns", [&] { top->SetLocalEulerAngles({30, 0, 10}); }},
+        {"the top grows", [&] { top->SetLocalScale({1, 3, 1}); }},
+        {"the middle is placed in world space", [&] { middle->SetPosition({5, 5, 5}); }},
+        {"the middle is turned in world space", [&] { middle->SetEulerAngles({0, 0, 45}); }},
+        {"the leaf moves to a scaled parent, keeping its world pose", [&] { leaf->SetParent(other); }},
+        {"the leaf's new parent moves", [&] { other->SetLocalPosition({0, 1, 0}); }},
+        {"the leaf moves back, taking its locals along", [&] { leaf->SetParent(middle, false); }},
+        {"the middle becomes a root", [&] { middle->SetParent(nullptr); }},
+        {"the top is placed under a falling body", [&] { top->SetParent(faller); }},
+        {"the body falls for a while", [&] { h.RunSteps(10); }},
+        {"and keeps falling", [&] { h.RunSteps(5); }},
+    };
+    for (const Change& change : changes) {
+        expectMatches("before");  // read first, so what is checked next comes from a kept matrix
+        change.apply();
+        expectMatches(change.what);
+    }
+    EXPECT_LT(faller->Position().y, 4.8f) << "the body did move";
 }
 
 TEST(SceneDeterminism, TheSameSeedGivesBitIdenticalBodiesAfterAThousandSteps) {

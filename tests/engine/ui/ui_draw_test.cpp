@@ -57,6 +57,31 @@ TEST_F(UiDrawTest, DrawsInHierarchyOrderAndSkipsWhatIsNotShown) {
     EXPECT_EQ(Order(), (std::vector<int>{1, 4, 7, 8}));
 }
 
+TEST_F(UiDrawTest, ElementsAreFoundWhereverTheirTreesBeginAndInTheirOrder) {
+    // Roots in creation order, whichever of them got their rectangles first.
+    GameObject& early = S().CreateObject("Early");          // becomes UI only later
+    GameObject& holder = S().CreateObject("Plain holder");  // a root without a rectangle
+    Tagged(2, &holder);
+    S().CreateObject("Coin").SetLocalPosition({1, 0, 0});
+    GameObject& tmpl = S().CreateTemplate("Badge");
+    tmpl.AddComponent<UiRect>(glm::vec2(50.0f));
+    tmpl.AddComponent<UiImage>().color = glm::vec4(0.05f, 1, 1, 1);
+    Tagged(3);
+    EXPECT_EQ(Order(), (std::vector<int>{2, 3})) << "the template itself is never drawn";
+
+    early.AddComponent<UiRect>(glm::vec2(100.0f));
+    early.AddComponent<UiImage>().color = glm::vec4(0.01f, 1, 1, 1);
+    GameObject& copy = S().Instantiate(tmpl);
+    EXPECT_EQ(Order(), (std::vector<int>{1, 2, 3, 5}));
+
+    copy.SetParent(&holder, false);  // now part of an older tree, after its children
+    EXPECT_EQ(Order(), (std::vector<int>{1, 2, 5, 3}));
+    S().Destroy(holder);
+    EXPECT_EQ(Order(), (std::vector<int>{1, 3})) << "a destroyed tree is gone before it is freed";
+    h.RunFrames(1);
+    EXPECT_EQ(Order(), (std::vector<int>{1, 3}));
+}
+
 TEST_F(UiDrawTest, ButtonsAreDrawnInTheirState) {
     GameObject& o = ImageElement("Button", {300, 120});
     o.GetComponent<UiImage>()->color = {1.0f, 0.5f, 0.0f, 1.0f};
