@@ -1,6 +1,7 @@
 // CPU cost of the screen UI per frame in a scene shaped like the game's: 0 or 2,000 coin objects
-// that are not UI (every frame still walks past them) and a UI of about 120 elements (panels, buttons,
-// digit sprites, a slider). Measures the input pass and the draw-list pass separately.
+// that are not UI (the UI finds its trees through the scene's list of rectangles, so the two should
+// cost the same) and a UI of about 120 elements (panels, buttons, digit sprites, a slider). Measures
+// the input pass and the draw-list pass separately.
 #include <benchmark/benchmark.h>
 
 #include <memory>
