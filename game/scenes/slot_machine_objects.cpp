@@ -18,6 +18,8 @@
 #include "game/attractions/slot_panel_autopick.hpp"
 #include "game/frontend/digit_system.hpp"
 #include "game/pusher/checker.hpp"
+#include "game/machine/machine_builder.hpp"
+#include "game/scenes/machine_parts.hpp"
 #include "game/scenes/scene_art.hpp"
 
 namespace game {
@@ -56,8 +58,8 @@ constexpr vec2 kFeverSize{190.0f, 150.0f};
 constexpr float kPanelSpacing = 265.0f;
 constexpr float kFlashSize = 300.0f;
 
-eng::Sprite Image(Scene& scene, ImageSet set, int index) {
-    return scenes::SharedImage(scene.GetEngine(), assets::ImageKey{set, index});
+eng::Sprite Image(eng::Engine& engine, ImageSet set, int index) {
+    return scenes::SharedImage(engine, assets::ImageKey{set, index});
 }
 
 eng::Sprite Resized(eng::Sprite sprite, float factor) {
@@ -77,31 +79,11 @@ eng::render::TextureId PlainTexture(eng::Engine& engine) {
     });
 }
 
-eng::Sprite PlainSprite(Scene& scene, vec2 size) {
+eng::Sprite PlainSprite(eng::Engine& engine, vec2 size) {
     eng::Sprite sprite;
-    sprite.texture = PlainTexture(scene.GetEngine());
+    sprite.texture = PlainTexture(engine);
     sprite.size = size;
     return sprite;
-}
-
-eng::SpriteRenderer& AddSprite(GameObject& o, const eng::Sprite& sprite, int order, vec4 color = vec4(1.0f)) {
-    auto& renderer = o.AddComponent<eng::SpriteRenderer>(sprite);
-    renderer.sortingOrder = order;
-    renderer.color = color;
-    return renderer;
-}
-
-GameObject& UiObject(Scene& scene, const std::string& name, GameObject* parent, vec2 size, vec2 position) {
-    GameObject& o = scene.CreateObject(name, parent);
-    o.AddComponent<eng::ui::UiRect>(size, position);
-    return o;
-}
-
-eng::ui::UiImage& AddUiImage(GameObject& o, const eng::Sprite& sprite, bool takesHits = false) {
-    auto& image = o.AddComponent<eng::ui::UiImage>();
-    image.SetSprite(sprite);
-    image.raycastTarget = takesHits;
-    return image;
 }
 
 eng::render::MeshData PocketFrameMesh(vec2 opening) {
@@ -142,161 +124,245 @@ eng::phys::ShapePtr PocketFrameShape(vec2 opening) {
                                 {end, {0.0f, 0.0f, halfZ}}});
 }
 
-void BuildCardDisplay(Scene& scene, SlotManager& slot, SlotMachineObjects& made, const SlotMachineOptions& options) {
-    GameObject& display = scene.CreateObject("SlotDisplay");
-    display.SetLocalPosition(options.displayPosition);
-    display.SetLocalEulerAngles(options.displayEuler);
-    made.display = &display;
+using machine::MachineDesc;
+using machine::PartDesc;
+using machine::PartKind;
+using machine::Resolver;
+using scenes::Attach;
+using scenes::Link;
+using scenes::ScreenPart;
 
-    GameObject& board = scene.CreateObject("SlotBoard", &display);
-    board.SetLocalPosition(vec3(0.0f, 0.075f, 0.03f));
-    AddSprite(board, PlainSprite(scene, vec2(4.9f, 1.95f)), 0, kBoardColor);
+// A world picture; `sprite` makes it from the engine when the machine is built.
+template <class MakeSprite>
+machine::AttachmentDesc WorldPicture(std::string object, MakeSprite sprite, int order, vec4 color = vec4(1.0f)) {
+    return Attach<eng::SpriteRenderer>(std::move(object), [sprite, order, color](eng::SpriteRenderer& r, GameObject& o) {
+        r.sprite = sprite(o.GetScene().GetEngine());
+        r.sortingOrder = order;
+        r.color = color;
+    });
+}
 
-    for (int i = 0; i < 11; ++i) slot.slotSprite[static_cast<size_t>(i)] = Resized(Image(scene, ImageSet::CardFace, i), kCardImageScale);
-    for (int i = 0; i < SlotManager::CARD_COUNT; ++i) {
-        GameObject& card = scene.CreateObject("SlotCard" + std::to_string(i), &display);
-        card.SetLocalPosition(vec3((static_cast<float>(i) - 1.0f) * kCardSpacing, kCardY, 0.0f));
-        card.SetLocalScale(vec3(SlotManager::CARD_SCALE));
-        AddSprite(card, slot.slotSprite[SlotOutcomes::SLOT_SLOT7], 2);
-        slot.slotObj[static_cast<size_t>(i)] = &card;
-    }
+// A picture of the screen UI; only the bonus panels take touches.
+template <class MakeSprite>
+machine::AttachmentDesc ScreenPicture(std::string object, MakeSprite sprite, bool takesHits = false) {
+    return Attach<eng::ui::UiImage>(std::move(object), [sprite, takesHits](eng::ui::UiImage& image, GameObject& o) {
+        image.SetSprite(sprite(o.GetScene().GetEngine()));
+        image.raycastTarget = takesHits;
+    });
+}
 
+template <class Settings>
+machine::AttachmentDesc ScreenPicture(std::string object, eng::Sprite (*sprite)(eng::Engine&), Settings settings) {
+    return Attach<eng::ui::UiImage>(std::move(object), [sprite, settings](eng::ui::UiImage& image, GameObject& o) {
+        image.SetSprite(sprite(o.GetScene().GetEngine()));
+        image.raycastTarget = false;
+        settings(image);
+    });
+}
+
+eng::Sprite CardFace(eng::Engine& engine, int face) { return Resized(Image(engine, ImageSet::CardFace, face), kCardImageScale); }
+
+eng::Sprite StockLampFace(eng::Engine& engine, int value) {
     const float lampFactor = kStockLampSize / (static_cast<float>(assets::SizeOf({ImageSet::StockLamp, 0}).width) / 100.0f);
-    for (int v = 0; v <= STOCK_MAX_ODDS; ++v) slot.stockSprite[static_cast<size_t>(v)] = Resized(Image(scene, ImageSet::StockLamp, v), lampFactor);
-    // The indicator shows the lamps' own pictures; a holder scales it up to a readable size
-    // without touching the indicator's resting scale, which its flip animates.
-    GameObject& nowStockHolder = scene.CreateObject("NowStockHolder", &display);
-    nowStockHolder.SetLocalPosition(vec3(kNowStockX, kCardY, 0.0f));
-    nowStockHolder.SetLocalScale(vec3(kNowStockSize / (kStockLampSize * SlotManager::NOW_STOCK_SCALE)));
-    GameObject& nowStock = scene.CreateObject("NowStock", &nowStockHolder);
-    nowStock.SetLocalScale(vec3(SlotManager::NOW_STOCK_SCALE));
-    AddSprite(nowStock, slot.stockSprite[0], 2);
-    slot.nowStockObj = &nowStock;
+    return Resized(Image(engine, ImageSet::StockLamp, value), lampFactor);
+}
 
-    for (int k = 0; k < STOCK_SIZE; ++k) {
-        GameObject& lamp = scene.CreateObject("StockLamp" + std::to_string(k), &display);
-        lamp.SetLocalPosition(vec3((static_cast<float>(k) - 3.5f) * kStockLampSpacing, kStockLampY, 0.0f));
-        slot.stockObj[static_cast<size_t>(k)] = &AddSprite(lamp, slot.stockSprite[0], 1);
+eng::Sprite GoalLampHolderImage(eng::Engine& engine) { return Image(engine, ImageSet::GoalLampHolder, 0); }
+eng::Sprite GoalLampImage(eng::Engine& engine) { return Image(engine, ImageSet::GoalLamp, 0); }
+eng::Sprite GoalFlashImage(eng::Engine& engine) { return Image(engine, ImageSet::GoalFlash, 0); }
+
+std::string Numbered(const char* name, int k) { return name + std::to_string(k); }
+
+void AddSlotManager(MachineDesc& d, const SlotMachineOptions& options) {
+    d.parts.push_back(scenes::AnchorPart(SLOT_MANAGER_OBJECT));
+    d.attachments.push_back(Attach<SlotManager>(SLOT_MANAGER_OBJECT, [](SlotManager& slot, GameObject& o) {
+        eng::Engine& engine = o.GetScene().GetEngine();
+        for (int i = 0; i < 11; ++i) slot.slotSprite[static_cast<size_t>(i)] = CardFace(engine, i);
+        for (int v = 0; v <= STOCK_MAX_ODDS; ++v) slot.stockSprite[static_cast<size_t>(v)] = StockLampFace(engine, v);
+        for (int i = 0; i < 5; ++i) slot.goalBonusSprite[static_cast<size_t>(i)] = Image(engine, ImageSet::GoalPanel, i);
+    }));
+    const int panels = options.bonusPanels;
+    d.attachments.push_back(Link<SlotManager>(SLOT_MANAGER_OBJECT, [panels](SlotManager& slot, const Resolver& names) {
+        for (int i = 0; i < SlotManager::CARD_COUNT; ++i) slot.slotObj[static_cast<size_t>(i)] = &names.Object(Numbered("SlotCard", i));
+        slot.nowStockObj = &names.Object("NowStock");
+        for (int k = 0; k < STOCK_SIZE; ++k)
+            slot.stockObj[static_cast<size_t>(k)] = &names.Get<eng::SpriteRenderer>(Numbered("StockLamp", k));
+        slot.feverModeObj = &names.Object("FeverMode");
+        slot.feverModeDigit = &names.Get<DigitSystem>("FeverDigit");
+        for (int k = 0; k < SlotManager::GOAL_BONUS_LAMPS; ++k)
+            slot.goalBonusObj[static_cast<size_t>(k)] = &names.Object(Numbered("GoalBonusLamp", k));
+        slot.goalBonusAddive = &names.Object("GoalBonusFlash");
+        for (int i = 0; i < panels; ++i) slot.goalBonusPanelObj.push_back(&names.Object(Numbered("GoalBonusPanel", i)));
+    }));
+    if (options.autoplay) {
+        d.attachments.push_back(Attach<SlotPanelAutoPick>(SLOT_MANAGER_OBJECT));
+        d.attachments.push_back(Link<SlotPanelAutoPick>(SLOT_MANAGER_OBJECT, [](SlotPanelAutoPick& pick, const Resolver& names) {
+            pick.slotManagerScpt = &names.Get<SlotManager>(SLOT_MANAGER_OBJECT);
+        }));
     }
 }
 
-void BuildCheckerPocket(Scene& scene, SlotManager& slot, SlotMachineObjects& made, const SlotMachineOptions& options) {
-    eng::Engine& engine = scene.GetEngine();
+void AddCardDisplay(MachineDesc& d, const SlotMachineOptions& options) {
+    PartDesc display = scenes::AnchorPart("SlotDisplay", options.displayPosition);
+    display.tiltDegrees = options.displayEuler;
+    d.parts.push_back(display);
+
+    d.parts.push_back(scenes::AnchorPart("SlotBoard", vec3(0.0f, 0.075f, 0.03f), "SlotDisplay"));
+    d.attachments.push_back(WorldPicture("SlotBoard", [](eng::Engine& e) { return PlainSprite(e, vec2(4.9f, 1.95f)); }, 0, kBoardColor));
+
+    for (int i = 0; i < SlotManager::CARD_COUNT; ++i) {
+        PartDesc card = scenes::AnchorPart(Numbered("SlotCard", i), vec3((static_cast<float>(i) - 1.0f) * kCardSpacing, kCardY, 0.0f),
+                                           "SlotDisplay");
+        card.scale = vec3(SlotManager::CARD_SCALE);
+        d.parts.push_back(card);
+        d.attachments.push_back(WorldPicture(card.name, [](eng::Engine& e) { return CardFace(e, SlotOutcomes::SLOT_SLOT7); }, 2));
+    }
+
+    // The indicator shows the lamps' own pictures; a holder scales it up to a readable size
+    // without touching the indicator's resting scale, which its flip animates.
+    PartDesc holder = scenes::AnchorPart("NowStockHolder", vec3(kNowStockX, kCardY, 0.0f), "SlotDisplay");
+    holder.scale = vec3(kNowStockSize / (kStockLampSize * SlotManager::NOW_STOCK_SCALE));
+    d.parts.push_back(holder);
+    PartDesc nowStock = scenes::AnchorPart("NowStock", vec3(0.0f), "NowStockHolder");
+    nowStock.scale = vec3(SlotManager::NOW_STOCK_SCALE);
+    d.parts.push_back(nowStock);
+    d.attachments.push_back(WorldPicture("NowStock", [](eng::Engine& e) { return StockLampFace(e, 0); }, 2));
+
+    for (int k = 0; k < STOCK_SIZE; ++k) {
+        const std::string name = Numbered("StockLamp", k);
+        d.parts.push_back(scenes::AnchorPart(name, vec3((static_cast<float>(k) - 3.5f) * kStockLampSpacing, kStockLampY, 0.0f), "SlotDisplay"));
+        d.attachments.push_back(WorldPicture(name, [](eng::Engine& e) { return StockLampFace(e, 0); }, 1));
+    }
+}
+
+void AddCheckerPocket(MachineDesc& d, const SlotMachineOptions& options) {
     const vec2 opening = options.checkerOpening;
-    GameObject& pocket = scene.CreateObject(CHECKER_POCKET_OBJECT);
-    pocket.SetLocalPosition(options.checkerPosition);
-    eng::phys::BodyDesc body;
-    body.type = eng::phys::BodyType::Kinematic;
-    body.shape = PocketFrameShape(opening);
-    body.friction = 0.3f;
-    pocket.AddComponent<eng::RigidBody>(body);
+    PartDesc pocket = scenes::AnchorPart(CHECKER_POCKET_OBJECT, options.checkerPosition);
+    pocket.kind = PartKind::Kinematic;
+    pocket.shape = machine::PartShape::Custom;
+    pocket.customShape = PocketFrameShape(opening);
+    pocket.friction = 0.3f;
     eng::render::Material frameMaterial;
     frameMaterial.color = kPocketColor;
     frameMaterial.specular = 0.6f;
     frameMaterial.metallic = 0.7f;
-    pocket.AddComponent<eng::MeshRenderer>(scenes::SharedMesh(engine, "slot.checker_frame." + std::to_string(opening.x) + "x" + std::to_string(opening.y),
-                                                     [opening] { return PocketFrameMesh(opening); }), frameMaterial);
-    made.checkerPocket = &pocket;
+    pocket.look = frameMaterial;
+    pocket.mesh = machine::PartMesh::Custom;
+    pocket.meshKey = "slot.checker_frame." + std::to_string(opening.x) + "x" + std::to_string(opening.y);
+    pocket.makeMesh = [opening] { return PocketFrameMesh(opening); };
+    d.parts.push_back(pocket);
 
-    GameObject& lamp = scene.CreateObject("CheckerLamp", &pocket);
-    lamp.SetLocalPosition(vec3(0.0f, kPocketHeight * 0.5f + 0.12f, (opening.y + kPocketWall) * 0.5f));
-    lamp.SetLocalEulerAngles(vec3(40.0f, 180.0f, 0.0f));
-    const eng::Sprite lampImage = Image(scene, ImageSet::GoalLampHolder, 0);
-    eng::SpriteRenderer& lampSprite = AddSprite(lamp, Resized(lampImage, 0.3f / lampImage.size.x), 3);
+    PartDesc lamp = scenes::AnchorPart("CheckerLamp", vec3(0.0f, kPocketHeight * 0.5f + 0.12f, (opening.y + kPocketWall) * 0.5f),
+                                       CHECKER_POCKET_OBJECT);
+    lamp.tiltDegrees = vec3(40.0f, 180.0f, 0.0f);
+    d.parts.push_back(lamp);
+    d.attachments.push_back(WorldPicture("CheckerLamp", [](eng::Engine& e) {
+        const eng::Sprite image = GoalLampHolderImage(e);
+        return Resized(image, 0.3f / image.size.x);
+    }, 3));
 
     // The volume sits inside the frame, above the coins on the deck, so only what falls in counts.
-    GameObject& trigger = scene.CreateObject(CHECKER_OBJECT, &pocket);
-    eng::phys::BodyDesc volume;
     // Static, so it follows its moving parent (a kinematic child would keep its own pose).
-    volume.type = eng::phys::BodyType::Static;
-    volume.isTrigger = true;
-    volume.shape = eng::phys::Shape::MakeBox({opening.x * 0.5f - 0.06f, kPocketHeight * 0.35f, opening.y * 0.5f - 0.06f});
-    trigger.AddComponent<eng::RigidBody>(volume);
-    Checker& checker = trigger.AddComponent<Checker>();
-    checker.startSprite = &lampSprite;
-    checker.slotManagerScpt = &slot;
-    made.checker = &checker;
+    PartDesc volume = scenes::BoxPart(CHECKER_OBJECT, PartKind::Trigger, vec3(0.0f),
+                                      vec3(opening.x * 0.5f - 0.06f, kPocketHeight * 0.35f, opening.y * 0.5f - 0.06f));
+    volume.parent = CHECKER_POCKET_OBJECT;
+    d.parts.push_back(volume);
+    d.attachments.push_back(Attach<Checker>(CHECKER_OBJECT));
+    d.attachments.push_back(Link<Checker>(CHECKER_OBJECT, [](Checker& checker, const Resolver& names) {
+        checker.startSprite = &names.Get<eng::SpriteRenderer>("CheckerLamp");
+        checker.slotManagerScpt = &names.Get<SlotManager>(SLOT_MANAGER_OBJECT);
+    }));
 }
 
-void BuildFeverDisplay(Scene& scene, SlotManager& slot, SlotMachineObjects& made) {
-    GameObject& fever = UiObject(scene, "FeverMode", nullptr, kFeverSize, kFeverPosition);
-    AddUiImage(fever, PlainSprite(scene, kFeverSize)).color = vec4(0.86f, 0.12f, 0.38f, 0.88f);
-    GameObject& label = UiObject(scene, "FeverLabel", &fever, vec2(kFeverSize.x, 50.0f), vec2(0.0f, 38.0f));
-    auto& text = label.AddComponent<eng::ui::UiText>("FEVER", 40.0f, vec4(1.0f, 0.95f, 0.55f, 1.0f));
-    text.raycastTarget = false;
+void AddFeverDisplay(MachineDesc& d) {
+    PartDesc fever = ScreenPart("FeverMode", kFeverSize, kFeverPosition);
+    fever.active = false;
+    d.parts.push_back(fever);
+    d.attachments.push_back(Attach<eng::ui::UiImage>("FeverMode", [](eng::ui::UiImage& image, GameObject& o) {
+        image.SetSprite(PlainSprite(o.GetScene().GetEngine(), kFeverSize));
+        image.raycastTarget = false;
+        image.color = vec4(0.86f, 0.12f, 0.38f, 0.88f);
+    }));
+    d.parts.push_back(ScreenPart("FeverLabel", vec2(kFeverSize.x, 50.0f), vec2(0.0f, 38.0f), "FeverMode"));
+    d.attachments.push_back({"FeverLabel", [](GameObject& o) {
+                                 auto& text = o.AddComponent<eng::ui::UiText>("FEVER", 40.0f, vec4(1.0f, 0.95f, 0.55f, 1.0f));
+                                 text.raycastTarget = false;
+                             }, {}});
 
-    GameObject& digitObject = UiObject(scene, "FeverDigit", &fever, vec2(0.0f), vec2(0.0f, -28.0f));
-    DigitSystem& digit = digitObject.AddComponent<DigitSystem>();
-    for (int d = 0; d < 10; ++d) digit.numSprite[static_cast<size_t>(d)] = Image(scene, ImageSet::Digit, d);
-    digit.centerMode = DigitSystem::CENTERING::CENTER;
-    digit.defaultSize = 0.6f;
-    digit.maxSize = 1.0f;
-    digit.mode = DigitSystem::MODE::SCALE_UP;
-    fever.SetActive(false);
-    slot.feverModeObj = &fever;
-    slot.feverModeDigit = &digit;
-    made.feverDisplay = &fever;
+    d.parts.push_back(ScreenPart("FeverDigit", vec2(0.0f), vec2(0.0f, -28.0f), "FeverMode"));
+    d.attachments.push_back(Attach<DigitSystem>("FeverDigit", [](DigitSystem& digit, GameObject& o) {
+        for (int k = 0; k < 10; ++k) digit.numSprite[static_cast<size_t>(k)] = Image(o.GetScene().GetEngine(), ImageSet::Digit, k);
+        digit.centerMode = DigitSystem::CENTERING::CENTER;
+        digit.defaultSize = 0.6f;
+        digit.maxSize = 1.0f;
+        digit.mode = DigitSystem::MODE::SCALE_UP;
+    }));
 }
 
-void BuildGoalBonusLamps(Scene& scene, SlotManager& slot) {
-    const eng::Sprite holderImage = Image(scene, ImageSet::GoalLampHolder, 0);
-    const eng::Sprite flashImage = Image(scene, ImageSet::GoalLamp, 0);
+void AddGoalBonusLamps(MachineDesc& d) {
     for (int k = 0; k < SlotManager::GOAL_BONUS_LAMPS; ++k) {
         const vec2 at((static_cast<float>(k) - 3.5f) * kGoalLampSpacing, kGoalLampY);
         // An unlit socket, so the row reads as eight places to fill.
-        GameObject& socket = UiObject(scene, "GoalBonusSocket" + std::to_string(k), nullptr, vec2(kGoalLampSize), at);
-        AddUiImage(socket, holderImage).color = vec4(0.22f, 0.2f, 0.3f, 0.85f);
-        GameObject& holder = UiObject(scene, "GoalBonusHolder" + std::to_string(k), nullptr, vec2(kGoalLampSize), at);
-        AddUiImage(holder, holderImage).visible = false;
-        GameObject& lamp = UiObject(scene, "GoalBonusLamp" + std::to_string(k), &holder, vec2(kGoalLampSize), vec2(0.0f));
-        AddUiImage(lamp, flashImage).visible = false;
-        slot.goalBonusObj[static_cast<size_t>(k)] = &lamp;
+        const std::string socket = Numbered("GoalBonusSocket", k), holder = Numbered("GoalBonusHolder", k),
+                          lamp = Numbered("GoalBonusLamp", k);
+        d.parts.push_back(ScreenPart(socket, vec2(kGoalLampSize), at));
+        d.attachments.push_back(ScreenPicture(socket, GoalLampHolderImage, [](eng::ui::UiImage& i) { i.color = vec4(0.22f, 0.2f, 0.3f, 0.85f); }));
+        d.parts.push_back(ScreenPart(holder, vec2(kGoalLampSize), at));
+        d.attachments.push_back(ScreenPicture(holder, GoalLampHolderImage, [](eng::ui::UiImage& i) { i.visible = false; }));
+        d.parts.push_back(ScreenPart(lamp, vec2(kGoalLampSize), vec2(0.0f), holder));
+        d.attachments.push_back(ScreenPicture(lamp, GoalLampImage, [](eng::ui::UiImage& i) { i.visible = false; }));
     }
 }
 
-void BuildBonusPanels(Scene& scene, SlotManager& slot, SlotMachineObjects& made, int panels) {
-    GameObject& flash = UiObject(scene, "GoalBonusFlash", nullptr, vec2(kFlashSize), vec2(0.0f, kGoalLampY));
-    AddUiImage(flash, Image(scene, ImageSet::GoalFlash, 0)).color = vec4(1.0f, 1.0f, 1.0f, 0.0f);
-    slot.goalBonusAddive = &flash;
+void AddBonusPanels(MachineDesc& d, int panels) {
+    d.parts.push_back(ScreenPart("GoalBonusFlash", vec2(kFlashSize), vec2(0.0f, kGoalLampY)));
+    d.attachments.push_back(ScreenPicture("GoalBonusFlash", GoalFlashImage, [](eng::ui::UiImage& i) { i.color = vec4(1.0f, 1.0f, 1.0f, 0.0f); }));
 
-    for (int i = 0; i < 5; ++i) slot.goalBonusSprite[static_cast<size_t>(i)] = Image(scene, ImageSet::GoalPanel, i);
     const assets::ImageSize panelSize = assets::SizeOf({ImageSet::GoalPanel, 0});
     const vec2 size(static_cast<float>(panelSize.width), static_cast<float>(panelSize.height));
-
-    GameObject& group = UiObject(scene, "GoalBonusPanels", nullptr, vec2(1080.0f, size.y * SlotManager::PANEL_SCALE),
-                                 vec2(0.0f, SlotManager::PANEL_OUT_Y));
-    made.panelGroup = &group;
-    SlotManager* target = &slot;
+    PartDesc group = ScreenPart("GoalBonusPanels", vec2(1080.0f, size.y * SlotManager::PANEL_SCALE), vec2(0.0f, SlotManager::PANEL_OUT_Y));
+    group.active = false;
+    d.parts.push_back(group);
     for (int i = 0; i < panels; ++i) {
         const float x = (static_cast<float>(i) - 0.5f * static_cast<float>(panels - 1)) * kPanelSpacing;
-        GameObject& panel = UiObject(scene, "GoalBonusPanel" + std::to_string(i), &group, size, vec2(x, 0.0f));
-        panel.SetLocalScale(vec3(SlotManager::PANEL_SCALE));
-        AddUiImage(panel, slot.goalBonusSprite[0], true);
-        auto& button = panel.AddComponent<eng::ui::UiButton>();
-        button.onClick = [target, i] { target->SelectPaner(i); };
-        slot.goalBonusPanelObj.push_back(&panel);
+        const std::string name = Numbered("GoalBonusPanel", i);
+        PartDesc panel = ScreenPart(name, size, vec2(x, 0.0f), "GoalBonusPanels");
+        panel.scale = vec3(SlotManager::PANEL_SCALE);
+        d.parts.push_back(panel);
+        d.attachments.push_back(ScreenPicture(name, [](eng::Engine& e) { return Image(e, ImageSet::GoalPanel, 0); }, true));
+        d.attachments.push_back(Attach<eng::ui::UiButton>(name));
+        d.attachments.push_back(Link<eng::ui::UiButton>(name, [i](eng::ui::UiButton& button, const Resolver& names) {
+            SlotManager* target = &names.Get<SlotManager>(SLOT_MANAGER_OBJECT);
+            button.onClick = [target, i] { target->SelectPaner(i); };
+        }));
     }
-    group.SetActive(false);
 }
 
 }  // namespace
 
-SlotMachineObjects AddSlotMachineObjects(Scene& scene, const SlotMachineOptions& options) {
-    SlotMachineObjects made;
-    GameObject& host = scene.CreateObject(SLOT_MANAGER_OBJECT);
-    SlotManager& slot = host.AddComponent<SlotManager>();
-    made.slot = &slot;
-    if (options.autoplay) {
-        made.autoPick = &host.AddComponent<SlotPanelAutoPick>();
-        made.autoPick->slotManagerScpt = &slot;
-    }
-
-    BuildCardDisplay(scene, slot, made, options);
-    BuildCheckerPocket(scene, slot, made, options);
-    BuildFeverDisplay(scene, slot, made);
-    BuildGoalBonusLamps(scene, slot);
+machine::MachineDesc SlotMachineDesc(const SlotMachineOptions& options) {
+    MachineDesc d;
+    d.name = SLOT_MACHINE;
+    AddSlotManager(d, options);
+    AddCardDisplay(d, options);
+    AddCheckerPocket(d, options);
+    AddFeverDisplay(d);
+    AddGoalBonusLamps(d);
     // Last, so the panels and the flash draw over the rest of the slot's screen parts.
-    BuildBonusPanels(scene, slot, made, options.bonusPanels);
+    AddBonusPanels(d, options.bonusPanels);
+    return d;
+}
+
+SlotMachineObjects AddSlotMachineObjects(Scene& scene, const SlotMachineOptions& options) {
+    const machine::BuiltMachine built = machine::BuildMachine(scene, SlotMachineDesc(options));
+    SlotMachineObjects made;
+    made.slot = &built.Get<SlotManager>(SLOT_MANAGER_OBJECT);
+    made.checker = &built.Get<Checker>(CHECKER_OBJECT);
+    if (options.autoplay) made.autoPick = &built.Get<SlotPanelAutoPick>(SLOT_MANAGER_OBJECT);
+    made.display = &built.Object("SlotDisplay");
+    made.checkerPocket = &built.Object(CHECKER_POCKET_OBJECT);
+    made.panelGroup = &built.Object("GoalBonusPanels");
+    made.feverDisplay = &built.Object("FeverMode");
     return made;
 }
 

@@ -4,6 +4,7 @@
 // the goal bonus lamps, the completion flash and the bonus panels; and on the table the checker
 // pocket that sweeps across the deck in front of the back wall.
 #include "engine/core/math.hpp"
+#include "game/machine/machine_desc.hpp"
 
 namespace eng {
 class GameObject;
@@ -44,6 +45,11 @@ struct SlotMachineObjects {
 inline constexpr const char* SLOT_MANAGER_OBJECT = "SlotManager";
 inline constexpr const char* CHECKER_POCKET_OBJECT = "CheckerPocket";
 inline constexpr const char* CHECKER_OBJECT = "Checker";
+
+inline constexpr const char* SLOT_MACHINE = "slot machine";
+
+// The slot machine as a machine description, built by AddSlotMachineObjects.
+machine::MachineDesc SlotMachineDesc(const SlotMachineOptions& options = {});
 
 SlotMachineObjects AddSlotMachineObjects(eng::Scene& scene, const SlotMachineOptions& options = {});
 
