@@ -6,6 +6,11 @@
 // way; the jackpot rains from x within 3.5 at z -1.218; restored coins on the deck lie above
 // y 1.638 wherever z is below -0.453 (the deck's front edge at its foremost) and nothing lies
 // behind z -3.38.
+//
+// This file is the one place for these numbers: the table's description, the first-start heap and
+// the save's position limits read them from here.
+#include "game/pusher/pusher.hpp"
+
 namespace game::table {
 
 // Coin body, as the physics is tuned for.
@@ -37,7 +42,7 @@ inline constexpr float PUSHER_BOTTOM = FIELD_TOP + 0.004f;
 inline constexpr float DECK_TOP = 1.598f;       // coins on it rest just above y 1.638
 inline constexpr float PUSHER_LENGTH = 3.2f;
 inline constexpr float PUSHER_FRONT_CENTER_Z = -1.173f;
-inline constexpr float PUSHER_RANGE = 0.72f;
+inline constexpr float PUSHER_RANGE = Pusher::range;
 inline constexpr float PUSHER_CENTER_Z = PUSHER_FRONT_CENTER_Z - PUSHER_LENGTH * 0.5f;
 
 // The back wall sweeps coins off the deck as it slides back under it; above its bar a guard
@@ -70,6 +75,24 @@ inline constexpr float WIN_BOX_BASE_Y = 3.35f;
 
 // Under everything: strays that leave the machine are caught here and counted as lost.
 inline constexpr float CATCH_Y = -4.0f;
+
+// What the save keeps of the table. A coin is restored only where a coin can rest: on the field
+// (above RESTORE_MIN_Y) and not behind the back wall (RESTORE_BACK_Z); under the deck's reach
+// (behind DECK_REACH_Z) only on the deck itself (above DECK_REST_Y). Coins stuck up behind the
+// guard (behind RESTORE_BACK_Z and above SAVE_REMOVE_Y) are taken off the table as it is saved.
+inline constexpr float RESTORE_MIN_Y = 0.3f;
+inline constexpr float RESTORE_BACK_Z = -3.38f;
+inline constexpr float DECK_REST_Y = 1.638f;
+inline constexpr float DECK_REACH_Z = -0.453f;
+inline constexpr float SAVE_REMOVE_Y = 4.264f;
+
+// The geometry honours those limits: coins resting on the field and on the deck are kept, and the
+// deck's front face at its foremost is the deck's reach.
+static_assert(FIELD_TOP + COIN_HALF_THICKNESS > RESTORE_MIN_Y);
+static_assert(DECK_TOP + COIN_HALF_THICKNESS > DECK_REST_Y);
+static_assert(PUSHER_FRONT_CENTER_Z + PUSHER_RANGE > DECK_REACH_Z - 1e-3f &&
+              PUSHER_FRONT_CENTER_Z + PUSHER_RANGE < DECK_REACH_Z + 1e-3f);
+static_assert(BACK_WALL_FRONT_Z > RESTORE_BACK_Z);
 
 // Home camera.
 inline constexpr float CAMERA_X = 0.0f, CAMERA_Y = 11.0f, CAMERA_Z = 8.75f;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/lottery/bingo_chance_state.hpp"
+#include "game/scenes/table_layout.hpp"
 #include "game/state/globals.hpp"
 
 namespace game::save {
@@ -41,7 +42,7 @@ int32_t SavedSlotMode(int32_t slotMode, bool canWinCoin) {
 }
 
 bool IsRemovedAfterSave(const glm::vec3& position) {
-    return position.z <= -3.38f && position.y >= 4.264f;
+    return position.z <= table::RESTORE_BACK_Z && position.y >= table::SAVE_REMOVE_Y;
 }
 
 MainData CaptureMainData(const std::array<BingoCellData, BINGO_CELL_COUNT>& cells) {
@@ -89,7 +90,8 @@ bool IsRestorableCoin(const SavedCoin& coin) {
         return false;
     }
     const glm::vec3& p = coin.position;
-    return p.y > 0.3f && p.z > -3.38f && (p.y > 1.638f || p.z > -0.453f);
+    using namespace table;
+    return p.y > RESTORE_MIN_Y && p.z > RESTORE_BACK_Z && (p.y > DECK_REST_Y || p.z > DECK_REACH_Z);
 }
 
 std::vector<SavedCoin> CoinsToRestore(const FieldRead& read) {

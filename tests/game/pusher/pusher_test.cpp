@@ -49,7 +49,7 @@ TEST_F(PusherTest, FullStrokeSpansTheRangeAndPhaseStaysBounded) {
     }
     EXPECT_NEAR(hi - lo, 2.0f * Pusher::range, 0.01f);
     // The deck's front edge reaches the line the save's position test draws.
-    EXPECT_NEAR(hi + table::PUSHER_LENGTH * 0.5f, -0.453f, 0.01f);
+    EXPECT_NEAR(hi + table::PUSHER_LENGTH * 0.5f, table::DECK_REACH_Z, 0.01f);
 }
 
 // What a wall does with what enters it, called directly so each rule is seen on its own.

@@ -39,9 +39,11 @@ TEST_F(MainGameSceneTest, FirstStartHeapRestsOnTheTableWhereTheSaveWouldKeepIt) 
     for (eng::GameObject* coin : Scene().FindAllWithTag("Coin")) {
         const eng::vec3 p = coin->Position();
         EXPECT_TRUE(InsideMachine(p)) << p.x << " " << p.y << " " << p.z;
-        // The save's position test: on the field above 0.3, on the deck above 1.638 behind -0.453.
-        const bool kept = p.y > 0.3f && p.z > -3.38f && (p.y > 1.638f || p.z > -0.453f);
-        const bool underDeckEdge = p.z < -0.453f && p.y > 0.3f && p.y < 1.638f;  // on the field under the deck's reach
+        // The save's position test: on the field, and on the deck wherever the deck reaches.
+        using namespace table;
+        const bool kept = p.y > RESTORE_MIN_Y && p.z > RESTORE_BACK_Z && (p.y > DECK_REST_Y || p.z > DECK_REACH_Z);
+        // On the field under the deck's reach (not sunk below the field).
+        const bool underDeckEdge = p.z < DECK_REACH_Z && p.y > RESTORE_MIN_Y && p.y < DECK_REST_Y;
         EXPECT_TRUE(kept || underDeckEdge) << p.x << " " << p.y << " " << p.z;
     }
     EXPECT_GE(CoinLedger::CountOnTable(Scene()), TableSetup::DEFAULT_COINS - 40);
