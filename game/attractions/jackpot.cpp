@@ -82,10 +82,10 @@ eng::Task<> Jackpot::JackpotEffect() {
     // Count-up; the truncated ease may stop short, so the amount is written at the end.
     const float amount = static_cast<float>(jackpotNum);
     for (float t = 0.0f; t <= 1.0f; t += 0.005f) {
-        if (jackpotDigit) jackpotDigit->value = static_cast<int32_t>(Facilities::moveCos(t, 0.0f, amount));
+        jackpotDigit->value = static_cast<int32_t>(Facilities::moveCos(t, 0.0f, amount));
         co_await eng::NextStep();
     }
-    if (jackpotDigit) jackpotDigit->value = jackpotNum;
+    jackpotDigit->value = jackpotNum;
     co_await eng::WaitSeconds(4.0f);
 
     for (float t = 0.0f; t <= 1.0f; t += 0.05f) {
@@ -132,7 +132,7 @@ eng::Task<> Jackpot::JackpotEffect() {
 eng::Task<> Jackpot::JackpotFlare() {
     float angle = 0.0f;
     for (;;) {
-        if (flareObj) flareObj->SetLocalEulerAngles(eng::vec3(0.0f, 0.0f, angle));
+        flareObj->SetLocalEulerAngles(eng::vec3(0.0f, 0.0f, angle));
         angle -= 0.5f;
         co_await eng::NextStep();
     }

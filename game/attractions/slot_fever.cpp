@@ -9,7 +9,7 @@
 namespace game {
 
 void SlotManager::ChangeFeverCount() {
-    if (feverModeObj) feverModeObj->SetActive(true);
+    feverModeObj->SetActive(true);
     // A count with the mode back at normal is left over from an earlier visit (the saved mode of
     // a fever is normal): no fever is running, so this win starts a fresh one.
     const bool running = Globals::feverTime() > 0 && Globals::slotMode() == Globals::SLOT_MODE_FEVER;
@@ -23,15 +23,15 @@ void SlotManager::ChangeFeverCount() {
         slot_links::PostInfo(INFO_FEVER_EXTEND);
         EventLog::Record("fever.extend").Int("count", Globals::feverTime());
     }
-    if (feverModeDigit) feverModeDigit->value = Globals::feverTime();
+    feverModeDigit->value = Globals::feverTime();
 }
 
 void SlotManager::DecreaseFever() {
     Globals::setFeverTime(Globals::feverTime() - 1);
-    if (feverModeDigit) feverModeDigit->value = Globals::feverTime();
+    feverModeDigit->value = Globals::feverTime();
     if (Globals::feverTime() < 0) {
         Globals::setFeverTime(0);
-        if (feverModeObj) feverModeObj->SetActive(false);
+        feverModeObj->SetActive(false);
         Globals::setSlotMode(Globals::SLOT_MODE_NORMAL);
         slot_links::PostInfo(INFO_FEVER_END);
         EventLog::Record("fever.end");
@@ -42,8 +42,8 @@ void SlotManager::ShowFeverCount() {
     // A fever (or one held by the special mode) carries on across scene visits; show it.
     const int32_t mode = Globals::slotMode();
     const bool shown = mode == Globals::SLOT_MODE_FEVER || (mode == Globals::SLOT_MODE_SPECIAL && Globals::feverTime() > 0);
-    if (feverModeObj) feverModeObj->SetActive(shown);
-    if (shown && feverModeDigit) feverModeDigit->value = Globals::feverTime();
+    feverModeObj->SetActive(shown);
+    if (shown) feverModeDigit->value = Globals::feverTime();
 }
 
 }  // namespace game

@@ -78,7 +78,7 @@ eng::Task<> SlotManager::AddGoalBonus() {
     while (t <= 1.0f) {
         const float s = Facilities::moveBezier(3, t, 1.0f, 3.0f);
         SetColor(burst, eng::vec4(1.0f, 1.0f, 1.0f, 1.0f - t));
-        if (goalBonusAddive) goalBonusAddive->SetLocalScale(eng::vec3(s));
+        goalBonusAddive->SetLocalScale(eng::vec3(s));
         co_await eng::NextStep();
         t += 0.025f;
     }

@@ -10,7 +10,7 @@ namespace game {
 void SlotPanelAutoPick::Start() { StartSequence(Watch()); }
 
 eng::Task<> SlotPanelAutoPick::Watch() {
-    auto waiting = [this] { return slotManagerScpt && slotManagerScpt->IsWaitingForPanelPick(); };
+    auto waiting = [this] { return slotManagerScpt->IsWaitingForPanelPick(); };
     for (;;) {
         co_await eng::WaitUntil(waiting);
         const float pause = Rng().Range(minDelay, std::max(minDelay, maxDelay));

@@ -31,11 +31,10 @@ void SlotManager::DecreaseStock() {
 
 void SlotManager::ShowStockLamp(int k, int32_t value) {
     eng::SpriteRenderer* lamp = stockObj[static_cast<size_t>(k)];
-    if (lamp && value >= 0 && value <= STOCK_MAX_ODDS) lamp->sprite = stockSprite[static_cast<size_t>(value)];
+    if (value >= 0 && value <= STOCK_MAX_ODDS) lamp->sprite = stockSprite[static_cast<size_t>(value)];
 }
 
 eng::Task<> SlotManager::SetNowStock(int nextStock) {
-    if (!nowStockObj) co_return;
     float t = 0.0f;
     while (t <= 1.0f) {
         nowStockObj->SetLocalScale(eng::vec3(Facilities::movePos(t, NOW_STOCK_SCALE, 0.0f), NOW_STOCK_SCALE, NOW_STOCK_SCALE));

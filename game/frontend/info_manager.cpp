@@ -25,16 +25,14 @@ eng::Task<> InfoManager::MainInfo() {
 
 eng::GameObject* InfoManager::Prepare(int32_t value) {
     if (value < 0) {
-        if (!winObj) return nullptr;
         // -INT_MIN does not exist as an int32; the largest amount stands in for it.
         const int64_t amount = -static_cast<int64_t>(value);
-        if (winDigit)
-            winDigit->value = amount > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
-                                                                           : static_cast<int32_t>(amount);
+        winDigit->value = amount > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
+                                                                   : static_cast<int32_t>(amount);
         return winObj;
     }
     // An id without an image is dropped rather than sliding the previous message past again.
-    if (!spriteObj || static_cast<size_t>(value) >= infoSprite.size()) return nullptr;
+    if (static_cast<size_t>(value) >= infoSprite.size()) return nullptr;
     if (auto* image = spriteObj->GetComponent<eng::ui::UiImage>()) {
         image->SetSprite(SpriteOf(value));
         // A scene that makes its banners on demand keeps the picture hidden until there is one.

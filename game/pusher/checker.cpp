@@ -34,7 +34,7 @@ void Checker::OnTriggerEnter(eng::GameObject& other) {
     // The volume trails its own frame by a step as it sweeps; touching the frame is no hit.
     if (&other == Object().Parent()) return;
     StartSequence(CheckerColor());
-    if (slotManagerScpt) slotManagerScpt->AddStock();
+    slotManagerScpt->AddStock();
 }
 
 eng::Task<> Checker::CheckerColor() {
@@ -42,9 +42,9 @@ eng::Task<> Checker::CheckerColor() {
     if (isChecker) co_return;
     if (Globals::se) Globals::se->PlaySE(SE::SE_CHECKER);
     isChecker = true;
-    if (startSprite) startSprite->color = eng::vec4(0.4f, 0.4f, 0.4f, 1.0f);
+    startSprite->color = eng::vec4(0.4f, 0.4f, 0.4f, 1.0f);
     co_await eng::WaitSeconds(FLASH_SECONDS);
-    if (startSprite) startSprite->color = eng::vec4(1.0f);
+    startSprite->color = eng::vec4(1.0f);
     isChecker = false;
 }
 

@@ -65,7 +65,7 @@ eng::Task<> InputCoins::PayoutCoin() {
             co_await eng::NextStep();
             continue;
         }
-        if (Jackpot::jackpotNum != 0 && jpScpt) {
+        if (Jackpot::jackpotNum != 0) {
             eng::SequenceHandle effect = jpScpt->StartSequence(jpScpt->JackpotEffect());
             co_await effect;
         }
@@ -118,7 +118,6 @@ int32_t InputCoins::PayOutCoinPattern(int32_t /*coinType*/) {
 }
 
 eng::Task<> InputCoins::PayoutBall() {
-    if (!ballPrefab) co_return;
     eng::GameObject& ball = GetScene().Instantiate(*ballPrefab, BALL_SPAWN, ballPrefab->LocalRotation());
     const uint64_t id = ball.Id();
     EventLog::Record("ball.paid").Int("fieldBall", Globals::fieldBall());
@@ -130,14 +129,14 @@ eng::Task<> InputCoins::PayoutBall() {
 
 eng::Task<> InputCoins::OpenWinBox() {
     for (float t = 0.0f; t <= 1.0f; t += 0.05f) {
-        if (winBoxParent) winBoxParent->SetLocalPosition(eng::vec3(0.0f, Facilities::moveBezier(3, t, 0.0f, WIN_BOX_UP), 0.0f));
+        winBoxParent->SetLocalPosition(eng::vec3(0.0f, Facilities::moveBezier(3, t, 0.0f, WIN_BOX_UP), 0.0f));
         co_await eng::NextStep();
     }
 }
 
 eng::Task<> InputCoins::CloseWinBox() {
     for (float t = 0.0f; t <= 1.0f; t += 0.05f) {
-        if (winBoxParent) winBoxParent->SetLocalPosition(eng::vec3(0.0f, Facilities::moveBezier(3, t, WIN_BOX_UP, 0.0f), 0.0f));
+        winBoxParent->SetLocalPosition(eng::vec3(0.0f, Facilities::moveBezier(3, t, WIN_BOX_UP, 0.0f), 0.0f));
         co_await eng::NextStep();
     }
 }
@@ -199,8 +198,8 @@ void InputCoins::Start() {
 }
 
 void InputCoins::Update() {
-    if (winDigit) winDigit->value = Globals::GetTotalWin();
-    if (coinDigit) coinDigit->value = Globals::coin();
+    winDigit->value = Globals::GetTotalWin();
+    coinDigit->value = Globals::coin();
 }
 
 void InputCoins::OnDestroy() {
