@@ -2,6 +2,9 @@
 // scene (pusher, volumes, payout loop, UI components, physics), with 300, 600 or 1,000 coins heaped
 // on the table at the start. The heap settles for five seconds before timing starts; the coins
 // counter is the mean number of coin bodies during the timed steps (a few spill meanwhile).
+// The physics world's own figures, also means per timed step: awake, frozen and carried bodies
+// (carried: resting on a moving body and moved with it, not solved), and collide_ms and solve_ms,
+// the milliseconds its collision detection and its solver took.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -36,17 +39,26 @@ void BM_MainGameStep(benchmark::State& state) {
     constexpr float kStep = static_cast<float>(eng::Clock::kStepD);
     for (int i = 0; i < kSettleSteps; ++i) engine->Frame(kStep);
 
-    double coins = 0.0;
-    double awake = 0.0;
+    double coins = 0.0, awake = 0.0, frozen = 0.0, carried = 0.0, collideMs = 0.0, solveMs = 0.0;
     long steps = 0;
     for (auto _ : state) {
         engine->Frame(kStep);
         coins += static_cast<double>(game::CoinLedger::CountOnTable(*engine->CurrentScene()));
-        awake += engine->CurrentScene()->Physics().Stats().awakeBodies;
+        const eng::phys::StepStats s = engine->CurrentScene()->Physics().Stats();
+        awake += s.awakeBodies;
+        frozen += s.frozenBodies;
+        carried += s.carriedBodies;
+        collideMs += s.collisionMs;
+        solveMs += s.solverMs;
         ++steps;
     }
-    state.counters["coins"] = coins / static_cast<double>(steps > 0 ? steps : 1);
-    state.counters["awake"] = awake / static_cast<double>(steps > 0 ? steps : 1);
+    const double n = static_cast<double>(steps > 0 ? steps : 1);
+    state.counters["coins"] = coins / n;
+    state.counters["awake"] = awake / n;
+    state.counters["frozen"] = frozen / n;
+    state.counters["carried"] = carried / n;
+    state.counters["collide_ms"] = collideMs / n;
+    state.counters["solve_ms"] = solveMs / n;
     engine.reset();
     game::Globals::ResetForTests();
 }

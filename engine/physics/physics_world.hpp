@@ -82,6 +82,9 @@ struct RayHit {
 struct StepStats {
     int awakeBodies = 0;
     int frozenBodies = 0;
+    // Resting on a moving body and moved with it instead of solved. The Bullet world carries none
+    // yet: every body on a moving deck is solved.
+    int carriedBodies = 0;
     int contacts = 0;
     float deepestPenetration = 0.0f;
     // Where the last step's time went, for profiling (wall-clock, so not deterministic).
