@@ -40,6 +40,28 @@ TEST_F(TriggerTest, ReportsEachArrivalOnceAndAgainAfterLeaving) {
     EXPECT_EQ(CountEnters(trigger, ball, 150), 1);
 }
 
+TEST_F(TriggerTest, ABodyHoppingJustClearAndBackReportsEachReturn) {
+    // Hops that end within the bounds' contact allowance, just beyond it, and far away: the
+    // broadphase keeps the nearer pairs for a while, and none may keep a stale overlap.
+    world->SetGravity({0.0f, 0.0f, 0.0f});
+    const BodyId trigger = AddTrigger({0.0f, 2.0f, 0.0f}, {0.5f, 0.5f, 0.5f});
+    BodyDesc d;
+    d.shape = Shape::MakeCylinder(0.28f, 0.05f);
+    d.centerOfMass = {0.0f, -0.2f, 0.0f};
+    d.position = {0.0f, 2.0f, 0.0f};
+    const BodyId coin = world->CreateBody(d);
+    const glm::quat flat(1.0f, 0.0f, 0.0f, 0.0f);
+    EXPECT_EQ(CountEnters(trigger, coin, 3), 1);
+    for (const float gap : {0.03f, 0.06f, 0.5f}) {
+        for (int hop = 0; hop < 3; ++hop) {
+            world->SetPose(coin, {0.5f + 0.28f + gap, 2.0f, 0.0f}, flat);
+            EXPECT_EQ(CountEnters(trigger, coin, 3), 0) << "gap " << gap;
+            world->SetPose(coin, {0.0f, 2.0f, 0.0f}, flat);
+            EXPECT_EQ(CountEnters(trigger, coin, 3), 1) << "gap " << gap << ", hop " << hop;
+        }
+    }
+}
+
 TEST_F(TriggerTest, UsesTheExactShapeNotItsBounds) {
     world->SetGravity({0.0f, 0.0f, 0.0f});
     // A sphere trigger; a small ball parked in the corner of its bounding box but outside the sphere.
