@@ -89,10 +89,32 @@ btTransform BulletWorld::ComFrame(const BodyRecord& r, glm::vec3 position, glm::
     return pose;
 }
 
-glm::vec3 BulletWorld::PoseOrigin(const BodyRecord& r) {
-    const btTransform& t = r.body->getWorldTransform();
-    if (r.centerOfMass == glm::vec3(0.0f)) return ToGlm(t.getOrigin());
-    return ToGlm(t.getOrigin() - t.getBasis() * ToBt(r.centerOfMass));
+glm::vec3 BulletWorld::PoseOrigin(const BodyRecord& r) { return PoseOrigin(r, r.body->getWorldTransform()); }
+
+glm::vec3 BulletWorld::PoseOrigin(const BodyRecord& r, const btTransform& frame) {
+    if (r.centerOfMass == glm::vec3(0.0f)) return ToGlm(frame.getOrigin());
+    return ToGlm(frame.getOrigin() - frame.getBasis() * ToBt(r.centerOfMass));
+}
+
+const btTransform& BulletWorld::MoveBase(const BodyRecord& r) {
+    return r.hasMoveTarget ? r.moveTarget : r.body->getWorldTransform();
+}
+
+void BulletWorld::Teleport(BodyRecord& r, const btTransform& frame) {
+    r.body->setWorldTransform(frame);
+    r.body->setInterpolationWorldTransform(frame);
+}
+
+btCollisionShape* BulletWorld::WornShape(BodyRecord& r) {
+    btCollisionShape* shape = shapes_.Get(r.shape);
+    if (r.centerOfMass == glm::vec3(0.0f)) {
+        r.offsetShape.reset();
+        return shape;
+    }
+    r.offsetShape = std::make_unique<btCompoundShape>(false, 1);
+    CoinContactAlgorithm::MarkOffsetWrapper(*r.offsetShape);
+    r.offsetShape->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(-r.centerOfMass)), shape);
+    return r.offsetShape.get();
 }
 
 BodyId BulletWorld::CreateBody(const BodyDesc& desc) {
@@ -115,14 +137,7 @@ BodyId BulletWorld::CreateBody(const BodyDesc& desc) {
     r.isTrigger = desc.isTrigger;
     r.user = desc.user;
 
-    btCollisionShape* used = shape;
-    if (r.centerOfMass != glm::vec3(0.0f)) {
-        r.offsetShape = std::make_unique<btCompoundShape>(false, 1);
-        CoinContactAlgorithm::MarkOffsetWrapper(*r.offsetShape);
-        r.offsetShape->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(-r.centerOfMass)), shape);
-        used = r.offsetShape.get();
-    }
-    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, used);
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, WornShape(r));
     info.m_startWorldTransform = ComFrame(r, desc.position, desc.rotation);
     info.m_friction = desc.friction;
     info.m_restitution = desc.bounciness;
@@ -249,11 +264,9 @@ glm::quat BulletWorld::GetRotation(BodyId id) const {
 void BulletWorld::SetPose(BodyId id, glm::vec3 position, glm::quat rotation) {
     BodyRecord* r = Find(id);
     if (!r) return;
-    const btTransform t = ComFrame(*r, position, rotation);
     const bool inWorld = r->body->isInWorld();
     if (inWorld) WakeAround(*r->body);
-    r->body->setWorldTransform(t);
-    r->body->setInterpolationWorldTransform(t);
+    Teleport(*r, ComFrame(*r, position, rotation));
     r->hasMoveTarget = false;
     if (r->IsDynamic()) Thaw(*r);
     if (inWorld) {
@@ -265,8 +278,7 @@ void BulletWorld::SetPose(BodyId id, glm::vec3 position, glm::quat rotation) {
 void BulletWorld::MovePosition(BodyId id, glm::vec3 position) {
     BodyRecord* r = Find(id);
     if (!r || !r->IsKinematic()) return;
-    const btTransform current = r->hasMoveTarget ? r->moveTarget : r->body->getWorldTransform();
-    const glm::quat rotation = ToGlm(current.getRotation());
+    const glm::quat rotation = ToGlm(MoveBase(*r).getRotation());
     r->moveTarget = ComFrame(*r, position, rotation);
     r->hasMoveTarget = true;
 }
@@ -274,9 +286,8 @@ void BulletWorld::MovePosition(BodyId id, glm::vec3 position) {
 void BulletWorld::MoveRotation(BodyId id, glm::quat rotation) {
     BodyRecord* r = Find(id);
     if (!r || !r->IsKinematic()) return;
-    const btTransform current = r->hasMoveTarget ? r->moveTarget : r->body->getWorldTransform();
     // Keep the engine-pose origin where it is (or is going), turning about it.
-    glm::vec3 origin = ToGlm(current.getOrigin() - current.getBasis() * ToBt(r->centerOfMass));
+    const glm::vec3 origin = PoseOrigin(*r, MoveBase(*r));
     r->moveTarget = ComFrame(*r, origin, rotation);
     r->hasMoveTarget = true;
 }
@@ -320,10 +331,7 @@ void BulletWorld::SetKinematic(BodyId id, bool kinematic) {
     r->calmSteps = 0;
     r->hasMoveTarget = false;
     // The pair rules depend on the type: re-enter the broadphase.
-    const bool inWorld = r->body->isInWorld();
-    if (inWorld) RemoveFromWorld(*r);
-    ApplyBodyType(*r);
-    if (inWorld) AddToWorld(*r);
+    Reenter(*r, [&] { ApplyBodyType(*r); });
 }
 
 bool BulletWorld::IsKinematic(BodyId id) const {
@@ -349,25 +357,15 @@ void BulletWorld::SetCenterOfMass(BodyId id, glm::vec3 local) {
     if (!r || r->IsStatic() || r->centerOfMass == local) return;
     const glm::vec3 position = PoseOrigin(*r);
     const glm::quat rotation = ToGlm(r->body->getWorldTransform().getRotation());
-    const bool inWorld = r->body->isInWorld();
-    if (inWorld) RemoveFromWorld(*r);
-    btCollisionShape* shape = shapes_.Get(r->shape);
-    r->centerOfMass = local;
-    if (local != glm::vec3(0.0f)) {
-        r->offsetShape = std::make_unique<btCompoundShape>(false, 1);
-        CoinContactAlgorithm::MarkOffsetWrapper(*r->offsetShape);
-        r->offsetShape->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(-local)), shape);
-        r->body->setCollisionShape(r->offsetShape.get());
-    } else {
-        r->body->setCollisionShape(shape);
-        r->offsetShape.reset();
-    }
-    const btTransform t = ComFrame(*r, position, rotation);
-    r->body->setWorldTransform(t);
-    r->body->setInterpolationWorldTransform(t);
-    ComputeInertia(*r);
-    ApplyMassProps(*r);
-    if (inWorld) AddToWorld(*r);
+    Reenter(*r, [&] {
+        r->centerOfMass = local;
+        // The old wrapper goes only once the body wears the new shape.
+        std::unique_ptr<btCompoundShape> old = std::move(r->offsetShape);
+        r->body->setCollisionShape(WornShape(*r));
+        Teleport(*r, ComFrame(*r, position, rotation));
+        ComputeInertia(*r);
+        ApplyMassProps(*r);
+    });
 }
 
 void BulletWorld::SetLinearDrag(BodyId id, float drag) {
@@ -399,10 +397,7 @@ void BulletWorld::SetLayer(BodyId id, int layer) {
     BodyRecord* r = Find(id);
     layer = std::clamp(layer, 0, LayerMatrix::kLayers - 1);
     if (!r || r->layer == layer) return;
-    const bool inWorld = r->body->isInWorld();
-    if (inWorld) RemoveFromWorld(*r);
-    r->layer = layer;
-    if (inWorld) AddToWorld(*r);
+    Reenter(*r, [&] { r->layer = layer; });
 }
 
 int BulletWorld::GetLayer(BodyId id) const {
@@ -446,12 +441,9 @@ void BulletWorld::SetLayerCollision(int a, int b, bool collide) {
 bool BulletWorld::GetLayerCollision(int a, int b) const { return layers_.Get(a, b); }
 
 void BulletWorld::ReaddLayerBodies(int a, int b) {
-    for (Slot& slot : slots_) {
-        BodyRecord* r = slot.record.get();
-        if (!r || !r->body->isInWorld() || (r->layer != a && r->layer != b)) continue;
-        RemoveFromWorld(*r);
-        AddToWorld(*r);
-    }
+    ForEachInWorld([&](BodyRecord& r) {
+        if (r.layer == a || r.layer == b) Reenter(r, [] {});
+    });
 }
 
 bool BulletWorld::RayCast(glm::vec3 origin, glm::vec3 dir, float maxDistance, uint32_t layerMask,

@@ -91,6 +91,12 @@ private:
     // Bullet's centre-of-mass frame from the engine pose and back.
     static btTransform ComFrame(const BodyRecord& r, glm::vec3 position, glm::quat rotation);
     static glm::vec3 PoseOrigin(const BodyRecord& r);
+    static glm::vec3 PoseOrigin(const BodyRecord& r, const btTransform& frame);
+    // The frame a kinematic move starts from: the one already asked for this step, or the current.
+    static const btTransform& MoveBase(const BodyRecord& r);
+    static void Teleport(BodyRecord& r, const btTransform& frame);
+    // The body's shape, inside an offset wrapper (made here) when its centre of mass is moved.
+    btCollisionShape* WornShape(BodyRecord& r);
 
     void AddToWorld(BodyRecord& r);
     void RemoveFromWorld(BodyRecord& r);
@@ -98,6 +104,21 @@ private:
     void ApplyMassProps(BodyRecord& r);
     void ComputeInertia(BodyRecord& r);
     void ReaddLayerBodies(int a, int b);
+    // Takes the body out of the broadphase for `change` when it is in the world, so its pairs are
+    // made again under the new rules.
+    template <typename Change>
+    void Reenter(BodyRecord& r, Change&& change) {
+        const bool inWorld = r.body->isInWorld();
+        if (inWorld) RemoveFromWorld(r);
+        change();
+        if (inWorld) AddToWorld(r);
+    }
+    template <typename Visit>
+    void ForEachInWorld(Visit&& visit) {
+        for (Slot& slot : slots_) {
+            if (slot.record && slot.record->body->isInWorld()) visit(*slot.record);
+        }
+    }
 
     void Substep(float h, int index, int count);
     void UpdateResting();

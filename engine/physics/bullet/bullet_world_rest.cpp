@@ -79,9 +79,9 @@ void BulletWorld::UpdateResting() {
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        if (!SolidPair(*m)) continue;
         BodyRecord* a = RecordOf(m->getBody0());
         BodyRecord* b = RecordOf(m->getBody1());
-        if (!a || !b || a->isTrigger || b->isTrigger) continue;
         btScalar deepest = 0;
         for (int p = 0; p < m->getNumContacts(); ++p) deepest = std::min(deepest, m->getContactPoint(p).getDistance());
         a->deepestContact = std::min(a->deepestContact, deepest);
@@ -100,17 +100,16 @@ void BulletWorld::UpdateResting() {
     }
     for (BodyRecord* r : toThaw_) Thaw(*r);
 
-    for (Slot& slot : slots_) {
-        BodyRecord* r = slot.record.get();
-        if (!r || !r->IsDynamic() || r->frozen || !r->body->isInWorld()) continue;
-        const bool calm = !r->nearMover && r->deepestContact > -kRestingDepth &&
-                          r->body->getLinearVelocity().length2() < kCalmSpeed * kCalmSpeed &&
-                          r->body->getAngularVelocity().length2() < kCalmSpin * kCalmSpin;
-        r->nearMover = false;
-        r->deepestContact = 0;
-        r->calmSteps = calm ? r->calmSteps + 1 : 0;
-        if (r->calmSteps >= kCalmStepsToFreeze) Freeze(*r);
-    }
+    ForEachInWorld([this](BodyRecord& r) {
+        if (!r.IsDynamic() || r.frozen) return;
+        const bool calm = !r.nearMover && r.deepestContact > -kRestingDepth &&
+                          r.body->getLinearVelocity().length2() < kCalmSpeed * kCalmSpeed &&
+                          r.body->getAngularVelocity().length2() < kCalmSpin * kCalmSpin;
+        r.nearMover = false;
+        r.deepestContact = 0;
+        r.calmSteps = calm ? r.calmSteps + 1 : 0;
+        if (r.calmSteps >= kCalmStepsToFreeze) Freeze(r);
+    });
 }
 
 void BulletWorld::WakeAround(const btCollisionObject& object) {

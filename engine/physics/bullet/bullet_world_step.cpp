@@ -24,16 +24,14 @@ void BulletWorld::Step(float dt) {
     if (!(dt > 0)) return;
     movers_.clear();
     pushed_.clear();
-    for (Slot& slot : slots_) {
-        BodyRecord* r = slot.record.get();
-        if (!r || !r->body->isInWorld()) continue;
-        if (r->IsKinematic() && r->hasMoveTarget) {
-            r->moveStart = r->body->getWorldTransform();
-            movers_.push_back(r);
-        } else if (r->IsDynamic() && !r->frozen && !r->force.fuzzyZero()) {
-            pushed_.push_back(r);
+    ForEachInWorld([this](BodyRecord& r) {
+        if (r.IsKinematic() && r.hasMoveTarget) {
+            r.moveStart = r.body->getWorldTransform();
+            movers_.push_back(&r);
+        } else if (r.IsDynamic() && !r.frozen && !r.force.fuzzyZero()) {
+            pushed_.push_back(&r);
         }
-    }
+    });
     const int n = std::max(1, substeps_);
     const float h = dt / static_cast<float>(n);
     for (int s = 1; s <= n; ++s) Substep(h, s, n);
@@ -61,17 +59,16 @@ void BulletWorld::Substep(float h, int index, int count) {
 }
 
 void BulletWorld::ApplyDragAndLimits(float dt) {
-    for (Slot& slot : slots_) {
-        BodyRecord* r = slot.record.get();
-        if (!r || !r->IsDynamic() || r->frozen || !r->body->isInWorld()) continue;
-        btRigidBody& b = *r->body;
-        if (r->linearDrag > 0) b.setLinearVelocity(b.getLinearVelocity() * (1.0f / (1.0f + r->linearDrag * dt)));
+    ForEachInWorld([dt](BodyRecord& r) {
+        if (!r.IsDynamic() || r.frozen) return;
+        btRigidBody& b = *r.body;
+        if (r.linearDrag > 0) b.setLinearVelocity(b.getLinearVelocity() * (1.0f / (1.0f + r.linearDrag * dt)));
         btVector3 w = b.getAngularVelocity();
-        if (r->angularDrag > 0) w *= 1.0f / (1.0f + r->angularDrag * dt);
+        if (r.angularDrag > 0) w *= 1.0f / (1.0f + r.angularDrag * dt);
         const btScalar speed = w.length();
-        if (speed > r->maxAngularVelocity) w *= r->maxAngularVelocity / speed;
+        if (speed > r.maxAngularVelocity) w *= r.maxAngularVelocity / speed;
         b.setAngularVelocity(w);
-    }
+    });
 }
 
 void BulletWorld::UpdateStats() {
@@ -80,21 +77,13 @@ void BulletWorld::UpdateStats() {
     world_->TakeTimes(collision, solver);
     stats.collisionMs = static_cast<float>(collision * 1e3);
     stats.solverMs = static_cast<float>(solver * 1e3);
-    for (const Slot& slot : slots_) {
-        const BodyRecord* r = slot.record.get();
-        if (!r || !r->IsDynamic() || !r->body->isInWorld()) continue;
-        if (r->frozen) {
-            ++stats.frozenBodies;
-        } else {
-            ++stats.awakeBodies;
-        }
-    }
+    ForEachInWorld([&stats](const BodyRecord& r) {
+        if (r.IsDynamic()) ++(r.frozen ? stats.frozenBodies : stats.awakeBodies);
+    });
     const int count = dispatcher_->getNumManifolds();
     for (int i = 0; i < count; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
-        const BodyRecord* a = RecordOf(m->getBody0());
-        const BodyRecord* b = RecordOf(m->getBody1());
-        if (!a || !b || a->isTrigger || b->isTrigger) continue;
+        if (!SolidPair(*m)) continue;
         for (int p = 0; p < m->getNumContacts(); ++p) {
             const float d = m->getContactPoint(p).getDistance();
             if (d >= 0) continue;

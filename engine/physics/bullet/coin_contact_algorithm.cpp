@@ -37,6 +37,20 @@ bool IsUprightCylinder(const btCollisionShape* shape) {
            static_cast<const btCylinderShape*>(shape)->getUpAxis() == 1;
 }
 
+bool IsBox(const btCollisionShape* shape) { return shape->getShapeType() == BOX_SHAPE_PROXYTYPE; }
+
+// Which closed-form case a pair of (unwrapped) shapes is, if any.
+enum class CoinPair { None, CoinCoin, CoinBox, BoxCoin };
+
+CoinPair ClassifyPair(const btCollisionShape* a, const btCollisionShape* b) {
+    const bool cylA = IsUprightCylinder(a);
+    const bool cylB = IsUprightCylinder(b);
+    if (cylA && cylB) return CoinPair::CoinCoin;
+    if (cylA && IsBox(b)) return CoinPair::CoinBox;
+    if (cylB && IsBox(a)) return CoinPair::BoxCoin;
+    return CoinPair::None;
+}
+
 Cylinder CylinderOf(const btCollisionObjectWrapper* w) {
     const auto* shape = static_cast<const btCylinderShape*>(w->getCollisionShape());
     const btTransform& t = w->getWorldTransform();
@@ -85,20 +99,23 @@ void CoinContactAlgorithm::processCollision(const btCollisionObjectWrapper* oute
     const btCollisionObjectWrapper* body0 = unwrap0.wrapper;
     const btCollisionObjectWrapper* body1 = unwrap1.wrapper;
 
-    const bool cyl0 = IsUprightCylinder(body0->getCollisionShape());
-    const bool cyl1 = IsUprightCylinder(body1->getCollisionShape());
     ContactPatch patch;
     // Whether the patch's A is the result's body 1 (the box came first).
     bool swapped = false;
-    if (cyl0 && cyl1) {
-        patch = CylinderCylinderPatch(CylinderOf(body0), CylinderOf(body1));
-    } else if (cyl0 && body1->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE) {
-        patch = CylinderBoxPatch(CylinderOf(body0), BoxOf(body1));
-    } else if (cyl1 && body0->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE) {
-        patch = CylinderBoxPatch(CylinderOf(body1), BoxOf(body0));
-        swapped = true;
-    } else {
-        patch.result = ContactPatch::Result::Unhandled;
+    switch (ClassifyPair(body0->getCollisionShape(), body1->getCollisionShape())) {
+        case CoinPair::CoinCoin:
+            patch = CylinderCylinderPatch(CylinderOf(body0), CylinderOf(body1));
+            break;
+        case CoinPair::CoinBox:
+            patch = CylinderBoxPatch(CylinderOf(body0), BoxOf(body1));
+            break;
+        case CoinPair::BoxCoin:
+            patch = CylinderBoxPatch(CylinderOf(body1), BoxOf(body0));
+            swapped = true;
+            break;
+        case CoinPair::None:
+            patch.result = ContactPatch::Result::Unhandled;
+            break;
     }
     if (patch.result == ContactPatch::Result::Unhandled) {
         RunFallback(body0, body1, info, result);
@@ -181,24 +198,13 @@ const btCollisionShape* CoinContactAlgorithm::Unwrapped(const btCollisionShape* 
     return compound->getNumChildShapes() == 1 ? compound->getChildShape(0) : shape;
 }
 
-namespace {
-
-bool IsCoinPair(const btCollisionShape* a, const btCollisionShape* b) {
-    const bool cylA = IsUprightCylinder(a);
-    const bool cylB = IsUprightCylinder(b);
-    return (cylA && (cylB || b->getShapeType() == BOX_SHAPE_PROXYTYPE)) ||
-           (cylB && a->getShapeType() == BOX_SHAPE_PROXYTYPE);
-}
-
-}  // namespace
-
 btCollisionAlgorithm* CoinContactAlgorithm::CreateFunc::CreateCollisionAlgorithm(
     btCollisionAlgorithmConstructionInfo& ci, const btCollisionObjectWrapper* body0,
     const btCollisionObjectWrapper* body1) {
     const btCollisionShape* shape0 = body0->getCollisionShape();
     const btCollisionShape* shape1 = body1->getCollisionShape();
     const bool wrapped = Unwrapped(shape0) != shape0 || Unwrapped(shape1) != shape1;
-    if (!IsCoinPair(Unwrapped(shape0), Unwrapped(shape1)) || (wrapped && ci.m_manifold)) {
+    if (ClassifyPair(Unwrapped(shape0), Unwrapped(shape1)) == CoinPair::None || (wrapped && ci.m_manifold)) {
         // Not ours (a real compound, or a coin inside one): Bullet's algorithm for these shapes.
         return defaults->getCollisionAlgorithmCreateFunc(shape0->getShapeType(), shape1->getShapeType())
             ->CreateCollisionAlgorithm(ci, body0, body1);

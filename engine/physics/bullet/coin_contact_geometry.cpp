@@ -16,11 +16,13 @@ constexpr btScalar kStableMix = btScalar(0.035);
 
 btScalar Sign(btScalar v) { return v < 0 ? btScalar(-1) : btScalar(1); }
 
-// Half the extent of the cylinder along unit direction w.
-btScalar Extent(const Cylinder& c, const btVector3& w) {
-    const btScalar along = std::abs(c.axis.dot(w));
+// Half the extent of the cylinder along a direction at |cos| `along` to its axis.
+btScalar ExtentAlong(const Cylinder& c, btScalar along) {
     return c.halfHeight * along + c.radius * std::sqrt(std::max(btScalar(0), 1 - along * along));
 }
+
+// Half the extent of the cylinder along unit direction w.
+btScalar Extent(const Cylinder& c, const btVector3& w) { return ExtentAlong(c, std::abs(c.axis.dot(w))); }
 
 btScalar RadialDistance(const Cylinder& c, const btVector3& p) {
     btVector3 v = p - c.center;
@@ -36,17 +38,29 @@ btVector3 FaceDirection(const Cylinder& c, const btVector3& toward) {
     return length > btScalar(1e-6) ? p / length : c.side;
 }
 
+// Where the rim of `rim` meets a surface whose normal n points at it: the cap nearer the surface,
+// the far one, and two rim directions in the caps' plane, e0 leaning down the surface's normal.
+struct RimFrame {
+    btVector3 capNear, capFar, e0, e1;
+};
+
+RimFrame RimFacing(const Cylinder& rim, const btVector3& n) {
+    const btScalar capSign = rim.axis.dot(n) > 0 ? btScalar(-1) : btScalar(1);
+    RimFrame f;
+    f.capNear = rim.center + rim.axis * (capSign * rim.halfHeight);
+    f.capFar = rim.center - rim.axis * (capSign * rim.halfHeight);
+    f.e0 = FaceDirection(rim, -n);
+    f.e1 = rim.axis.cross(f.e0);
+    return f;
+}
+
 // The rim of `rim` against the face of `face` that looks along nFace (towards `rim`). faceIsA tells
 // which of the two is body A, for the direction of the normal.
 void RimOnFace(const Cylinder& face, const Cylinder& rim, const btVector3& nFace, bool faceIsA, ContactPatch& patch) {
     const btVector3 faceCenter = face.center + nFace * face.halfHeight;
-    const btScalar capSign = rim.axis.dot(nFace) > 0 ? btScalar(-1) : btScalar(1);
-    const btVector3 capNear = rim.center + rim.axis * (capSign * rim.halfHeight);
-    const btVector3 capFar = rim.center - rim.axis * (capSign * rim.halfHeight);
-    const btVector3 e0 = FaceDirection(rim, -nFace);
-    const btVector3 e1 = rim.axis.cross(e0);
-    const btVector3 candidates[4] = {capNear + e0 * rim.radius, capNear + e1 * rim.radius,
-                                     capNear - e1 * rim.radius, capFar + e0 * rim.radius};
+    const RimFrame f = RimFacing(rim, nFace);
+    const btVector3 candidates[4] = {f.capNear + f.e0 * rim.radius, f.capNear + f.e1 * rim.radius,
+                                     f.capNear - f.e1 * rim.radius, f.capFar + f.e0 * rim.radius};
     patch.normal = faceIsA ? nFace : -nFace;
     patch.result = ContactPatch::Result::Touching;
     for (const btVector3& p : candidates) {
@@ -164,9 +178,7 @@ ContactPatch CylinderBoxPatch(const Cylinder& a, const OrientedBox& b) {
     int best = 0;
     btScalar bestSep = -BT_LARGE_FLOAT;
     for (int i = 0; i < 3; ++i) {
-        const btScalar along = std::abs(axisLocal[i]);
-        const btScalar extent = a.halfHeight * along + a.radius * std::sqrt(std::max(btScalar(0), 1 - along * along));
-        const btScalar sep = std::abs(dLocal[i]) - b.half[i] - extent;
+        const btScalar sep = std::abs(dLocal[i]) - b.half[i] - ExtentAlong(a, std::abs(axisLocal[i]));
         if (sep > bestSep) {
             bestSep = sep;
             best = i;
@@ -184,13 +196,10 @@ ContactPatch CylinderBoxPatch(const Cylinder& a, const OrientedBox& b) {
     // The coin's rim against box face `best`, normal from the box to the coin.
     const btVector3 n = basis.getColumn(best) * Sign(dLocal[best]);
     const btVector3 faceCenter = b.frame.getOrigin() + n * b.half[best];
-    const btScalar capSign = a.axis.dot(n) > 0 ? btScalar(-1) : btScalar(1);
-    const btVector3 capNear = a.center + a.axis * (capSign * a.halfHeight);
-    const btVector3 capFar = a.center - a.axis * (capSign * a.halfHeight);
-    const btVector3 e0 = FaceDirection(a, -n);
-    const btVector3 e1 = a.axis.cross(e0);
-    const btVector3 candidates[5] = {capNear + e0 * a.radius, capNear + e1 * a.radius, capNear - e1 * a.radius,
-                                     capNear - e0 * a.radius, capFar + e0 * a.radius};
+    const RimFrame f = RimFacing(a, n);
+    const btVector3 candidates[5] = {f.capNear + f.e0 * a.radius, f.capNear + f.e1 * a.radius,
+                                     f.capNear - f.e1 * a.radius, f.capNear - f.e0 * a.radius,
+                                     f.capFar + f.e0 * a.radius};
     struct Candidate {
         btVector3 p;
         btScalar depth;
