@@ -43,13 +43,12 @@ void LayerDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher
                                    const btDispatcherInfo& info) {
     const btBroadphaseProxy* a = pair.m_pProxy0;
     const btBroadphaseProxy* b = pair.m_pProxy1;
-    // A new pair goes through Bullet once however far apart, so that algorithms and their manifolds
-    // are made in the order they always were: the solver takes the manifolds in that order.
-    if (!pair.m_algorithm || TestAabbAgainstAabb2(a->m_aabbMin, a->m_aabbMax, b->m_aabbMin, b->m_aabbMax)) {
+    if (TestAabbAgainstAabb2(a->m_aabbMin, a->m_aabbMax, b->m_aabbMin, b->m_aabbMax)) {
         btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
         return;
     }
     // Apart: whatever the pair touched before is over.
+    if (!pair.m_algorithm) return;
     auto& self = static_cast<LayerDispatcher&>(dispatcher);
     self.apart_.resize(0);
     pair.m_algorithm->getAllContactManifolds(self.apart_);
