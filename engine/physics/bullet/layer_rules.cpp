@@ -34,29 +34,6 @@ bool LayerFilterCallback::needBroadphaseCollision(btBroadphaseProxy* proxy0, btB
     return PairAllowed(*a, *b, layers_);
 }
 
-LayerDispatcher::LayerDispatcher(btCollisionConfiguration* config, const LayerMatrix& layers)
-    : btCollisionDispatcher(config), layers_(layers) {
-    setNearCallback(&LayerDispatcher::NearCallback);
-}
-
-void LayerDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
-                                   const btDispatcherInfo& info) {
-    const btBroadphaseProxy* a = pair.m_pProxy0;
-    const btBroadphaseProxy* b = pair.m_pProxy1;
-    if (TestAabbAgainstAabb2(a->m_aabbMin, a->m_aabbMax, b->m_aabbMin, b->m_aabbMax)) {
-        btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
-        return;
-    }
-    // Apart: whatever the pair touched before is over.
-    if (!pair.m_algorithm) return;
-    auto& self = static_cast<LayerDispatcher&>(dispatcher);
-    self.apart_.resize(0);
-    pair.m_algorithm->getAllContactManifolds(self.apart_);
-    for (int i = 0; i < self.apart_.size(); ++i) {
-        if (self.apart_[i]->getNumContacts() > 0) self.apart_[i]->clearManifold();
-    }
-}
-
 bool LayerDispatcher::needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) {
     const BodyRecord* a = RecordOf(body0);
     const BodyRecord* b = RecordOf(body1);

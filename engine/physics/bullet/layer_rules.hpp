@@ -34,20 +34,14 @@ private:
     const LayerMatrix& layers_;
 };
 
-// Also keeps the narrowphase to pairs whose bounds really overlap. The broadphase offers pairs of
-// its enlarged tree leaves and drops the ones that drifted apart only a few at a time: in a deep
-// pile of coins two in five of the pairs it offers are centimetres apart, more than any contact
-// distance, since each body's bounds already include Bullet's contact threshold.
 class LayerDispatcher : public btCollisionDispatcher {
 public:
-    LayerDispatcher(btCollisionConfiguration* config, const LayerMatrix& layers);
+    LayerDispatcher(btCollisionConfiguration* config, const LayerMatrix& layers)
+        : btCollisionDispatcher(config), layers_(layers) {}
     bool needsCollision(const btCollisionObject* body0, const btCollisionObject* body1) override;
 
 private:
-    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
-
     const LayerMatrix& layers_;
-    btManifoldArray apart_;  // scratch: the manifolds of a pair that moved apart
 };
 
 }  // namespace eng::phys::bt
