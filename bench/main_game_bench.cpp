@@ -15,7 +15,7 @@
 #include "game/pusher/pusher.hpp"
 #include "game/scenes/main_game_scene.hpp"
 #include "game/scenes/scene_registry.hpp"
-#include "game/state/globals.hpp"
+#include "game/state/game_state.hpp"
 
 namespace {
 
@@ -23,9 +23,10 @@ constexpr int kSettleSteps = 250;
 constexpr int kTimedSteps = 334;  // two pusher strokes
 
 void BM_MainGameStep(benchmark::State& state) {
-    game::Globals::ResetForTests();
-    game::Pusher::angle = 0.0f;
-    game::Pusher::canPusher = true;
+    game::ProcessState() = game::GameState{};
+    game::Globals::ResetSeForTests();
+    game::ProcessState().pusher.angle = 0.0f;
+    game::ProcessState().pusher.canPusher = true;
     eng::EngineConfig config;
     config.seed = 11;
     config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };
@@ -60,7 +61,8 @@ void BM_MainGameStep(benchmark::State& state) {
     state.counters["collide_ms"] = collideMs / n;
     state.counters["solve_ms"] = solveMs / n;
     engine.reset();
-    game::Globals::ResetForTests();
+    game::ProcessState() = game::GameState{};
+    game::Globals::ResetSeForTests();
 }
 
 BENCHMARK(BM_MainGameStep)->Arg(300)->Arg(600)->Arg(1000)->Iterations(kTimedSteps)->Unit(benchmark::kMillisecond);

@@ -48,7 +48,7 @@
 #include "game/scenes/scene_art.hpp"
 #include "game/scenes/scene_audio.hpp"
 #include "game/scenes/scene_registry.hpp"
-#include "game/state/globals.hpp"
+#include "game/state/game_state.hpp"
 
 extern char** environ;
 
@@ -229,9 +229,9 @@ BENCHMARK(BM_ColdSynthesizeMusic)->Iterations(1)->Unit(benchmark::kMillisecond);
 // are held per data folder in this process, so a new folder starts with nothing made.
 struct BenchGame {
     explicit BenchGame(const std::filesystem::path& folder) : device("en", folder.string()) {
-        game::Globals::ResetForTests();
+        game::ProcessState() = game::GameState{};
+        game::Globals::ResetSeForTests();
         game::BGM::ResetForTests();
-        game::InfoManager::ResetForTests();
         eng::EngineConfig config;
         config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };
         config.renderer = &renderer;
@@ -243,7 +243,7 @@ struct BenchGame {
     ~BenchGame() {
         engine.reset();
         game::BGM::ResetForTests();
-        game::InfoManager::ResetForTests();
+        game::ProcessState().info = game::InfoState{};
     }
     // The scene loaded and its first frame run and built.
     void LoadMainGame() {

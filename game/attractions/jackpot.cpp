@@ -10,7 +10,7 @@
 #include "game/pusher/input_coins.hpp"
 #include "game/state/event_log.hpp"
 #include "game/state/facilities.hpp"
-#include "game/state/globals.hpp"
+#include "game/state/game_state.hpp"
 
 namespace game {
 
@@ -47,16 +47,17 @@ void Jackpot::SetPanelY(float y) {
 }
 
 eng::Task<> Jackpot::JackpotEffect() {
-    isJackpot = true;
+    JackpotState& announced = ProcessState().jackpot;
+    announced.isJackpot = true;
     BGM::PlayBGM(BGM::BGM_JP);
     Object().SetActive(true);
     SetPanelY(0.0f);
     SetDigitShown(jackpotDigit, false);
     SetColor(flareObj, White(0.0f));
-    const eng::Sprite& title = jackpotSprite[jackpotType == 1 ? 1 : 0];
+    const eng::Sprite& title = jackpotSprite[announced.jackpotType == 1 ? 1 : 0];
     SetImage(jackpotObj[0], title);
     SetImage(jackpotObj[1], title);
-    EventLog::Record("jackpot.start").Int("amount", jackpotNum).Int("type", jackpotType).Int("owed", Globals::GetWin(0));
+    EventLog::Record("jackpot.start").Int("amount", announced.jackpotNum).Int("type", announced.jackpotType).Int("owed", ProcessState().globals.GetWin(0));
 
     // Title zooms in.
     for (float t = 0.0f; t <= 1.0f; t += 0.025f) {
@@ -80,12 +81,12 @@ eng::Task<> Jackpot::JackpotEffect() {
     SetDigitShown(jackpotDigit, true);
 
     // Count-up; the truncated ease may stop short, so the amount is written at the end.
-    const float amount = static_cast<float>(jackpotNum);
+    const float amount = static_cast<float>(announced.jackpotNum);
     for (float t = 0.0f; t <= 1.0f; t += 0.005f) {
         jackpotDigit->value = static_cast<int32_t>(Facilities::moveCos(t, 0.0f, amount));
         co_await eng::NextStep();
     }
-    jackpotDigit->value = jackpotNum;
+    jackpotDigit->value = announced.jackpotNum;
     co_await eng::WaitSeconds(4.0f);
 
     for (float t = 0.0f; t <= 1.0f; t += 0.05f) {
@@ -106,8 +107,8 @@ eng::Task<> Jackpot::JackpotEffect() {
     // 20 coins a second although 0.05 s is not a whole number of physics steps.
     int32_t paid = 0;
     const double rainStart = Time().GameTime();
-    while (Globals::GetWin(Globals::COIN_1_SILVER) >= 1) {
-        Globals::AddWin(Globals::COIN_1_SILVER, -1);
+    while (ProcessState().globals.GetWin(Globals::COIN_1_SILVER) >= 1) {
+        ProcessState().globals.AddWin(Globals::COIN_1_SILVER, -1);
         eng::Random& rng = Rng();
         const float x = rng.Range(-RAIN_HALF_SPAN, RAIN_HALF_SPAN);
         const float ax = rng.Range(0.0f, 360.0f);
@@ -116,16 +117,16 @@ eng::Task<> Jackpot::JackpotEffect() {
         InputCoins::CreateCoin(Globals::COIN_1_SILVER, eng::vec3(x, RAIN_Y, RAIN_Z), eng::vec3(0.0f),
                                eng::vec3(ax, ay, az), Globals::LAYER_DEFAULT, CoinSource::Jackpot);
         ++paid;
-        if (Globals::GetWin(Globals::COIN_1_SILVER) < 1) break;
+        if (ProcessState().globals.GetWin(Globals::COIN_1_SILVER) < 1) break;
         const double due = rainStart + static_cast<double>(paid) * RAIN_INTERVAL;
         co_await eng::WaitSeconds(static_cast<float>(due - Time().GameTime()));
     }
 
     BGM::FadeOut(*this);
     co_await eng::WaitSeconds(2.0f);
-    EventLog::Record("jackpot.end").Int("amount", jackpotNum).Int("paid", paid);
-    jackpotNum = 0;
-    isJackpot = false;
+    EventLog::Record("jackpot.end").Int("amount", announced.jackpotNum).Int("paid", paid);
+    announced.jackpotNum = 0;
+    announced.isJackpot = false;
     BGM::PlayBGM(BGM::BGM_MAIN);
 }
 
@@ -136,12 +137,6 @@ eng::Task<> Jackpot::JackpotFlare() {
         angle -= 0.5f;
         co_await eng::NextStep();
     }
-}
-
-void Jackpot::ResetForTests() {
-    jackpotNum = 0;
-    jackpotType = 0;
-    isJackpot = false;
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #pragma once
 // The jackpot presentation and payout: a full-screen title zooms in, a flare turns behind it, a
 // counter counts up to the amount, the panel slides away and every coin owed in win counter 0
-// rains onto the table. The lotteries announce a jackpot through the class-level fields; the win
-// box's payout loop runs the effect and waits for it.
+// rains onto the table. The lotteries announce a jackpot through the game state's JackpotState;
+// the win box's payout loop runs the effect and waits for it.
 #include <array>
 #include <cstdint>
 
@@ -27,11 +27,6 @@ public:
     std::array<eng::GameObject*, 2> jackpotObj{};  // 0 zooms in and stays, 1 is the after-image
     InputCoins* inputCoinScpt = nullptr;
 
-    // --- Announced by the lotteries -----------------------------------------------------------
-    static inline int32_t jackpotNum = 0;  // amount to show; 0 = none pending
-    static inline int32_t jackpotType = 0;
-    static inline bool isJackpot = false;  // the effect is running
-
     static constexpr float RAIN_HALF_SPAN = 3.5f;
     static constexpr float RAIN_Y = 7.8f;
     static constexpr float RAIN_Z = -1.218f;
@@ -40,8 +35,6 @@ public:
 
     eng::Task<> JackpotEffect();
     eng::Task<> JackpotFlare();
-
-    static void ResetForTests();
 
 private:
     void SetPanelY(float y);

@@ -8,7 +8,7 @@
 #include "game/frontend/se.hpp"
 #include "game/state/event_log.hpp"
 #include "game/state/facilities.hpp"
-#include "game/state/globals.hpp"
+#include "game/state/game_state.hpp"
 
 namespace game {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 constexpr float kCardSpeed = 0.1f;
 
 bool DrawsAreHeld() {
-    return !Globals::canWinCoin || Globals::GetLottary() != LOTTARY::NONE || slot_links::JackpotHoldsDraws();
+    return !ProcessState().globals.canWinCoin || ProcessState().globals.GetLottary() != LOTTARY::NONE || slot_links::JackpotHoldsDraws();
 }
 
 // Coins an outcome pays per unit of odds; 0 for the outcomes that pay something else.
@@ -48,21 +48,21 @@ void SlotManager::Start() {
 
 eng::Task<> SlotManager::Slot() {
     for (;;) {
-        isSlot = false;
+        ProcessState().slot.isSlot = false;
         SetGoalBonus();
         if (stock[0] < 1 || DrawsAreHeld()) {
             co_await eng::NextStep();
             continue;
         }
 
-        isSlot = true;
+        ProcessState().slot.isSlot = true;
         slot_links::PlaySE(SE::SE_SLOT_START);
         const int32_t nowStockOdds = stock[0];
         StartSequence(SetNowStock(stock[0]));
         DecreaseStock();
         // Counted down before the outcome, so the draw that ends a fever is a normal one.
-        if (Globals::slotMode() == Globals::SLOT_MODE_FEVER) DecreaseFever();
-        const int32_t mode = Globals::slotMode();
+        if (ProcessState().globals.slotMode() == Globals::SLOT_MODE_FEVER) DecreaseFever();
+        const int32_t mode = ProcessState().globals.slotMode();
         EventLog::Record("slot.draw").Int("odds", nowStockOdds).Int("mode", mode);
 
         TurnCard(0, 0, true);
@@ -91,14 +91,14 @@ eng::Task<> SlotManager::Slot() {
 
 int32_t SlotManager::GetRandomSlot() {
     SlotDrawState state;
-    state.slotMode = Globals::slotMode();
-    state.forceSeven = Globals::forceSeven;
-    state.forceFever = Globals::forceFever;
-    state.fieldBall = Globals::fieldBall();
-    state.coin = Globals::coin();
+    state.slotMode = ProcessState().globals.slotMode();
+    state.forceSeven = ProcessState().globals.forceSeven;
+    state.forceFever = ProcessState().globals.forceFever;
+    state.fieldBall = ProcessState().globals.fieldBall();
+    state.coin = ProcessState().globals.coin();
     const int32_t win = game::GetRandomSlot(state, Rng());
-    Globals::forceSeven = state.forceSeven;
-    Globals::forceFever = state.forceFever;
+    ProcessState().globals.forceSeven = state.forceSeven;
+    ProcessState().globals.forceFever = state.forceFever;
     return win;
 }
 
@@ -171,27 +171,27 @@ eng::Task<> SlotManager::Payout(int32_t win, int32_t odds) {
     const int32_t amount = CoinBase(win) * odds;
     if (StartsFever(win)) {
         // The fever news goes to the info panel ahead of the amount.
-        Globals::AddWin(Globals::COIN_1_SILVER, amount);
+        ProcessState().globals.AddWin(Globals::COIN_1_SILVER, amount);
         slot_links::PlaySE(SE::SE_WIN_COIN);
-        if (Globals::slotMode() != Globals::SLOT_MODE_SPECIAL) ChangeFeverCount();
+        if (ProcessState().globals.slotMode() != Globals::SLOT_MODE_SPECIAL) ChangeFeverCount();
         slot_links::PostInfo(-amount);
         co_await eng::WaitSeconds(2.0f);
         co_await AddGoalBonus();
     } else if (amount > 0) {
         slot_links::PostInfo(-amount);
-        Globals::AddWin(Globals::COIN_1_SILVER, amount);
+        ProcessState().globals.AddWin(Globals::COIN_1_SILVER, amount);
         slot_links::PlaySE(SE::SE_WIN_COIN);
         co_await eng::WaitSeconds(1.0f);
         co_await AddGoalBonus();
     } else if (win == SLOT_SLOT7) {
         slot_links::PostInfo(INFO_SPECIAL_MODE);
-        Globals::setSlotMode(Globals::SLOT_MODE_SPECIAL);
+        ProcessState().globals.setSlotMode(Globals::SLOT_MODE_SPECIAL);
         slot_links::ResetContinueChance();
         slot_links::PlaySE(SE::SE_WIN_COIN);
         co_await eng::WaitSeconds(1.0f);
         BGM::PlayBGM(BGM::BGM_MAIN);  // turns into the special mode's tune
     } else if (win == SLOT_BALL) {
-        Globals::setBallBuf(Globals::ballBuf() + 1);
+        ProcessState().globals.setBallBuf(ProcessState().globals.ballBuf() + 1);
         slot_links::PlaySE(SE::SE_WIN_COIN);
         co_await eng::WaitSeconds(1.0f);
     }

@@ -4,7 +4,7 @@
 #include "game/attractions/slot_manager.hpp"
 #include "game/frontend/digit_system.hpp"
 #include "game/state/event_log.hpp"
-#include "game/state/globals.hpp"
+#include "game/state/game_state.hpp"
 
 namespace game {
 
@@ -12,27 +12,27 @@ void SlotManager::ChangeFeverCount() {
     feverModeObj->SetActive(true);
     // A count with the mode back at normal is left over from an earlier visit (the saved mode of
     // a fever is normal): no fever is running, so this win starts a fresh one.
-    const bool running = Globals::feverTime() > 0 && Globals::slotMode() == Globals::SLOT_MODE_FEVER;
+    const bool running = ProcessState().globals.feverTime() > 0 && ProcessState().globals.slotMode() == Globals::SLOT_MODE_FEVER;
     if (!running) {
-        Globals::setFeverTime(FEVER_DRAWS);
-        Globals::setSlotMode(Globals::SLOT_MODE_FEVER);
+        ProcessState().globals.setFeverTime(FEVER_DRAWS);
+        ProcessState().globals.setSlotMode(Globals::SLOT_MODE_FEVER);
         slot_links::PostInfo(INFO_FEVER_START);
-        EventLog::Record("fever.start").Int("count", Globals::feverTime());
+        EventLog::Record("fever.start").Int("count", ProcessState().globals.feverTime());
     } else {
-        Globals::setFeverTime(Globals::feverTime() + FEVER_EXTENSION);
+        ProcessState().globals.setFeverTime(ProcessState().globals.feverTime() + FEVER_EXTENSION);
         slot_links::PostInfo(INFO_FEVER_EXTEND);
-        EventLog::Record("fever.extend").Int("count", Globals::feverTime());
+        EventLog::Record("fever.extend").Int("count", ProcessState().globals.feverTime());
     }
-    feverModeDigit->value = Globals::feverTime();
+    feverModeDigit->value = ProcessState().globals.feverTime();
 }
 
 void SlotManager::DecreaseFever() {
-    Globals::setFeverTime(Globals::feverTime() - 1);
-    feverModeDigit->value = Globals::feverTime();
-    if (Globals::feverTime() < 0) {
-        Globals::setFeverTime(0);
+    ProcessState().globals.setFeverTime(ProcessState().globals.feverTime() - 1);
+    feverModeDigit->value = ProcessState().globals.feverTime();
+    if (ProcessState().globals.feverTime() < 0) {
+        ProcessState().globals.setFeverTime(0);
         feverModeObj->SetActive(false);
-        Globals::setSlotMode(Globals::SLOT_MODE_NORMAL);
+        ProcessState().globals.setSlotMode(Globals::SLOT_MODE_NORMAL);
         slot_links::PostInfo(INFO_FEVER_END);
         EventLog::Record("fever.end");
     }
@@ -40,10 +40,10 @@ void SlotManager::DecreaseFever() {
 
 void SlotManager::ShowFeverCount() {
     // A fever (or one held by the special mode) carries on across scene visits; show it.
-    const int32_t mode = Globals::slotMode();
-    const bool shown = mode == Globals::SLOT_MODE_FEVER || (mode == Globals::SLOT_MODE_SPECIAL && Globals::feverTime() > 0);
+    const int32_t mode = ProcessState().globals.slotMode();
+    const bool shown = mode == Globals::SLOT_MODE_FEVER || (mode == Globals::SLOT_MODE_SPECIAL && ProcessState().globals.feverTime() > 0);
     feverModeObj->SetActive(shown);
-    if (shown) feverModeDigit->value = Globals::feverTime();
+    if (shown) feverModeDigit->value = ProcessState().globals.feverTime();
 }
 
 }  // namespace game

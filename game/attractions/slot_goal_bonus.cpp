@@ -9,7 +9,7 @@
 #include "game/frontend/se.hpp"
 #include "game/state/event_log.hpp"
 #include "game/state/facilities.hpp"
-#include "game/state/globals.hpp"
+#include "game/state/game_state.hpp"
 
 namespace game {
 namespace {
@@ -31,7 +31,7 @@ void SlotManager::SetGoalBonus() {
         SetVisible(ImageOf(lamp), false);
         SetVisible(HolderImageOf(lamp), false);
     }
-    for (int k = 0; k < GOAL_BONUS_LAMPS && k < Globals::goalBonus; ++k) {
+    for (int k = 0; k < GOAL_BONUS_LAMPS && k < ProcessState().globals.goalBonus; ++k) {
         SetVisible(ImageOf(goalBonusObj[static_cast<size_t>(k)]), true);
         SetVisible(HolderImageOf(goalBonusObj[static_cast<size_t>(k)]), true);
     }
@@ -43,9 +43,9 @@ void SlotManager::SelectPaner(int id) {
 
 eng::Task<> SlotManager::AddGoalBonus() {
     // A save from elsewhere may hold more lamps than there are; the next one is then the last.
-    if (Globals::goalBonus >= GOAL_BONUS_LAMPS) Globals::goalBonus = GOAL_BONUS_LAMPS - 1;
-    if (Globals::goalBonus < 0) Globals::goalBonus = 0;
-    eng::GameObject* lamp = goalBonusObj[static_cast<size_t>(Globals::goalBonus)];
+    if (ProcessState().globals.goalBonus >= GOAL_BONUS_LAMPS) ProcessState().globals.goalBonus = GOAL_BONUS_LAMPS - 1;
+    if (ProcessState().globals.goalBonus < 0) ProcessState().globals.goalBonus = 0;
+    eng::GameObject* lamp = goalBonusObj[static_cast<size_t>(ProcessState().globals.goalBonus)];
     eng::ui::UiImage* flash = ImageOf(lamp);
     SetVisible(flash, true);
 
@@ -67,11 +67,11 @@ eng::Task<> SlotManager::AddGoalBonus() {
         t += 0.025f;
     }
     SetVisible(flash, false);
-    ++Globals::goalBonus;
-    EventLog::Record("goalbonus.lamp").Int("lit", Globals::goalBonus);
-    if (Globals::goalBonus < GOAL_BONUS_LAMPS) co_return;
+    ++ProcessState().globals.goalBonus;
+    EventLog::Record("goalbonus.lamp").Int("lit", ProcessState().globals.goalBonus);
+    if (ProcessState().globals.goalBonus < GOAL_BONUS_LAMPS) co_return;
 
-    Globals::goalBonus = 0;
+    ProcessState().globals.goalBonus = 0;
     slot_links::PlaySE(SE::SE_BINGO_LINE);
     eng::ui::UiImage* burst = ImageOf(goalBonusAddive);
     t = 0.0f;
@@ -131,10 +131,10 @@ eng::Task<> SlotManager::AddGoalBonus() {
     co_await eng::WaitSeconds(2.0f);
 
     switch (prize) {
-        case PRIZE_COINS: Globals::AddWin(Globals::COIN_1_SILVER, GOAL_BONUS_COINS); break;
-        case PRIZE_BIG_JPC: Globals::AddLottary(LOTTARY::BIG_JPC); break;
-        case PRIZE_SQUARE_JPC: Globals::AddLottary(LOTTARY::SQUARE_JPC); break;
-        default: Globals::AddLottary(LOTTARY::BINGO_CHANCE); break;
+        case PRIZE_COINS: ProcessState().globals.AddWin(Globals::COIN_1_SILVER, GOAL_BONUS_COINS); break;
+        case PRIZE_BIG_JPC: ProcessState().globals.AddLottary(LOTTARY::BIG_JPC); break;
+        case PRIZE_SQUARE_JPC: ProcessState().globals.AddLottary(LOTTARY::SQUARE_JPC); break;
+        default: ProcessState().globals.AddLottary(LOTTARY::BINGO_CHANCE); break;
     }
     co_await eng::WaitSeconds(1.0f);
 

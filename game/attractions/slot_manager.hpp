@@ -55,8 +55,8 @@ public:
     std::array<eng::GameObject*, CARD_COUNT> slotObj{};
     // 0 blank (spinning), 1-9 the outcome symbols, 10 the ball.
     std::array<eng::Sprite, 11> slotSprite{};
-    // True while a draw is in progress; the main lottery waits for it.
-    static inline bool isSlot = false;
+    // While a draw is in progress the game state's SlotState::isSlot is true; the main lottery
+    // waits for it.
 
     // --- Stock --------------------------------------------------------------------------------
     std::array<eng::SpriteRenderer*, STOCK_SIZE> stockObj{};

@@ -2,7 +2,11 @@
 
 #include "engine/engine.hpp"
 #include "engine/scene/game_object.hpp"
-#include "game/state/globals.hpp"
+#include "game/state/game_state.hpp"
+
+namespace {
+int32_t& nowPlayBGMID() { return game::ProcessState().music.nowPlayBGMID; }
+}
 
 namespace game {
 
@@ -39,29 +43,29 @@ const MusicSource* BGM::LoadedSource(int32_t id) {
 }
 
 void BGM::PlayBGM(int32_t playID) {
-    if (playID == BGM_MAIN && Globals::slotMode() == Globals::SLOT_MODE_SPECIAL) playID = BGM_LOYALMODE;
-    if (nowPlayBGMID != -1)
-        if (const MusicSource* current = Source(nowPlayBGMID)) current->Stop();
-    nowPlayBGMID = playID;
-    if (const MusicSource* next = LoadedSource(playID)) next->Play(Globals::bgmVolume);
+    if (playID == BGM_MAIN && ProcessState().globals.slotMode() == Globals::SLOT_MODE_SPECIAL) playID = BGM_LOYALMODE;
+    if (nowPlayBGMID() != -1)
+        if (const MusicSource* current = Source(nowPlayBGMID())) current->Stop();
+    nowPlayBGMID() = playID;
+    if (const MusicSource* next = LoadedSource(playID)) next->Play(ProcessState().globals.bgmVolume);
 }
 
 void BGM::StopBGM() {
-    if (nowPlayBGMID != -1)
-        if (const MusicSource* current = Source(nowPlayBGMID)) current->Stop();
-    nowPlayBGMID = -1;
+    if (nowPlayBGMID() != -1)
+        if (const MusicSource* current = Source(nowPlayBGMID())) current->Stop();
+    nowPlayBGMID() = -1;
 }
 
 void BGM::ChangeVolume() {
-    if (nowPlayBGMID == -1) return;
-    if (const MusicSource* current = Source(nowPlayBGMID)) current->SetVolume(Globals::bgmVolume);
+    if (nowPlayBGMID() == -1) return;
+    if (const MusicSource* current = Source(nowPlayBGMID())) current->SetVolume(ProcessState().globals.bgmVolume);
 }
 
 eng::SequenceHandle BGM::FadeOut(eng::Component& host) { return host.StartSequence(FadeOutBGM()); }
 
 eng::Task<> BGM::FadeOutBGM() {
     for (float t = 0.0f; t <= 1.0f; t += 0.02f) {
-        if (const MusicSource* current = Source(nowPlayBGMID)) current->SetVolume((1.0f - t) * Globals::bgmVolume);
+        if (const MusicSource* current = Source(nowPlayBGMID())) current->SetVolume((1.0f - t) * ProcessState().globals.bgmVolume);
         co_await eng::NextStep();
     }
 }
@@ -94,7 +98,6 @@ void BGM::ResetForTests() {
     audioSource.clear();
     asked_.clear();
     owner_ = nullptr;
-    nowPlayBGMID = -1;
 }
 
 }  // namespace game

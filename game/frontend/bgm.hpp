@@ -42,18 +42,17 @@ public:
     // The current scene's sources, one per id (clip 0 until made); empty while no music object
     // is loaded.
     static inline std::vector<MusicSource> audioSource;
-    // The current track, -1 for none. Outlives scenes.
-    static inline int32_t nowPlayBGMID = -1;
+    // The current track is the game state's MusicState::nowPlayBGMID, which outlives scenes.
 
     // BGM_MAIN turns into BGM_LOYALMODE during the special slot mode. The track already playing
     // is restarted. An id without a source only becomes the current id.
     static void PlayBGM(int32_t playID);
     static void StopBGM();
-    // Applies Globals::bgmVolume to the current track.
+    // Applies the state's bgmVolume to the current track.
     static void ChangeVolume();
     // Starts FadeOutBGM on `host`, so the fade ends when that component goes.
     static eng::SequenceHandle FadeOut(eng::Component& host);
-    // 51 physics steps of a linear ramp from Globals::bgmVolume to practically 0; the track keeps
+    // 51 physics steps of a linear ramp from the state's bgmVolume to practically 0; the track keeps
     // playing. The current track is looked up each step; with none, that step writes nothing.
     static eng::Task<> FadeOutBGM();
 
@@ -63,7 +62,7 @@ public:
     void OnDestroy() override;
     ~BGM() override;
 
-    // Back to a fresh process (no sources, no current track). For tests.
+    // Back to a fresh process (no sources). For tests.
     static void ResetForTests();
 
 private:

@@ -1,5 +1,5 @@
 #pragma once
-// The pusher scene's news ticker. Game events post small integers to a process-wide queue; the
+// The pusher scene's news ticker. Game events post small integers to the game state's queue; the
 // panel shows them one at a time, oldest first, each sliding in from the left, drifting across the
 // middle and easing out to the right. A value of 0 or more picks a message image; -n shows the
 // win amount n. Posting never waits, and posts made while no panel exists wait for the next one.
@@ -30,10 +30,6 @@ public:
     eng::GameObject* winObj = nullptr;       // carries the win amount; moved as a whole
     DigitSystem* winDigit = nullptr;         // inside winObj
 
-    // Posts not shown yet, oldest first. Outlives scenes; no length limit.
-    static inline std::deque<int32_t> info;
-    static void Addnfo(int32_t value) { info.push_back(value); }
-
     // The slide of every item, as the local x of the moving object.
     static constexpr float SLIDE_IN_FROM = -1500.0f;
     static constexpr float DRIFT_FROM = -100.0f;
@@ -46,9 +42,6 @@ public:
     // Shows the queue for as long as the component lives.
     eng::Task<> MainInfo();
     void Start() override;
-
-    // Empties the queue, as in a fresh process. For tests.
-    static void ResetForTests() { info.clear(); }
 
 private:
     // Slides `mover` along the three stages of the path, one position per physics step.

@@ -3,13 +3,13 @@
 #include "engine/engine.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/state/globals.hpp"
+#include "game/state/game_state.hpp"
 
 namespace game {
 
 void SE::PlaySE(int32_t se) {
     sourcePitch_ = 1.0f;
-    sourceVolume_ = Globals::seVolume;
+    sourceVolume_ = ProcessState().globals.seVolume;
     Play(se);
 }
 

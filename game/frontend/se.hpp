@@ -47,7 +47,7 @@ public:
     // clip 0) plays nothing.
     std::vector<eng::audio::ClipId> audioClips;
 
-    // At normal pitch and the current Globals::seVolume.
+    // At normal pitch and the current seVolume of the state.
     void PlaySE(int32_t se);
     // At the given pitch, keeping the volume the last PlaySE(se) left on the effect voice.
     void PlaySE(int32_t se, float pitch);

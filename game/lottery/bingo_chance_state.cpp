@@ -15,10 +15,4 @@ bool BingoChanceState::IsValidWheel(const Wheel& wheel) {
     return true;
 }
 
-void BingoChanceState::ResetForTests() {
-    isNext = false;
-    hitPocket = -1;
-    continueChancePocket = FRESH_WHEEL;
-}
-
 }  // namespace game

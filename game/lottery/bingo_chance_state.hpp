@@ -1,10 +1,9 @@
 #pragma once
 // The bingo chance machine's state that outlives its scene and that other components touch: the
 // pocket triggers report through isNext/hitPocket, the bingo card grants a grade-up chance through
-// hitPocket, and the special mode's continue-chance wheel is saved with the game.
-//
-// Lot01_Main derives from this struct, so `Lot01_Main::isNext` and friends name these very fields,
-// while the save code and the bingo card can use them without depending on the machine.
+// hitPocket, and the special mode's continue-chance wheel is saved with the game. One instance
+// lives in the game's state (GameState::bingoChance), so the save code and the bingo card can use
+// it without depending on the machine.
 #include <array>
 #include <cstdint>
 
@@ -28,19 +27,16 @@ struct BingoChanceState {
                                        FACE_BIG_JPC, FACE_COIN_100, FACE_COIN_100, FACE_COIN_100};
 
     // Set by a pocket trigger when a ball enters; cleared by a programme before each ball.
-    static inline bool isNext = false;
+    bool isNext = false;
     // Pocket 1..8 of the last entry, or -1 - cellIndex when the card grants a grade-up chance.
-    static inline int32_t hitPocket = -1;
+    int32_t hitPocket = -1;
     // Entry k is the face code of pocket k + 1.
-    static inline Wheel continueChancePocket = FRESH_WHEEL;
+    Wheel continueChancePocket = FRESH_WHEEL;
 
-    static void ResetContinueChance();
+    void ResetContinueChance();
     // True for the codes a wheel can carry: the big jackpot chance, the end pocket and the prizes.
     static bool IsWheelFace(int32_t code);
     static bool IsValidWheel(const Wheel& wheel);
-
-    // Back to the values of a fresh process. For tests.
-    static void ResetForTests();
 };
 
 }  // namespace game

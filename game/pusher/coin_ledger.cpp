@@ -5,7 +5,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/state/event_log.hpp"
-#include "game/state/globals.hpp"
+#include "game/state/game_state.hpp"
 
 namespace game {
 
@@ -47,7 +47,7 @@ void CoinLedger::NoteExit(eng::GameObject& coin, CoinExit exit, const std::strin
     const eng::vec3 p = coin.Position();
     if (exit == CoinExit::Win) {
         ++counts_.credited;
-        EventLog::Record("coin.credited").Num("x", p.x).Int("balance", Globals::coin());
+        EventLog::Record("coin.credited").Num("x", p.x).Int("balance", ProcessState().globals.coin());
     } else {
         ++(exit == CoinExit::Side ? counts_.lostSide : counts_.lostCatch);
         EventLog::Record("coin.lost").Str("where", where).Num("x", p.x).Num("y", p.y).Num("z", p.z);

@@ -8,7 +8,7 @@
 #include "game/frontend/se.hpp"
 #include "game/pusher/coin_ledger.hpp"
 #include "game/state/event_log.hpp"
-#include "game/state/globals.hpp"
+#include "game/state/game_state.hpp"
 
 namespace game {
 
@@ -24,7 +24,7 @@ void DeleteWall::OnTriggerEnter(eng::GameObject& other) {
     if (other.Tag() == Globals::TAG_COIN) {
         if (isWinWall) {
             PlaySound(SE::SE_WIN_HOLE);
-            Globals::setCoin(Globals::coin() + 1);
+            ProcessState().globals.setCoin(ProcessState().globals.coin() + 1);
         }
         if (CoinLedger* ledger = CoinLedger::Active()) {
             const CoinExit exit = isWinWall ? CoinExit::Win : isCatch ? CoinExit::Catch : CoinExit::Side;
@@ -33,8 +33,8 @@ void DeleteWall::OnTriggerEnter(eng::GameObject& other) {
         GetScene().Destroy(other);
     } else if (other.Tag() == Globals::TAG_FIELD_BALL) {
         PlaySound(SE::SE_FALL_BALL);
-        Globals::setFieldBall(Globals::fieldBall() - 1);
-        Globals::AddLottary(LOTTARY::BINGO_CHANCE);
+        ProcessState().globals.setFieldBall(ProcessState().globals.fieldBall() - 1);
+        ProcessState().globals.AddLottary(LOTTARY::BINGO_CHANCE);
         const eng::vec3 p = other.Position();
         EventLog::Record("ball.fell").Str("where", where).Num("x", p.x);
         EventLog::Record("lottery.queued").Str("kind", "BINGO_CHANCE");

@@ -11,7 +11,7 @@
 #include "game/frontend/se.hpp"
 #include "game/state/event_log.hpp"
 #include "game/state/facilities.hpp"
-#include "game/state/globals.hpp"
+#include "game/state/game_state.hpp"
 
 namespace game {
 
@@ -38,18 +38,18 @@ eng::Task<> InputCoins::InputCoin() {
     double due = Time().GameTime();
     for (;;) {
         // A lottery has closed the coin economy: the player presses again once it is over.
-        if (!Globals::canWinCoin) co_return;
-        if (Globals::coin() <= 0) {
-            Globals::setCoin(FREE_REFILL);
+        if (!ProcessState().globals.canWinCoin) co_return;
+        if (ProcessState().globals.coin() <= 0) {
+            ProcessState().globals.setCoin(FREE_REFILL);
         } else {
             PlaySound(SE::SE_COIN_INSERT);
-            Globals::setCoin(Globals::coin() - 1);
+            ProcessState().globals.setCoin(ProcessState().globals.coin() - 1);
             const int32_t type =
-                Globals::slotMode() == Globals::SLOT_MODE_SPECIAL ? Globals::COIN_5_GOLD : Globals::COIN_1_SILVER;
+                ProcessState().globals.slotMode() == Globals::SLOT_MODE_SPECIAL ? Globals::COIN_5_GOLD : Globals::COIN_1_SILVER;
             const eng::InputState& input = Input();
             const float x = DropX(input.pointerPosition.x, input.screenSize.x);
             CreateCoin(type, eng::vec3(x, DROP_Y, DROP_Z), DROP_VELOCITY, Globals::LAYER_DEFAULT);
-            EventLog::Record("coin.dropped").Num("x", x).Int("balance", Globals::coin());
+            EventLog::Record("coin.dropped").Num("x", x).Int("balance", ProcessState().globals.coin());
         }
         due += DROP_INTERVAL;
         co_await eng::WaitSeconds(static_cast<float>(due - Time().GameTime()));
@@ -61,31 +61,31 @@ eng::Task<> InputCoins::InputCoin() {
 eng::Task<> InputCoins::PayoutCoin() {
     co_await eng::WaitSeconds(1.0f);
     for (;;) {
-        if (!Globals::canWinCoin) {
+        if (!ProcessState().globals.canWinCoin) {
             co_await eng::NextStep();
             continue;
         }
-        if (Jackpot::jackpotNum != 0) {
+        if (ProcessState().jackpot.jackpotNum != 0) {
             eng::SequenceHandle effect = jpScpt->StartSequence(jpScpt->JackpotEffect());
             co_await effect;
         }
         // Highest coin type first, at most one coin of each type per sweep.
         for (int32_t i = Globals::COIN_5_GOLD; i >= Globals::COIN_1_SILVER; --i) {
-            if (Globals::GetWin(i) < 1) continue;
-            Globals::AddWin(i, -1);
+            if (ProcessState().globals.GetWin(i) < 1) continue;
+            ProcessState().globals.AddWin(i, -1);
             PayOutCoinPattern(i);
-            if (Globals::GetWin(i) % 2 == 0) PlaySound(SE::SE_WIN);
+            if (ProcessState().globals.GetWin(i) % 2 == 0) PlaySound(SE::SE_WIN);
             co_await eng::WaitSeconds(PAYOUT_INTERVAL);
         }
-        if (Globals::GetTotalWin() <= 0 && isOpen) {
+        if (ProcessState().globals.GetTotalWin() <= 0 && isOpen) {
             co_await eng::WaitSeconds(2.0f);
             isOpen = false;
             StartSequence(CloseWinBox());
-        } else if (Globals::GetTotalWin() > 0 && !isOpen) {
+        } else if (ProcessState().globals.GetTotalWin() > 0 && !isOpen) {
             isOpen = true;
             StartSequence(OpenWinBox());
         }
-        if (Globals::ballBuf() <= 0) {
+        if (ProcessState().globals.ballBuf() <= 0) {
             co_await eng::NextStep();
             continue;
         }
@@ -93,11 +93,11 @@ eng::Task<> InputCoins::PayoutCoin() {
             isOpen = true;
             StartSequence(OpenWinBox());
         }
-        Globals::setBallBuf(Globals::ballBuf() - 1);
-        Globals::setFieldBall(Globals::fieldBall() + 1);
+        ProcessState().globals.setBallBuf(ProcessState().globals.ballBuf() - 1);
+        ProcessState().globals.setFieldBall(ProcessState().globals.fieldBall() + 1);
         StartSequence(PayoutBall());
         co_await eng::WaitSeconds(1.0f);
-        if (isOpen && Globals::GetTotalWin() == 0) {
+        if (isOpen && ProcessState().globals.GetTotalWin() == 0) {
             isOpen = false;
             StartSequence(CloseWinBox());
         }
@@ -108,11 +108,11 @@ eng::Task<> InputCoins::PayoutCoin() {
 int32_t InputCoins::PayOutCoinPattern(int32_t /*coinType*/) {
     // The colour follows the slot mode; the argument only says which counter is being paid.
     const int32_t type =
-        Globals::slotMode() == Globals::SLOT_MODE_SPECIAL ? Globals::COIN_5_GOLD : Globals::COIN_1_SILVER;
+        ProcessState().globals.slotMode() == Globals::SLOT_MODE_SPECIAL ? Globals::COIN_5_GOLD : Globals::COIN_1_SILVER;
     const float x = Rng().Range(-PAYOUT_HALF_SPAN, PAYOUT_HALF_SPAN);
     const float y = patternCounter % 2 != 0 ? PAYOUT_Y_ODD : PAYOUT_Y_EVEN;
     CreateCoin(type, eng::vec3(x, y, PAYOUT_Z), eng::vec3(0.0f), Globals::LAYER_PayoutCoin);
-    EventLog::Record("payout.coin").Num("x", x).Num("y", y).Int("owed", Globals::GetTotalWin());
+    EventLog::Record("payout.coin").Num("x", x).Num("y", y).Int("owed", ProcessState().globals.GetTotalWin());
     ++patternCounter;
     return patternCounter;
 }
@@ -120,7 +120,7 @@ int32_t InputCoins::PayOutCoinPattern(int32_t /*coinType*/) {
 eng::Task<> InputCoins::PayoutBall() {
     eng::GameObject& ball = GetScene().Instantiate(*ballPrefab, BALL_SPAWN, ballPrefab->LocalRotation());
     const uint64_t id = ball.Id();
-    EventLog::Record("ball.paid").Int("fieldBall", Globals::fieldBall());
+    EventLog::Record("ball.paid").Int("fieldBall", ProcessState().globals.fieldBall());
     co_await eng::WaitSeconds(2.0f);
     // The ball may have left the table meanwhile.
     if (eng::GameObject* still = GetScene().ObjectById(id))
@@ -187,7 +187,7 @@ eng::GameObject* InputCoins::MakeCoin(int32_t coinType, eng::vec3 pos, const eng
 
 void InputCoins::Awake() {
     Globals::LoadStatic();
-    Globals::setFieldBall(0);
+    ProcessState().globals.setFieldBall(0);
     coinPrefabStatic = coinPrefab;
 }
 
@@ -198,8 +198,8 @@ void InputCoins::Start() {
 }
 
 void InputCoins::Update() {
-    winDigit->value = Globals::GetTotalWin();
-    coinDigit->value = Globals::coin();
+    winDigit->value = ProcessState().globals.GetTotalWin();
+    coinDigit->value = ProcessState().globals.coin();
 }
 
 void InputCoins::OnDestroy() {

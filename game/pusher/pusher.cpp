@@ -4,6 +4,7 @@
 
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/rigid_body.hpp"
+#include "game/state/game_state.hpp"
 
 namespace game {
 
@@ -15,14 +16,15 @@ float Pusher::StrokeZ(float center, float phase) {
 void Pusher::Start() { center = Object().Position().z; }
 
 void Pusher::FixedUpdate() {
-    if (canPusher) {
-        angle += ANGLE_STEP;
+    PusherState& stroke = ProcessState().pusher;
+    if (stroke.canPusher) {
+        stroke.angle += ANGLE_STEP;
         // One stroke is two half-turns; keeping the phase in [0, 2) keeps its float precision, so
         // the stroke has the same length after hours of play as in the first minute.
-        if (angle >= 2.0f) angle -= 2.0f;
+        if (stroke.angle >= 2.0f) stroke.angle -= 2.0f;
     }
     const eng::vec3 p = Object().Position();
-    const eng::vec3 target(p.x, p.y, StrokeZ(center, angle));
+    const eng::vec3 target(p.x, p.y, StrokeZ(center, stroke.angle));
     if (eng::RigidBody* body = Object().Body()) body->MovePosition(target);
 }
 

@@ -12,7 +12,7 @@
 #include "game/scenes/main_game_scene.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/state/event_log.hpp"
-#include "game/state/globals.hpp"
+#include "game/state/game_state.hpp"
 
 namespace game {
 
@@ -58,7 +58,7 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
         result.meanStepMs = sum / static_cast<double>(stepMs.size());
         result.worstStepMs = *std::max_element(stepMs.begin(), stepMs.end());
     }
-    result.balance = Globals::coin();
+    result.balance = ProcessState().globals.coin();
     std::fprintf(out, "coin-carnival headless: %.1f s of game time, %llu physics steps, seed %llu%s\n",
                  engine.GetClock().GameTime(), static_cast<unsigned long long>(result.steps),
                  static_cast<unsigned long long>(options.seed), options.autoplay ? ", autoplay" : "");
@@ -67,8 +67,8 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
         result.balanced = ledger->Balances();
         result.coinsOnTable = CoinLedger::CountOnTable(ledger->GetScene());
     }
-    std::fprintf(out, "balance %d, owed %d, field balls %d, lotteries waiting %zu\n", Globals::coin(),
-                 Globals::GetTotalWin(), Globals::fieldBall(), Globals::GetLottaryAll().size());
+    std::fprintf(out, "balance %d, owed %d, field balls %d, lotteries waiting %zu\n", ProcessState().globals.coin(),
+                 ProcessState().globals.GetTotalWin(), ProcessState().globals.fieldBall(), ProcessState().globals.GetLottaryAll().size());
     std::fprintf(out, "physics step (game logic included): mean %.3f ms, worst %.3f ms\n", result.meanStepMs,
                  result.worstStepMs);
 

@@ -16,13 +16,8 @@ int32_t SaturateToInt32(int64_t value) {
 
 }  // namespace
 
-// The queue and the locator are built on first use, so a component constructed during static
-// initialisation elsewhere can never see them unconstructed.
-Globals::LotteryQueue& Globals::LottaryBuf() {
-    static LotteryQueue queue;
-    return queue;
-}
-
+// Built on first use, so a component constructed during static initialisation elsewhere can
+// never see it unconstructed.
 Globals::SeLocator& Globals::Locator() {
     static SeLocator locator;
     return locator;
@@ -32,7 +27,7 @@ void Globals::SetWin(int32_t type, int32_t value) {
     if (IsCoinType(type)) win[static_cast<size_t>(type)] = value;
 }
 
-int32_t Globals::GetWin(int32_t type) {
+int32_t Globals::GetWin(int32_t type) const {
     return IsCoinType(type) ? win[static_cast<size_t>(type)] : 0;
 }
 
@@ -42,28 +37,22 @@ void Globals::AddWin(int32_t type, int32_t value) {
     entry = SaturateToInt32(int64_t{entry} + value);
 }
 
-int32_t Globals::GetTotalWin() {
+int32_t Globals::GetTotalWin() const {
     int64_t total = 0;
     for (int32_t entry : win) total += entry;
     return SaturateToInt32(total);
 }
 
 void Globals::AddLottary(LOTTARY lot) {
-    LottaryBuf().push_back(lot);
+    lottaryBuf_.push_back(lot);
     canLottaryBufUpdate = true;
 }
 
-LOTTARY Globals::GetLottary() {
-    const LotteryQueue& queue = LottaryBuf();
-    return queue.empty() ? LOTTARY::NONE : queue.front();
-}
-
-const Globals::LotteryQueue& Globals::GetLottaryAll() { return LottaryBuf(); }
+LOTTARY Globals::GetLottary() const { return lottaryBuf_.empty() ? LOTTARY::NONE : lottaryBuf_.front(); }
 
 void Globals::DeleteLottary() {
-    LotteryQueue& queue = LottaryBuf();
-    if (queue.empty()) return;
-    queue.pop_front();
+    if (lottaryBuf_.empty()) return;
+    lottaryBuf_.pop_front();
     canLottaryBufUpdate = true;
 }
 
@@ -78,25 +67,8 @@ void Globals::ForgetSe(const SE* player) {
     if (se == player) se = nullptr;
 }
 
-void Globals::ResetForTests() {
-    forceFever = false;
-    forceSeven = false;
-    godHands = true;
-    isUnlockGame.fill(false);
-    bgmVolume = 1.0f;
-    seVolume = 1.0f;
-    canWinCoin = true;
-    win.fill(0);
-    bet = 1;
-    goalBonus = 0;
-    canLottaryBufUpdate = false;
+void Globals::ResetSeForTests() {
     se = nullptr;
-    _coin = 0;
-    _slotMode = SLOT_MODE_NORMAL;
-    _feverTime = 0;
-    _ballBuf = 0;
-    _fieldBall = 0;
-    LottaryBuf().clear();
     Locator() = nullptr;
 }
 

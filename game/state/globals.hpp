@@ -1,13 +1,14 @@
 #pragma once
-// The state every scene shares: balance, coins owed, slot mode, the lottery queue, unlock flags,
-// volumes and the current scene's sound-effect player. It is process-wide and survives scene
-// changes; only the explicit writes of the game's components change it.
+// The state every scene shares: balance, coins owed, slot mode, the lottery queue, unlock flags and
+// volumes. One instance lives in the game's state (GameState) for the whole run and survives scene
+// changes; only the explicit writes of the game's components change it. A default-constructed
+// Globals holds the values of a fresh start.
 //
-// Plain fields are public statics that components read and write directly. The five values that
-// the rest of the game treats as properties (coin, slotMode, feverTime, ballBuf, fieldBall) are
-// reached through accessor pairs, `Globals::coin()` / `Globals::setCoin(v)`, because only an
-// explicit setter can enforce the coin cap and a wrapper object with implicit conversions would
-// make `Globals::coin += 1` silently bypass or duplicate that rule.
+// Plain fields are public and components read and write them directly. The five values that the
+// rest of the game treats as properties (coin, slotMode, feverTime, ballBuf, fieldBall) are
+// reached through accessor pairs, `coin()` / `setCoin(v)`, because only an explicit setter can
+// enforce the coin cap and a wrapper object with implicit conversions would make `coin += 1`
+// silently bypass or duplicate that rule.
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -27,7 +28,6 @@ enum class LOTTARY : int32_t {
 
 class Globals {
 public:
-    Globals() = delete;
 
     using LotteryQueue = std::deque<LOTTARY>;
     // Finds the current scene's sound-effect player; installed by the scene layer.
@@ -57,49 +57,49 @@ public:
     static constexpr int UNLOCK_GAME_COUNT = 200;
 
     // --- Plain fields -------------------------------------------------------------------------
-    static inline bool forceFever = false;  // next normal-mode draw yields the fever result
-    static inline bool forceSeven = false;  // loyal mode: next draw outside special mode yields 7
-    static inline bool godHands = true;     // tap-to-push on lottery balls; never switched off
-    static inline std::array<bool, UNLOCK_GAME_COUNT> isUnlockGame{};
-    static inline float bgmVolume = 1.0f;
-    static inline float seVolume = 1.0f;
-    static inline bool canWinCoin = true;  // false while a lottery machine runs
-    static inline std::array<int32_t, COIN_TYPE_COUNT> win{};
-    static inline int32_t bet = 1;
-    static inline int32_t goalBonus = 0;
-    static inline bool canLottaryBufUpdate = false;  // the queue display polls and clears it
+    bool forceFever = false;  // next normal-mode draw yields the fever result
+    bool forceSeven = false;  // loyal mode: next draw outside special mode yields 7
+    bool godHands = true;     // tap-to-push on lottery balls; never switched off
+    std::array<bool, UNLOCK_GAME_COUNT> isUnlockGame{};
+    float bgmVolume = 1.0f;
+    float seVolume = 1.0f;
+    bool canWinCoin = true;  // false while a lottery machine runs
+    std::array<int32_t, COIN_TYPE_COUNT> win{};
+    int32_t bet = 1;
+    int32_t goalBonus = 0;
+    bool canLottaryBufUpdate = false;  // the queue display polls and clears it
     // Valid only while its scene is loaded; see LoadStatic and ForgetSe.
     static inline SE* se = nullptr;
 
     // --- Properties ---------------------------------------------------------------------------
-    static int32_t coin() { return _coin; }
+    int32_t coin() const { return _coin; }
     // Stores the value, capped at MAX_COIN; there is deliberately no lower bound (the refills
     // elsewhere bring a non-positive balance back to a playable one).
-    static void setCoin(int32_t value) { _coin = value > MAX_COIN ? MAX_COIN : value; }
+    void setCoin(int32_t value) { _coin = value > MAX_COIN ? MAX_COIN : value; }
 
-    static int32_t slotMode() { return _slotMode; }
-    static void setSlotMode(int32_t value) { _slotMode = value; }
-    static int32_t feverTime() { return _feverTime; }
-    static void setFeverTime(int32_t value) { _feverTime = value; }
-    static int32_t ballBuf() { return _ballBuf; }
-    static void setBallBuf(int32_t value) { _ballBuf = value; }
-    static int32_t fieldBall() { return _fieldBall; }
-    static void setFieldBall(int32_t value) { _fieldBall = value; }
+    int32_t slotMode() const { return _slotMode; }
+    void setSlotMode(int32_t value) { _slotMode = value; }
+    int32_t feverTime() const { return _feverTime; }
+    void setFeverTime(int32_t value) { _feverTime = value; }
+    int32_t ballBuf() const { return _ballBuf; }
+    void setBallBuf(int32_t value) { _ballBuf = value; }
+    int32_t fieldBall() const { return _fieldBall; }
+    void setFieldBall(int32_t value) { _fieldBall = value; }
 
     // --- Coins owed ---------------------------------------------------------------------------
     // A coin type outside 0..4 is ignored (reads give 0) rather than touching memory it does not
     // own. Sums saturate at the int32 limits instead of wrapping.
-    static void SetWin(int32_t type, int32_t value);
-    static int32_t GetWin(int32_t type);
-    static void AddWin(int32_t type, int32_t value);
-    static int32_t GetTotalWin();
+    void SetWin(int32_t type, int32_t value);
+    int32_t GetWin(int32_t type) const;
+    void AddWin(int32_t type, int32_t value);
+    int32_t GetTotalWin() const;
 
     // --- Lottery queue (oldest first) ---------------------------------------------------------
-    static void AddLottary(LOTTARY lot);
-    static LOTTARY GetLottary();  // the head, not removed; NONE when empty
-    static const LotteryQueue& GetLottaryAll();
+    void AddLottary(LOTTARY lot);
+    LOTTARY GetLottary() const;  // the head, not removed; NONE when empty
+    const LotteryQueue& GetLottaryAll() const { return lottaryBuf_; }
     // Removes the head. On an empty queue it does nothing and leaves the update flag alone.
-    static void DeleteLottary();
+    void DeleteLottary();
 
     // --- Sound-effect player ------------------------------------------------------------------
     static void SetSeLocator(SeLocator locator);
@@ -108,17 +108,17 @@ public:
     // Called by a player that is going away, so `se` never dangles across a scene change.
     static void ForgetSe(const SE* player);
 
-    // Back to the values of a fresh process, locator included. For tests.
-    static void ResetForTests();
+    // No player and no locator, as in a fresh process. For tests.
+    static void ResetSeForTests();
 
 private:
-    static inline int32_t _coin = 0;
-    static inline int32_t _slotMode = SLOT_MODE_NORMAL;
-    static inline int32_t _feverTime = 0;
-    static inline int32_t _ballBuf = 0;
-    static inline int32_t _fieldBall = 0;
+    int32_t _coin = 0;
+    int32_t _slotMode = SLOT_MODE_NORMAL;
+    int32_t _feverTime = 0;
+    int32_t _ballBuf = 0;
+    int32_t _fieldBall = 0;
+    LotteryQueue lottaryBuf_;
 
-    static LotteryQueue& LottaryBuf();
     static SeLocator& Locator();
 };
 

@@ -4,17 +4,12 @@
 
 #include "game/lottery/bingo_chance_state.hpp"
 #include "game/scenes/table_layout.hpp"
-#include "game/state/globals.hpp"
+#include "game/state/game_state.hpp"
 
 namespace game::save {
 namespace {
 
 constexpr int32_t kDividendMax = 4;  // BINGO_DIVIDEND::WIN80
-
-bool& AnyLoadDone() {
-    static bool done = false;
-    return done;
-}
 
 bool IsFinite(const glm::vec3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -47,43 +42,42 @@ bool IsRemovedAfterSave(const glm::vec3& position) {
 
 MainData CaptureMainData(const std::array<BingoCellData, BINGO_CELL_COUNT>& cells) {
     MainData d;
-    d.coin = Globals::coin();
-    d.win = Globals::win;
+    d.coin = ProcessState().globals.coin();
+    d.win = ProcessState().globals.win;
     d.cells = cells;
-    d.goalBonus = Globals::goalBonus;
-    d.fieldBall = Globals::fieldBall();
-    d.continueChancePocket = BingoChanceState::continueChancePocket;
-    d.slotMode = SavedSlotMode(Globals::slotMode(), Globals::canWinCoin);
-    d.bgmVolume = Globals::bgmVolume;
-    d.seVolume = Globals::seVolume;
-    d.forceSeven = Globals::forceSeven;
-    d.godHands = Globals::godHands;
+    d.goalBonus = ProcessState().globals.goalBonus;
+    d.fieldBall = ProcessState().globals.fieldBall();
+    d.continueChancePocket = ProcessState().bingoChance.continueChancePocket;
+    d.slotMode = SavedSlotMode(ProcessState().globals.slotMode(), ProcessState().globals.canWinCoin);
+    d.bgmVolume = ProcessState().globals.bgmVolume;
+    d.seVolume = ProcessState().globals.seVolume;
+    d.forceSeven = ProcessState().globals.forceSeven;
+    d.godHands = ProcessState().globals.godHands;
     return d;
 }
 
 SubData CaptureSubData() {
     SubData d;
-    d.coin = Globals::coin();
-    d.isUnlockGame = Globals::isUnlockGame;
+    d.coin = ProcessState().globals.coin();
+    d.isUnlockGame = ProcessState().globals.isUnlockGame;
     return d;
 }
 
 void RefillEmptyBalance() {
-    if (Globals::coin() <= 0) Globals::setCoin(REFILL_COIN);
+    if (ProcessState().globals.coin() <= 0) ProcessState().globals.setCoin(REFILL_COIN);
 }
 
 LoadPass BeginLoad() {
     LoadPass pass;
-    pass.firstOfProcess = !AnyLoadDone();
-    AnyLoadDone() = true;
+    SaveHistory& history = ProcessState().saves;
+    pass.firstOfProcess = !history.anyLoadDone;
+    history.anyLoadDone = true;
     // Replaced by the saved value when MainData.dat holds one, so only a first start keeps it.
-    if (pass.firstOfProcess) Globals::AddWin(Globals::COIN_1_SILVER, STARTER_WIN);
-    Globals::setBallBuf(1);
-    Globals::canWinCoin = true;
+    if (pass.firstOfProcess) ProcessState().globals.AddWin(Globals::COIN_1_SILVER, STARTER_WIN);
+    ProcessState().globals.setBallBuf(1);
+    ProcessState().globals.canWinCoin = true;
     return pass;
 }
-
-void ResetLoadHistoryForTests() { AnyLoadDone() = false; }
 
 bool IsRestorableCoin(const SavedCoin& coin) {
     if (!IsFinite(coin.position) || !IsFinite(coin.eulerDegrees) || !IsFinite(coin.velocity)) {
@@ -133,37 +127,37 @@ std::optional<CardRestore> CardToRestore(const MainRead& read) {
 
 void ApplyMainData(const MainRead& read, const LoadPass& pass) {
     const MainData& d = read.data;
-    if (read.Has(main_layout::kCoin)) Globals::setCoin(d.coin);
+    if (read.Has(main_layout::kCoin)) ProcessState().globals.setCoin(d.coin);
     for (int i = 0; i < WIN_COUNT; ++i) {
-        if (read.Has(main_layout::Win(i))) Globals::SetWin(i, d.win[static_cast<size_t>(i)]);
+        if (read.Has(main_layout::Win(i))) ProcessState().globals.SetWin(i, d.win[static_cast<size_t>(i)]);
     }
     // A count of 8 or more is fine (the goal bonus clamps it before the next lamp); a negative
     // one would address a lamp before the first.
-    if (read.Has(main_layout::kGoalBonus)) Globals::goalBonus = d.goalBonus < 0 ? 0 : d.goalBonus;
+    if (read.Has(main_layout::kGoalBonus)) ProcessState().globals.goalBonus = d.goalBonus < 0 ? 0 : d.goalBonus;
     // The wheel's prize pockets step up together, so half an old wheel and half a saved one
     // would not be a wheel the game can produce: all eight or none.
     if (read.Has(main_layout::kWheel) && BingoChanceState::IsValidWheel(d.continueChancePocket)) {
-        BingoChanceState::continueChancePocket = d.continueChancePocket;
+        ProcessState().bingoChance.continueChancePocket = d.continueChancePocket;
     }
     if (read.Has(main_layout::kSlotMode) && d.slotMode >= Globals::SLOT_MODE_NORMAL &&
         d.slotMode <= Globals::SLOT_MODE_SPECIAL) {
-        Globals::setSlotMode(d.slotMode);
+        ProcessState().globals.setSlotMode(d.slotMode);
         // The queue is not saved; a restored special mode needs a lottery to carry it on.
         if (d.slotMode == Globals::SLOT_MODE_SPECIAL && pass.firstOfProcess) {
-            Globals::AddLottary(LOTTARY::BINGO_CHANCE);
+            ProcessState().globals.AddLottary(LOTTARY::BINGO_CHANCE);
         }
     }
-    if (auto v = VolumeToRestore(read, main_layout::kBgmVolume, d.bgmVolume)) Globals::bgmVolume = *v;
-    if (auto v = VolumeToRestore(read, main_layout::kSeVolume, d.seVolume)) Globals::seVolume = *v;
-    if (read.Has(main_layout::kForceSeven)) Globals::forceSeven = d.forceSeven;
+    if (auto v = VolumeToRestore(read, main_layout::kBgmVolume, d.bgmVolume)) ProcessState().globals.bgmVolume = *v;
+    if (auto v = VolumeToRestore(read, main_layout::kSeVolume, d.seVolume)) ProcessState().globals.seVolume = *v;
+    if (read.Has(main_layout::kForceSeven)) ProcessState().globals.forceSeven = d.forceSeven;
     // godHands is saved for the layout's sake only: the feature is on for every player.
 }
 
 void ApplySubData(const SubRead& read) {
-    if (read.Has(sub_layout::kCoin)) Globals::setCoin(read.data.coin);
+    if (read.Has(sub_layout::kCoin)) ProcessState().globals.setCoin(read.data.coin);
     for (int i = 0; i < UNLOCK_FLAG_COUNT; ++i) {
         if (!read.Has(sub_layout::UnlockFlag(i))) break;
-        Globals::isUnlockGame[static_cast<size_t>(i)] = read.data.isUnlockGame[static_cast<size_t>(i)];
+        ProcessState().globals.isUnlockGame[static_cast<size_t>(i)] = read.data.isUnlockGame[static_cast<size_t>(i)];
     }
 }
 

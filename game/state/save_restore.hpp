@@ -54,7 +54,6 @@ struct LoadPass {
 // ball (field balls are not saved), and no lottery in progress (a load runs at scene start, and a
 // lottery interrupted by leaving its scene must not keep the coins frozen).
 LoadPass BeginLoad();
-void ResetLoadHistoryForTests();
 
 // A coin record is put back only if it is finite and lies on the table, in front of the back
 // wall and clear of the pusher's housing.

@@ -3,6 +3,7 @@
 
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
+#include "game/state/game_state.hpp"
 #include "game/frontend/digit_system.hpp"
 #include "game/pusher/table_fixture.hpp"
 
@@ -65,14 +66,14 @@ TEST_F(JackpotEffectTest, PaysExactlyWhatCounterZeroHolds) {
     struct Case { int32_t owed, announced; };
     for (const Case& c : {Case{500, 500}, Case{520, 500}, Case{1, 1}}) {
         events.clear();
-        Globals::SetWin(0, c.owed);
-        Jackpot::jackpotNum = c.announced;
+        ProcessState().globals.SetWin(0, c.owed);
+        ProcessState().jackpot.jackpotNum = c.announced;
         RunEffect();
-        EXPECT_EQ(Globals::GetWin(0), 0) << c.owed;
+        EXPECT_EQ(ProcessState().globals.GetWin(0), 0) << c.owed;
         EXPECT_EQ(CountOf("jackpot.end"), 1u);
         EXPECT_EQ(EventNumber(EventsOf("jackpot.end")[0], "paid"), c.owed);
-        EXPECT_EQ(Jackpot::jackpotNum, 0);
-        EXPECT_FALSE(Jackpot::isJackpot);
+        EXPECT_EQ(ProcessState().jackpot.jackpotNum, 0);
+        EXPECT_FALSE(ProcessState().jackpot.isJackpot);
         for (eng::GameObject* coin : Scene().FindAllWithTag("Coin")) Scene().Destroy(*coin);
         RunSteps(1);
     }
@@ -80,10 +81,10 @@ TEST_F(JackpotEffectTest, PaysExactlyWhatCounterZeroHolds) {
 }
 
 TEST_F(JackpotEffectTest, RainsTwentyCoinsASecondFromAboveTheTable) {
-    Globals::SetWin(0, 41);
-    Jackpot::jackpotNum = 41;
+    ProcessState().globals.SetWin(0, 41);
+    ProcessState().jackpot.jackpotNum = 41;
     effect = jackpot->StartSequence(jackpot->JackpotEffect());
-    EXPECT_TRUE(Jackpot::isJackpot);
+    EXPECT_TRUE(ProcessState().jackpot.isJackpot);
     double first = -1.0, last = -1.0;
     size_t seen = 0;
     while (!effect.IsDone()) {
@@ -103,17 +104,17 @@ TEST_F(JackpotEffectTest, RainsTwentyCoinsASecondFromAboveTheTable) {
 }
 
 TEST_F(JackpotEffectTest, EmptyCounterPaysNothing) {
-    Jackpot::jackpotNum = 300;
+    ProcessState().jackpot.jackpotNum = 300;
     RunEffect();
-    EXPECT_EQ(Globals::GetWin(0), 0);
+    EXPECT_EQ(ProcessState().globals.GetWin(0), 0);
     EXPECT_TRUE(Scene().FindAllWithTag("Coin").empty());
-    EXPECT_EQ(Jackpot::jackpotNum, 0);
+    EXPECT_EQ(ProcessState().jackpot.jackpotNum, 0);
 }
 
 TEST_F(JackpotEffectTest, PresentationRunsItsStepsAndCountsUpToTheAmount) {
-    Globals::SetWin(0, 3);
-    Jackpot::jackpotNum = 12345;
-    Jackpot::jackpotType = 1;
+    ProcessState().globals.SetWin(0, 3);
+    ProcessState().jackpot.jackpotNum = 12345;
+    ProcessState().jackpot.jackpotType = 1;
     effect = jackpot->StartSequence(jackpot->JackpotEffect());
     eng::GameObject& panel = jackpot->Object();
     EXPECT_TRUE(panel.ActiveSelf());
@@ -155,19 +156,19 @@ class JackpotOnTableTest : public TableTest {};
 TEST_F(JackpotOnTableTest, PayoutLoopRunsAPendingJackpotAndWaitsForIt) {
     LoadTable();
     RunSeconds(1.1);
-    Globals::canWinCoin = false;
-    Globals::SetWin(0, 30);
-    Jackpot::jackpotNum = 30;
+    ProcessState().globals.canWinCoin = false;
+    ProcessState().globals.SetWin(0, 30);
+    ProcessState().jackpot.jackpotNum = 30;
     RunSeconds(1.0);
-    EXPECT_FALSE(Jackpot::isJackpot) << "pending while the coin economy is closed";
-    Globals::canWinCoin = true;
+    EXPECT_FALSE(ProcessState().jackpot.isJackpot) << "pending while the coin economy is closed";
+    ProcessState().globals.canWinCoin = true;
     RunSteps(2);
-    EXPECT_TRUE(Jackpot::isJackpot);
-    for (int i = 0; i < 3000 && Jackpot::isJackpot; ++i) RunSteps(1);
-    EXPECT_FALSE(Jackpot::isJackpot);
+    EXPECT_TRUE(ProcessState().jackpot.isJackpot);
+    for (int i = 0; i < 3000 && ProcessState().jackpot.isJackpot; ++i) RunSteps(1);
+    EXPECT_FALSE(ProcessState().jackpot.isJackpot);
     EXPECT_EQ(CountOf("payout.coin"), 0u) << "the rain paid it all, not the win box";
     EXPECT_EQ(Ledger().GetCounts().created[static_cast<size_t>(CoinSource::Jackpot)], 30);
-    EXPECT_EQ(Globals::GetTotalWin(), 0);
+    EXPECT_EQ(ProcessState().globals.GetTotalWin(), 0);
     RunSeconds(3.0);
     EXPECT_TRUE(Ledger().Balances());
     EXPECT_EQ(Ledger().GetCounts().lostCatch, 0) << "the rain stays in the machine";

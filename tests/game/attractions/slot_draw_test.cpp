@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "game/state/game_state.hpp"
 #include "game/attractions/slot_fixture.hpp"
 
 namespace game::testing {
@@ -15,10 +16,10 @@ protected:
     void RunDraws(int steps, bool keepNormalMode = false) {
         for (int i = 0; i < steps; ++i) {
             if (Slot().stock[1] == 0) Slot().AddStock();
-            while (Globals::GetLottary() != LOTTARY::NONE) Globals::DeleteLottary();
-            if (keepNormalMode && Globals::slotMode() == Globals::SLOT_MODE_FEVER) {
-                Globals::setSlotMode(Globals::SLOT_MODE_NORMAL);
-                Globals::setFeverTime(0);
+            while (ProcessState().globals.GetLottary() != LOTTARY::NONE) ProcessState().globals.DeleteLottary();
+            if (keepNormalMode && ProcessState().globals.slotMode() == Globals::SLOT_MODE_FEVER) {
+                ProcessState().globals.setSlotMode(Globals::SLOT_MODE_NORMAL);
+                ProcessState().globals.setFeverTime(0);
             }
             RunSteps(1);
         }
@@ -32,29 +33,29 @@ TEST_F(SlotDrawTest, NoDrawStartsWhileAnythingHoldsItBack) {
     };
     const Hold holds[] = {
         {"no stock", [] {}},
-        {"coin economy closed", [] { Globals::canWinCoin = false; }},
-        {"lottery queued", [] { Globals::AddLottary(LOTTARY::SQUARE_JPC); }},
-        {"jackpot running", [] { Jackpot::isJackpot = true; }},
-        {"jackpot pending", [] { Jackpot::jackpotNum = 300; }},
+        {"coin economy closed", [] { ProcessState().globals.canWinCoin = false; }},
+        {"lottery queued", [] { ProcessState().globals.AddLottary(LOTTARY::SQUARE_JPC); }},
+        {"jackpot running", [] { ProcessState().jackpot.isJackpot = true; }},
+        {"jackpot pending", [] { ProcessState().jackpot.jackpotNum = 300; }},
     };
     for (const Hold& hold : holds) {
         ResetSlotState();
-        Globals::setCoin(10000);
-        Globals::setFieldBall(3);
+        ProcessState().globals.setCoin(10000);
+        ProcessState().globals.setFieldBall(3);
         ListenToEvents();
         Build();
         hold.apply();
         if (std::string(hold.what) != "no stock") Slot().AddStock();
         RunSteps(300);
         EXPECT_TRUE(EventsOf("slot.draw").empty()) << hold.what;
-        EXPECT_FALSE(SlotManager::isSlot) << hold.what;
+        EXPECT_FALSE(ProcessState().slot.isSlot) << hold.what;
         EXPECT_EQ(Played(SE::SE_SLOT_START), 0) << hold.what;
     }
     // Released: the next poll starts the draw, and the stock entry is used up.
-    Jackpot::jackpotNum = 0;
+    ProcessState().jackpot.jackpotNum = 0;
     RunSteps(1);
     EXPECT_EQ(EventsOf("slot.draw").size(), 1u);
-    EXPECT_TRUE(SlotManager::isSlot);
+    EXPECT_TRUE(ProcessState().slot.isSlot);
     EXPECT_EQ(Slot().stock[0], 0);
 }
 
@@ -92,7 +93,7 @@ TEST_F(SlotDrawTest, EachStopPatternTakesItsWaitsInPhysicsSteps) {
 // then step face by face (10 wrapping to 1) from the first face to the outcome, within the fast
 // steps plus at most ten slow ones, and all three cards end on the outcome.
 TEST_F(SlotDrawTest, ReSlotStepsThroughTheFacesToTheOutcome) {
-    Globals::setCoin(60);
+    ProcessState().globals.setCoin(60);
     Build(3, SlotMachineOptions{.autoplay = true});
 
     std::vector<int> faces;  // card 0's faces since the draw began, blanks left out
@@ -126,7 +127,7 @@ TEST_F(SlotDrawTest, ReSlotStepsThroughTheFacesToTheOutcome) {
 
 TEST_F(SlotDrawTest, OutcomesPayTheirAmountsTimesTheOdds) {
     // A forced fever win drawn with odds 3.
-    Globals::forceFever = true;
+    ProcessState().globals.forceFever = true;
     Build(5, SlotMachineOptions{.autoplay = true});
     Slot().stock = StockArray{3, 0, 0, 0, 0, 0, 0, 0};
     RunSteps(2500);
@@ -135,23 +136,23 @@ TEST_F(SlotDrawTest, OutcomesPayTheirAmountsTimesTheOdds) {
     EXPECT_EQ(outcomes[0].Int("outcome"), 1);
     EXPECT_EQ(outcomes[0].Int("odds"), 3);
     EXPECT_EQ(outcomes[0].Int("coins"), 30);
-    EXPECT_FALSE(Globals::forceFever);
-    EXPECT_EQ(Globals::slotMode(), Globals::SLOT_MODE_FEVER);
-    EXPECT_EQ(Globals::feverTime(), 20);
+    EXPECT_FALSE(ProcessState().globals.forceFever);
+    EXPECT_EQ(ProcessState().globals.slotMode(), Globals::SLOT_MODE_FEVER);
+    EXPECT_EQ(ProcessState().globals.feverTime(), 20);
     // The fever message goes ahead of the amount; one lamp lit.
-    ASSERT_GE(InfoManager::info.size(), 2u);
-    EXPECT_EQ(InfoManager::info[0], SlotManager::INFO_FEVER_START);
-    EXPECT_EQ(InfoManager::info[1], -30);
-    EXPECT_EQ(Globals::GetWin(0), 30);
-    EXPECT_EQ(Globals::goalBonus, 1);
+    ASSERT_GE(ProcessState().info.queue.size(), 2u);
+    EXPECT_EQ(ProcessState().info.queue[0], SlotManager::INFO_FEVER_START);
+    EXPECT_EQ(ProcessState().info.queue[1], -30);
+    EXPECT_EQ(ProcessState().globals.GetWin(0), 30);
+    EXPECT_EQ(ProcessState().globals.goalBonus, 1);
     EXPECT_EQ(Played(SE::SE_WIN_COIN), 1);
 }
 
 TEST_F(SlotDrawTest, TheSevenEntersTheSpecialModeAndLeavesTheFeverCountAlone) {
-    Globals::forceSeven = true;
-    Globals::setSlotMode(Globals::SLOT_MODE_FEVER);
-    Globals::setFeverTime(6);
-    BingoChanceState::continueChancePocket[0] = BingoChanceState::FACE_END;
+    ProcessState().globals.forceSeven = true;
+    ProcessState().globals.setSlotMode(Globals::SLOT_MODE_FEVER);
+    ProcessState().globals.setFeverTime(6);
+    ProcessState().bingoChance.continueChancePocket[0] = BingoChanceState::FACE_END;
     Build(2);
     Slot().AddStock();
     RunSteps(400);
@@ -159,16 +160,16 @@ TEST_F(SlotDrawTest, TheSevenEntersTheSpecialModeAndLeavesTheFeverCountAlone) {
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_EQ(outcomes[0].Int("outcome"), 7);
     EXPECT_EQ(outcomes[0].Int("mode"), 1);
-    EXPECT_EQ(Globals::slotMode(), Globals::SLOT_MODE_SPECIAL);
-    EXPECT_EQ(Globals::feverTime(), 5);  // one fever draw counted, none added
-    EXPECT_EQ(BingoChanceState::continueChancePocket, BingoChanceState::FRESH_WHEEL);
-    EXPECT_EQ(Globals::GetWin(0), 0);
-    EXPECT_EQ(Globals::goalBonus, 0);
-    EXPECT_EQ(InfoManager::info.back(), SlotManager::INFO_SPECIAL_MODE);
+    EXPECT_EQ(ProcessState().globals.slotMode(), Globals::SLOT_MODE_SPECIAL);
+    EXPECT_EQ(ProcessState().globals.feverTime(), 5);  // one fever draw counted, none added
+    EXPECT_EQ(ProcessState().bingoChance.continueChancePocket, BingoChanceState::FRESH_WHEEL);
+    EXPECT_EQ(ProcessState().globals.GetWin(0), 0);
+    EXPECT_EQ(ProcessState().globals.goalBonus, 0);
+    EXPECT_EQ(ProcessState().info.queue.back(), SlotManager::INFO_SPECIAL_MODE);
 }
 
 TEST_F(SlotDrawTest, TheBallOutcomeQueuesOneBallForThePayout) {
-    Globals::setFieldBall(0);
+    ProcessState().globals.setFieldBall(0);
     Build(4);
     for (int i = 0; i < 8; ++i) Slot().AddStock();
     // A third of the draws with no ball on the field give one.
@@ -182,7 +183,7 @@ TEST_F(SlotDrawTest, TheBallOutcomeQueuesOneBallForThePayout) {
         }
     }
     EXPECT_GT(balls, 0);
-    EXPECT_EQ(Globals::ballBuf(), balls);
+    EXPECT_EQ(ProcessState().globals.ballBuf(), balls);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@
 #include "game/lottery/bingo_chance_state.hpp"
 #include "game/scenes/slot_machine_objects.hpp"
 #include "game/state/event_log.hpp"
-#include "game/state/globals.hpp"
+#include "game/state/game_state.hpp"
 
 namespace game::testing {
 
@@ -42,11 +42,8 @@ struct SlotEvent {
 };
 
 inline void ResetSlotState() {
-    Globals::ResetForTests();
-    BingoChanceState::ResetForTests();
-    InfoManager::ResetForTests();
-    Jackpot::ResetForTests();
-    SlotManager::isSlot = false;
+    ProcessState() = GameState{};
+    Globals::ResetSeForTests();
     EventLog::Close();
     EventLog::AttachClock(nullptr);
 }
@@ -55,8 +52,8 @@ class SlotSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetSlotState();
-        Globals::setCoin(10000);   // above the low-balance rule
-        Globals::setFieldBall(3);  // no ball chance
+        ProcessState().globals.setCoin(10000);   // above the low-balance rule
+        ProcessState().globals.setFieldBall(3);  // no ball chance
         ListenToEvents();
     }
     void ListenToEvents() {

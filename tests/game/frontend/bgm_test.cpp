@@ -1,3 +1,4 @@
+#include "game/state/game_state.hpp"
 #include "game/frontend/bgm.hpp"
 
 #include <algorithm>
@@ -44,9 +45,9 @@ protected:
 };
 
 TEST_F(BgmTest, SceneStartPlaysTheMainTrackAtTheMusicVolume) {
-    Globals::bgmVolume = 0.6f;
+    ProcessState().globals.bgmVolume = 0.6f;
     LoadMusicScene();
-    EXPECT_EQ(BGM::nowPlayBGMID, BGM::BGM_MAIN);
+    EXPECT_EQ(ProcessState().music.nowPlayBGMID, BGM::BGM_MAIN);
     EXPECT_EQ(Playing(), std::vector<eng::audio::ClipId>{tracks[0]});
     EXPECT_FLOAT_EQ(audio.LoopVolume(tracks[0]), 0.6f);
 }
@@ -64,16 +65,16 @@ TEST_F(BgmTest, MainTrackTurnsIntoLoyalModeMusicOnlyDuringTheSpecialMode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "slot mode " << c.slotMode << ", request " << c.request);
-        Globals::setSlotMode(c.slotMode);
+        ProcessState().globals.setSlotMode(c.slotMode);
         BGM::PlayBGM(c.request);
-        EXPECT_EQ(BGM::nowPlayBGMID, c.expected);
+        EXPECT_EQ(ProcessState().music.nowPlayBGMID, c.expected);
         EXPECT_EQ(Playing(), std::vector<eng::audio::ClipId>{tracks[static_cast<size_t>(c.expected)]});
     }
 }
 
 TEST_F(BgmTest, SwitchingStopsTheOldTrackAndStartsTheNewOneFromTheTop) {
     LoadMusicScene();
-    Globals::bgmVolume = 0.4f;
+    ProcessState().globals.bgmVolume = 0.4f;
     audio.calls.clear();
     BGM::PlayBGM(BGM::BGM_BJPC);
     BGM::PlayBGM(BGM::BGM_BJPC);  // the same track again: a restart
@@ -99,17 +100,17 @@ TEST_F(BgmTest, SwitchingStopsTheOldTrackAndStartsTheNewOneFromTheTop) {
 
 TEST_F(BgmTest, StopAndVolumeChanges) {
     LoadMusicScene();
-    Globals::bgmVolume = 0.3f;
+    ProcessState().globals.bgmVolume = 0.3f;
     BGM::ChangeVolume();
     EXPECT_FLOAT_EQ(audio.LoopVolume(tracks[0]), 0.3f);
 
     BGM::StopBGM();
-    EXPECT_EQ(BGM::nowPlayBGMID, -1);
+    EXPECT_EQ(ProcessState().music.nowPlayBGMID, -1);
     EXPECT_TRUE(Playing().empty());
 
     // With no current track a volume change touches nothing.
     audio.calls.clear();
-    Globals::bgmVolume = 0.9f;
+    ProcessState().globals.bgmVolume = 0.9f;
     BGM::ChangeVolume();
     BGM::StopBGM();
     EXPECT_TRUE(audio.calls.empty());
@@ -117,7 +118,7 @@ TEST_F(BgmTest, StopAndVolumeChanges) {
 }
 
 TEST_F(BgmTest, FadeOutRampsOverFiftyOneStepsAndLeavesTheTrackPlaying) {
-    Globals::bgmVolume = 0.8f;
+    ProcessState().globals.bgmVolume = 0.8f;
     LoadMusicScene();
     audio.calls.clear();
     eng::SequenceHandle fade = BGM::FadeOut(Host());
@@ -180,14 +181,14 @@ TEST_F(BgmTest, LeavingTheSceneSilencesItsMusicAndTheNextMusicObjectTakesOver) {
     engine->LoadScene("Title");
     RunSteps(1);
     EXPECT_TRUE(Playing().empty());
-    EXPECT_EQ(BGM::nowPlayBGMID, BGM::BGM_SJPC);  // the id outlives the scene
+    EXPECT_EQ(ProcessState().music.nowPlayBGMID, BGM::BGM_SJPC);  // the id outlives the scene
     EXPECT_TRUE(BGM::audioSource.empty());
     BGM::PlayBGM(BGM::BGM_JP);  // no music object here: nothing sounds, nothing breaks
     EXPECT_TRUE(Playing().empty());
 
-    Globals::setSlotMode(Globals::SLOT_MODE_SPECIAL);
+    ProcessState().globals.setSlotMode(Globals::SLOT_MODE_SPECIAL);
     LoadMusicScene("MainGame");
-    EXPECT_EQ(BGM::nowPlayBGMID, BGM::BGM_LOYALMODE);
+    EXPECT_EQ(ProcessState().music.nowPlayBGMID, BGM::BGM_LOYALMODE);
     EXPECT_EQ(Playing(), std::vector<eng::audio::ClipId>{tracks[6]});
 }
 
@@ -211,7 +212,7 @@ protected:
 };
 
 TEST_F(LazyBgmTest, ATrackIsMadeOnItsFirstPlayOnlyAndThenBehavesAsAGivenOne) {
-    Globals::bgmVolume = 0.5f;
+    ProcessState().globals.bgmVolume = 0.5f;
     LoadLazyScene();
     EXPECT_EQ(asked, std::vector<int32_t>{BGM::BGM_MAIN});
     EXPECT_EQ(Playing(), std::vector<eng::audio::ClipId>{tracks[0]});
@@ -223,7 +224,7 @@ TEST_F(LazyBgmTest, ATrackIsMadeOnItsFirstPlayOnlyAndThenBehavesAsAGivenOne) {
     EXPECT_EQ(asked, (std::vector<int32_t>{BGM::BGM_MAIN, BGM::BGM_JP}));
     EXPECT_EQ(Playing(), std::vector<eng::audio::ClipId>{tracks[5]});
     // Volume and stop reach a made track like any other.
-    Globals::bgmVolume = 0.2f;
+    ProcessState().globals.bgmVolume = 0.2f;
     BGM::ChangeVolume();
     EXPECT_FLOAT_EQ(audio.LoopVolume(tracks[5]), 0.2f);
     BGM::StopBGM();
@@ -231,7 +232,7 @@ TEST_F(LazyBgmTest, ATrackIsMadeOnItsFirstPlayOnlyAndThenBehavesAsAGivenOne) {
 }
 
 TEST_F(LazyBgmTest, TheSpecialModeAsksForItsOwnTrackAndGivenTracksAreNotAskedFor) {
-    Globals::setSlotMode(Globals::SLOT_MODE_SPECIAL);
+    ProcessState().globals.setSlotMode(Globals::SLOT_MODE_SPECIAL);
     LoadLazyScene({tracks[0], tracks[1]});
     EXPECT_EQ(asked, std::vector<int32_t>{BGM::BGM_LOYALMODE});  // not the main track it stands for
     BGM::PlayBGM(BGM::BGM_BINGO_LOTTARY);
@@ -244,14 +245,14 @@ TEST_F(LazyBgmTest, ATrackThatCannotBeMadeOnlyBecomesTheCurrentIdAndIsNotAskedFo
     LoadLazyScene();
     BGM::PlayBGM(BGM::BGM_MAIN);
     EXPECT_EQ(asked, std::vector<int32_t>{BGM::BGM_MAIN});
-    EXPECT_EQ(BGM::nowPlayBGMID, BGM::BGM_MAIN);
+    EXPECT_EQ(ProcessState().music.nowPlayBGMID, BGM::BGM_MAIN);
     audio.calls.clear();
     BGM::ChangeVolume();
     BGM::FadeOut(Host());
     RunSteps(3);
     BGM::StopBGM();
     EXPECT_TRUE(audio.calls.empty());  // no voice of clip 0 is ever touched
-    EXPECT_EQ(BGM::nowPlayBGMID, -1);
+    EXPECT_EQ(ProcessState().music.nowPlayBGMID, -1);
 }
 
 TEST_F(LazyBgmTest, ANewMusicObjectAsksAgain) {

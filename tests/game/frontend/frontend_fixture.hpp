@@ -12,7 +12,7 @@
 #include "engine/physics/physics_world.hpp"
 #include "game/frontend/bgm.hpp"
 #include "game/frontend/info_manager.hpp"
-#include "game/state/globals.hpp"
+#include "game/state/game_state.hpp"
 
 namespace game::testing {
 
@@ -56,9 +56,9 @@ protected:
     }
 
     static void ResetFrontendState() {
-        Globals::ResetForTests();
+        ProcessState() = GameState{};
+        Globals::ResetSeForTests();
         BGM::ResetForTests();
-        InfoManager::ResetForTests();
     }
 
     eng::Scene& Load(eng::SceneBuilder build, const std::string& name = "Test") {

@@ -1,3 +1,4 @@
+#include "game/state/game_state.hpp"
 #include "game/frontend/se.hpp"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ protected:
 
 TEST_F(SeTest, LoadStaticFindsThePlayerAndEffectsOverlap) {
     ASSERT_NE(Globals::se, nullptr);
-    Globals::seVolume = 0.5f;
+    ProcessState().globals.seVolume = 0.5f;
     Globals::se->PlaySE(SE::SE_WIN_HOLE);
     Globals::se->PlaySE(SE::SE_WIN_HOLE);
     Globals::se->PlaySE(SE::SE_SM_BALL);
@@ -46,9 +47,9 @@ TEST_F(SeTest, PitchedPlayKeepsTheVolumeTheLastNormalPlayLeft) {
     SE& se = *Globals::se;
     EXPECT_FLOAT_EQ(se.SourceVolume(), 1.0f);  // a fresh voice
     se.PlaySE(SE::SE_JPC_PIRON, 1.5f);
-    Globals::seVolume = 0.25f;
+    ProcessState().globals.seVolume = 0.25f;
     se.PlaySE(SE::SE_CHECKER);
-    Globals::seVolume = 0.75f;  // takes effect only with the next normal play
+    ProcessState().globals.seVolume = 0.75f;  // takes effect only with the next normal play
     se.PlaySE(SE::SE_JPC_PIRON, 0.5f);
     se.PlaySE(SE::SE_CHECKER);
     const auto& shots = audio.OneShots();

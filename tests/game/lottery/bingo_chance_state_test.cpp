@@ -9,14 +9,13 @@ using Wheel = BingoChanceState::Wheel;
 
 class BingoChanceStateTest : public ::testing::Test {
 protected:
-    void SetUp() override { BingoChanceState::ResetForTests(); }
-    void TearDown() override { BingoChanceState::ResetForTests(); }
+    BingoChanceState state;  // as a fresh run has it
 };
 
 TEST_F(BingoChanceStateTest, StartsWithAFreshWheelAndNoPocket) {
-    EXPECT_FALSE(BingoChanceState::isNext);
-    EXPECT_EQ(BingoChanceState::hitPocket, -1);
-    EXPECT_EQ(BingoChanceState::continueChancePocket, (Wheel{8, 13, 13, 13, 8, 13, 13, 13}));
+    EXPECT_FALSE(state.isNext);
+    EXPECT_EQ(state.hitPocket, -1);
+    EXPECT_EQ(state.continueChancePocket, (Wheel{8, 13, 13, 13, 8, 13, 13, 13}));
 }
 
 TEST_F(BingoChanceStateTest, ResetGivesTheFreshWheelFromAnyWheel) {
@@ -26,18 +25,18 @@ TEST_F(BingoChanceStateTest, ResetGivesTheFreshWheelFromAnyWheel) {
         {0, -1, 99, 13, 13, 13, 13, 13},
     };
     for (const Wheel& wheel : wheels) {
-        BingoChanceState::continueChancePocket = wheel;
-        BingoChanceState::ResetContinueChance();
-        EXPECT_EQ(BingoChanceState::continueChancePocket, (Wheel{8, 13, 13, 13, 8, 13, 13, 13}));
+        state.continueChancePocket = wheel;
+        state.ResetContinueChance();
+        EXPECT_EQ(state.continueChancePocket, (Wheel{8, 13, 13, 13, 8, 13, 13, 13}));
     }
 }
 
 TEST_F(BingoChanceStateTest, ResetLeavesThePocketFlagsAlone) {
-    BingoChanceState::isNext = true;
-    BingoChanceState::hitPocket = -4;  // a grade-up chance granted by the card
-    BingoChanceState::ResetContinueChance();
-    EXPECT_TRUE(BingoChanceState::isNext);
-    EXPECT_EQ(BingoChanceState::hitPocket, -4);
+    state.isNext = true;
+    state.hitPocket = -4;  // a grade-up chance granted by the card
+    state.ResetContinueChance();
+    EXPECT_TRUE(state.isNext);
+    EXPECT_EQ(state.hitPocket, -4);
 }
 
 TEST_F(BingoChanceStateTest, OnlyWheelFacesAreValid) {

@@ -4,6 +4,7 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/scene/renderers.hpp"
 #include "engine/scene/rigid_body.hpp"
+#include "game/state/game_state.hpp"
 #include "game/attractions/slot_fixture.hpp"
 #include "game/pusher/checker.hpp"
 
@@ -31,7 +32,7 @@ protected:
 };
 
 TEST_F(CheckerTest, SweepsEightHundredStepsFromSideToSide) {
-    Globals::canWinCoin = false;  // no draws: only the sweep matters here
+    ProcessState().globals.canWinCoin = false;  // no draws: only the sweep matters here
     Build();
     const float y = made.checkerPocket->Position().y, z = made.checkerPocket->Position().z;
     RunSteps(200);
@@ -51,7 +52,7 @@ TEST_F(CheckerTest, SweepsEightHundredStepsFromSideToSide) {
 }
 
 TEST_F(CheckerTest, EveryBodyThatFallsInStocksButAFlashIsNotRestarted) {
-    Globals::canWinCoin = false;
+    ProcessState().globals.canWinCoin = false;
     Build();
     RunSteps(195);  // near the end of the sweep, where the pocket barely moves
     const auto coin = eng::phys::Shape::MakeCylinder(0.28f, 0.05f);

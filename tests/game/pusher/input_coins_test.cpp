@@ -3,6 +3,7 @@
 
 #include "engine/scene/renderers.hpp"
 #include "engine/scene/rigid_body.hpp"
+#include "game/state/game_state.hpp"
 #include "game/pusher/table_fixture.hpp"
 
 namespace game::testing {
@@ -25,37 +26,37 @@ protected:
 };
 
 TEST_F(InputCoinsTest, HoldingForOneSecondDropsOneCoinEveryQuarterSecond) {
-    Globals::setCoin(10);
+    ProcessState().globals.setCoin(10);
     Input().PointerEnter();
     EXPECT_EQ(CountOf("coin.dropped"), 1u) << "the first coin drops at the press";
     RunSeconds(1.0);
     Input().PointerExit();
     const size_t dropped = CountOf("coin.dropped");
     EXPECT_TRUE(dropped == 4 || dropped == 5) << dropped;
-    EXPECT_EQ(Globals::coin(), 10 - static_cast<int32_t>(dropped));
+    EXPECT_EQ(ProcessState().globals.coin(), 10 - static_cast<int32_t>(dropped));
     EXPECT_EQ(effects.Count(SE::SE_COIN_INSERT), static_cast<int>(dropped));
     RunSeconds(1.0);
     EXPECT_EQ(CountOf("coin.dropped"), dropped) << "lifting stops the drop";
 }
 
 TEST_F(InputCoinsTest, AnEmptyBalanceIsRefilledWithoutDropping) {
-    Globals::setCoin(0);
+    ProcessState().globals.setCoin(0);
     Input().PointerEnter();
-    EXPECT_EQ(Globals::coin(), 100);
+    EXPECT_EQ(ProcessState().globals.coin(), 100);
     EXPECT_EQ(CountOf("coin.dropped"), 0u);
     RunSeconds(0.26);
     EXPECT_EQ(CountOf("coin.dropped"), 1u);
-    EXPECT_EQ(Globals::coin(), 99);
+    EXPECT_EQ(ProcessState().globals.coin(), 99);
 }
 
 TEST_F(InputCoinsTest, PressingDuringALotteryDropsNothingUntilPressedAgain) {
-    Globals::setCoin(10);
-    Globals::canWinCoin = false;
+    ProcessState().globals.setCoin(10);
+    ProcessState().globals.canWinCoin = false;
     Input().PointerEnter();
     RunSeconds(0.5);
     EXPECT_EQ(CountOf("coin.dropped"), 0u);
     EXPECT_FALSE(Input().IsDropping());
-    Globals::canWinCoin = true;
+    ProcessState().globals.canWinCoin = true;
     RunSeconds(0.5);
     EXPECT_EQ(CountOf("coin.dropped"), 0u) << "the drop does not resume by itself";
     Input().PointerEnter();
@@ -67,7 +68,7 @@ TEST_F(InputCoinsTest, DropPositionFollowsTheFingerAcrossTheScreen) {
     for (const Case& c : {Case{0, 540, 1.6f}, Case{270, 540, 0.0f}, Case{540, 540, -1.6f}, Case{135, 540, 0.8f}})
         EXPECT_NEAR(InputCoins::DropX(c.pointer, c.width), c.x, 1e-5f) << c.pointer;
 
-    Globals::setCoin(5);
+    ProcessState().globals.setCoin(5);
     engine->Input().screenSize = eng::vec2(540.0f, 960.0f);
     engine->Input().pointerPosition = eng::vec2(0.0f, 400.0f);
     Input().PointerEnter();
@@ -83,9 +84,9 @@ TEST_F(InputCoinsTest, DropPositionFollowsTheFingerAcrossTheScreen) {
 
 TEST_F(InputCoinsTest, SweepPaysThreeCoinsWithSoundsOnEvenRemaindersAndMovesTheBox) {
     RunSeconds(1.0);  // the payout loop's first wait
-    Globals::SetWin(0, 3);
+    ProcessState().globals.SetWin(0, 3);
     const double start = Now();
-    RunUntil([] { return Globals::GetTotalWin() == 0; });
+    RunUntil([] { return ProcessState().globals.GetTotalWin() == 0; });
     const auto paid = EventsOf("payout.coin");
     ASSERT_EQ(paid.size(), 3u);
     // Alternating heights, starting high; the win sound with the 1st (2 left) and the 3rd (0 left).
@@ -108,7 +109,7 @@ TEST_F(InputCoinsTest, SweepPaysThreeCoinsWithSoundsOnEvenRemaindersAndMovesTheB
 
 TEST_F(InputCoinsTest, OneCoinOwedNeverOpensTheBox) {
     RunSeconds(1.0);
-    Globals::SetWin(0, 1);
+    ProcessState().globals.SetWin(0, 1);
     RunSeconds(3.0);
     EXPECT_EQ(CountOf("payout.coin"), 1u);
     EXPECT_EQ(effects.Count(SE::SE_WIN), 1);
@@ -118,10 +119,10 @@ TEST_F(InputCoinsTest, OneCoinOwedNeverOpensTheBox) {
 
 TEST_F(InputCoinsTest, SweepPaysTheHighestCounterFirstColouredByTheSlotMode) {
     RunSeconds(1.0);
-    Globals::setSlotMode(Globals::SLOT_MODE_SPECIAL);
-    Globals::SetWin(0, 1);
-    Globals::SetWin(4, 1);
-    RunUntil([] { return Globals::GetTotalWin() == 0; });
+    ProcessState().globals.setSlotMode(Globals::SLOT_MODE_SPECIAL);
+    ProcessState().globals.SetWin(0, 1);
+    ProcessState().globals.SetWin(4, 1);
+    RunUntil([] { return ProcessState().globals.GetTotalWin() == 0; });
     const auto paid = EventsOf("payout.coin");
     ASSERT_EQ(paid.size(), 2u);
     EXPECT_NEAR(EventNumber(paid[1], "time") - EventNumber(paid[0], "time"), 0.1, 0.021);
@@ -131,7 +132,7 @@ TEST_F(InputCoinsTest, SweepPaysTheHighestCounterFirstColouredByTheSlotMode) {
     for (eng::GameObject* coin : Scene().FindAllWithTag("Coin"))
         EXPECT_EQ(coin->GetComponent<eng::MeshRenderer>()->material.color, gold);
     // A coin keeps its colour when the mode ends.
-    Globals::setSlotMode(Globals::SLOT_MODE_NORMAL);
+    ProcessState().globals.setSlotMode(Globals::SLOT_MODE_NORMAL);
     RunSteps(5);
     ASSERT_EQ(Scene().FindAllWithTag("Coin").size(), 2u);
     for (eng::GameObject* coin : Scene().FindAllWithTag("Coin"))
@@ -154,10 +155,10 @@ TEST_F(InputCoinsTest, WinBoxMovesInTwentyStepsOfACubicEaseOut) {
 
 TEST_F(InputCoinsTest, BallsArePaidOneAtATimeWithTheBoxOpeningForEach) {
     RunSeconds(1.0);
-    Globals::setBallBuf(2);
+    ProcessState().globals.setBallBuf(2);
     RunSteps(1);
-    EXPECT_EQ(Globals::ballBuf(), 1);
-    EXPECT_EQ(Globals::fieldBall(), 1);
+    EXPECT_EQ(ProcessState().globals.ballBuf(), 1);
+    EXPECT_EQ(ProcessState().globals.fieldBall(), 1);
     EXPECT_TRUE(Input().isOpen);
     auto balls = Scene().FindAllWithTag("Ball");
     ASSERT_EQ(balls.size(), 1u);
@@ -166,8 +167,8 @@ TEST_F(InputCoinsTest, BallsArePaidOneAtATimeWithTheBoxOpeningForEach) {
     EXPECT_FALSE(Input().isOpen) << "closed 1 s after the ball";
     RunSteps(2);
     EXPECT_TRUE(Input().isOpen) << "opened again for the second ball";
-    EXPECT_EQ(Globals::ballBuf(), 0);
-    EXPECT_EQ(Globals::fieldBall(), 2);
+    EXPECT_EQ(ProcessState().globals.ballBuf(), 0);
+    EXPECT_EQ(ProcessState().globals.fieldBall(), 2);
     EXPECT_EQ(CountOf("ball.paid"), 2u);
 }
 

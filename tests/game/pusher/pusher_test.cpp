@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/scene/rigid_body.hpp"
+#include "game/state/game_state.hpp"
 #include "game/pusher/delete_wall.hpp"
 #include "game/scenes/table_layout.hpp"
 #include "game/pusher/table_fixture.hpp"
@@ -19,20 +20,20 @@ TEST_F(PusherTest, StrokeFollowsThePhaseAndHoldsWhileStopped) {
     ASSERT_NEAR(center, table::PUSHER_CENTER_Z, 1e-5f);
 
     RunSteps(39);
-    EXPECT_NEAR(Pusher::angle, 40 * Pusher::ANGLE_STEP, 1e-4f);
-    EXPECT_NEAR(plate.Position().z, Pusher::StrokeZ(center, Pusher::angle), 1e-4f);
+    EXPECT_NEAR(ProcessState().pusher.angle, 40 * Pusher::ANGLE_STEP, 1e-4f);
+    EXPECT_NEAR(plate.Position().z, Pusher::StrokeZ(center, ProcessState().pusher.angle), 1e-4f);
     EXPECT_NEAR(plate.Position().z, center + 0.72f * std::sin(3.14159265f * 0.48f), 1e-3f);
 
-    Pusher::canPusher = false;
-    const float heldAngle = Pusher::angle;
+    ProcessState().pusher.canPusher = false;
+    const float heldAngle = ProcessState().pusher.angle;
     const float heldZ = plate.Position().z;
     RunSteps(30);
-    EXPECT_EQ(Pusher::angle, heldAngle);
+    EXPECT_EQ(ProcessState().pusher.angle, heldAngle);
     EXPECT_NEAR(plate.Position().z, heldZ, 1e-5f);
 
-    Pusher::canPusher = true;
+    ProcessState().pusher.canPusher = true;
     RunSteps(1);
-    EXPECT_NEAR(Pusher::angle, heldAngle + Pusher::ANGLE_STEP, 1e-6f);
+    EXPECT_NEAR(ProcessState().pusher.angle, heldAngle + Pusher::ANGLE_STEP, 1e-6f);
     EXPECT_NEAR(plate.Position().z, Pusher::StrokeZ(center, heldAngle + Pusher::ANGLE_STEP), 1e-4f);
 }
 
@@ -44,8 +45,8 @@ TEST_F(PusherTest, FullStrokeSpansTheRangeAndPhaseStaysBounded) {
         RunSteps(1);
         lo = std::min(lo, plate.Position().z);
         hi = std::max(hi, plate.Position().z);
-        ASSERT_GE(Pusher::angle, 0.0f);
-        ASSERT_LT(Pusher::angle, 2.0f);
+        ASSERT_GE(ProcessState().pusher.angle, 0.0f);
+        ASSERT_LT(ProcessState().pusher.angle, 2.0f);
     }
     EXPECT_NEAR(hi - lo, 2.0f * Pusher::range, 0.01f);
     // The deck's front edge reaches the line the save's position test draws.
@@ -72,18 +73,18 @@ TEST_P(WallRulesTest, AppliesTheRuleForWhatEntered) {
     eng::GameObject& wall = Object(c.winWall ? "WinPocket" : "DropLeft");
     eng::GameObject& body = Scene().CreateObject("Visitor");
     body.SetTag(c.tag);
-    Globals::setCoin(c.balanceBefore);
-    Globals::setFieldBall(1);
+    ProcessState().globals.setCoin(c.balanceBefore);
+    ProcessState().globals.setFieldBall(1);
     wall.GetComponent<DeleteWall>()->OnTriggerEnter(body);
 
-    EXPECT_EQ(Globals::coin(), c.balanceAfter);
+    EXPECT_EQ(ProcessState().globals.coin(), c.balanceAfter);
     EXPECT_EQ(body.IsDestroyed(), c.removed);
     if (c.sound < 0)
         EXPECT_TRUE(effects.played.empty());
     else
         EXPECT_EQ(effects.played, std::vector<int>{c.sound});
-    EXPECT_EQ(Globals::GetLottary(), c.queuesBingo ? LOTTARY::BINGO_CHANCE : LOTTARY::NONE);
-    EXPECT_EQ(Globals::fieldBall(), c.queuesBingo ? 0 : 1);
+    EXPECT_EQ(ProcessState().globals.GetLottary(), c.queuesBingo ? LOTTARY::BINGO_CHANCE : LOTTARY::NONE);
+    EXPECT_EQ(ProcessState().globals.fieldBall(), c.queuesBingo ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,13 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PusherTest, CoinsFallingPastTheFrontEdgeReachTheRightPocket) {
     LoadTable();
-    Globals::setCoin(0);
+    ProcessState().globals.setCoin(0);
     // One coin over the middle of the win pocket and one over each side pocket.
     for (float x : {0.0f, 2.7f, -2.7f})
         InputCoins::CreateCoin(0, eng::vec3(x, 0.4f, table::FRONT_EDGE_Z + 0.4f), eng::vec3(0.0f), eng::vec3(0.0f),
                                "Default", CoinSource::Restore);
     RunSeconds(1.5);
-    EXPECT_EQ(Globals::coin(), 1);
+    EXPECT_EQ(ProcessState().globals.coin(), 1);
     EXPECT_EQ(Ledger().GetCounts().credited, 1);
     EXPECT_EQ(Ledger().GetCounts().lostSide, 2);
     EXPECT_EQ(effects.Count(SE::SE_WIN_HOLE), 1);

@@ -23,7 +23,7 @@
 #include "game/scenes/main_game_scene.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/state/event_log.hpp"
-#include "game/state/globals.hpp"
+#include "game/state/game_state.hpp"
 #include "game/state/save_restore.hpp"
 
 namespace game::testing {
@@ -44,14 +44,9 @@ public:
 };
 
 inline void ResetTableState() {
-    Globals::ResetForTests();
-    BingoChanceState::ResetForTests();
-    save::ResetLoadHistoryForTests();
+    ProcessState() = GameState{};
+    Globals::ResetSeForTests();
     BGM::ResetForTests();
-    InfoManager::ResetForTests();
-    Jackpot::ResetForTests();
-    Pusher::angle = 0.0f;
-    Pusher::canPusher = true;
 }
 
 // A number field of an event line ("key":value), or NaN.

@@ -18,6 +18,7 @@
 #include "game/scenes/scene_art.hpp"
 #include "game/scenes/scene_audio.hpp"
 #include "game/scenes/scene_prewarm.hpp"
+#include "game/state/game_state.hpp"
 #include "support/test_dir.hpp"
 
 namespace game::testing {
@@ -106,9 +107,9 @@ TEST_F(SceneAssetsTest, PusherSceneLeavesBannersAndMusicForTheirFirstUseAndKeeps
     EXPECT_NE(jackpot->jackpotSprite[1].texture, 0u);
 
     const int texturesBefore = renderer.TextureCount();
-    InfoManager::Addnfo(18);
-    for (int i = 0; i < 40 && !InfoManager::info.empty(); ++i) engine->Frame(static_cast<float>(eng::Clock::kStepD));
-    ASSERT_TRUE(InfoManager::info.empty());
+    ProcessState().info.Addnfo(18);
+    for (int i = 0; i < 40 && !ProcessState().info.queue.empty(); ++i) engine->Frame(static_cast<float>(eng::Clock::kStepD));
+    ASSERT_TRUE(ProcessState().info.queue.empty());
     EXPECT_TRUE(images.IsCached(ImageKey{ImageSet::InfoMessage, 18}));
     EXPECT_EQ(renderer.TextureCount(), texturesBefore + 1);
     eng::GameObject* banner = engine->CurrentScene()->Find("InfoSprite");

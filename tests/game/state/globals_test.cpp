@@ -1,4 +1,4 @@
-#include "game/state/globals.hpp"
+#include "game/state/game_state.hpp"
 
 #include <limits>
 #include <vector>
@@ -13,24 +13,24 @@ namespace {
 using GlobalsTest = testing::SharedStateTest;
 
 TEST_F(GlobalsTest, FreshStateHasTheInitialValues) {
-    EXPECT_EQ(Globals::coin(), 0);
-    EXPECT_EQ(Globals::slotMode(), Globals::SLOT_MODE_NORMAL);
-    EXPECT_EQ(Globals::feverTime(), 0);
-    EXPECT_EQ(Globals::ballBuf(), 0);
-    EXPECT_EQ(Globals::fieldBall(), 0);
-    EXPECT_EQ(Globals::bet, 1);
-    EXPECT_EQ(Globals::goalBonus, 0);
-    EXPECT_TRUE(Globals::godHands);
-    EXPECT_TRUE(Globals::canWinCoin);
-    EXPECT_FALSE(Globals::forceFever);
-    EXPECT_FALSE(Globals::forceSeven);
-    EXPECT_FALSE(Globals::canLottaryBufUpdate);
-    EXPECT_FLOAT_EQ(Globals::bgmVolume, 1.0f);
-    EXPECT_FLOAT_EQ(Globals::seVolume, 1.0f);
-    EXPECT_EQ(Globals::GetTotalWin(), 0);
+    EXPECT_EQ(ProcessState().globals.coin(), 0);
+    EXPECT_EQ(ProcessState().globals.slotMode(), Globals::SLOT_MODE_NORMAL);
+    EXPECT_EQ(ProcessState().globals.feverTime(), 0);
+    EXPECT_EQ(ProcessState().globals.ballBuf(), 0);
+    EXPECT_EQ(ProcessState().globals.fieldBall(), 0);
+    EXPECT_EQ(ProcessState().globals.bet, 1);
+    EXPECT_EQ(ProcessState().globals.goalBonus, 0);
+    EXPECT_TRUE(ProcessState().globals.godHands);
+    EXPECT_TRUE(ProcessState().globals.canWinCoin);
+    EXPECT_FALSE(ProcessState().globals.forceFever);
+    EXPECT_FALSE(ProcessState().globals.forceSeven);
+    EXPECT_FALSE(ProcessState().globals.canLottaryBufUpdate);
+    EXPECT_FLOAT_EQ(ProcessState().globals.bgmVolume, 1.0f);
+    EXPECT_FLOAT_EQ(ProcessState().globals.seVolume, 1.0f);
+    EXPECT_EQ(ProcessState().globals.GetTotalWin(), 0);
     EXPECT_EQ(Globals::se, nullptr);
-    EXPECT_TRUE(Globals::GetLottaryAll().empty());
-    for (bool unlocked : Globals::isUnlockGame) EXPECT_FALSE(unlocked);
+    EXPECT_TRUE(ProcessState().globals.GetLottaryAll().empty());
+    for (bool unlocked : ProcessState().globals.isUnlockGame) EXPECT_FALSE(unlocked);
 }
 
 TEST_F(GlobalsTest, CoinSetterCapsAtMaximumOnly) {
@@ -45,90 +45,90 @@ TEST_F(GlobalsTest, CoinSetterCapsAtMaximumOnly) {
         {100, 100},
     };
     for (const Case& c : cases) {
-        Globals::setCoin(c.set);
-        EXPECT_EQ(Globals::coin(), c.stored) << "set " << c.set;
+        ProcessState().globals.setCoin(c.set);
+        EXPECT_EQ(ProcessState().globals.coin(), c.stored) << "set " << c.set;
     }
 }
 
 TEST_F(GlobalsTest, PlainPropertiesStoreValuesUnchanged) {
-    Globals::setSlotMode(Globals::SLOT_MODE_SPECIAL);
-    Globals::setFeverTime(-3);
-    Globals::setBallBuf(2'000'000'000);
-    Globals::setFieldBall(7);
-    EXPECT_EQ(Globals::slotMode(), 2);
-    EXPECT_EQ(Globals::feverTime(), -3);
-    EXPECT_EQ(Globals::ballBuf(), 2'000'000'000);
-    EXPECT_EQ(Globals::fieldBall(), 7);
+    ProcessState().globals.setSlotMode(Globals::SLOT_MODE_SPECIAL);
+    ProcessState().globals.setFeverTime(-3);
+    ProcessState().globals.setBallBuf(2'000'000'000);
+    ProcessState().globals.setFieldBall(7);
+    EXPECT_EQ(ProcessState().globals.slotMode(), 2);
+    EXPECT_EQ(ProcessState().globals.feverTime(), -3);
+    EXPECT_EQ(ProcessState().globals.ballBuf(), 2'000'000'000);
+    EXPECT_EQ(ProcessState().globals.fieldBall(), 7);
 }
 
 TEST_F(GlobalsTest, WinCountersAddWithoutClampingAndSum) {
-    Globals::SetWin(Globals::COIN_1_SILVER, 5);
-    Globals::SetWin(Globals::COIN_5_GOLD, 2);
-    EXPECT_EQ(Globals::GetTotalWin(), 7);
-    Globals::AddWin(0, -5);
-    EXPECT_EQ(Globals::win, (std::array<int32_t, 5>{0, 0, 0, 0, 2}));
-    Globals::AddWin(0, -3);  // owing a negative amount is allowed
-    EXPECT_EQ(Globals::GetWin(0), -3);
-    EXPECT_EQ(Globals::GetTotalWin(), -1);
+    ProcessState().globals.SetWin(Globals::COIN_1_SILVER, 5);
+    ProcessState().globals.SetWin(Globals::COIN_5_GOLD, 2);
+    EXPECT_EQ(ProcessState().globals.GetTotalWin(), 7);
+    ProcessState().globals.AddWin(0, -5);
+    EXPECT_EQ(ProcessState().globals.win, (std::array<int32_t, 5>{0, 0, 0, 0, 2}));
+    ProcessState().globals.AddWin(0, -3);  // owing a negative amount is allowed
+    EXPECT_EQ(ProcessState().globals.GetWin(0), -3);
+    EXPECT_EQ(ProcessState().globals.GetTotalWin(), -1);
 }
 
 TEST_F(GlobalsTest, WinArithmeticSaturatesInsteadOfOverflowing) {
     constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-    Globals::SetWin(0, kMax - 1);
-    Globals::AddWin(0, 10);
-    EXPECT_EQ(Globals::GetWin(0), kMax);
-    Globals::SetWin(1, kMax);
-    EXPECT_EQ(Globals::GetTotalWin(), kMax);
-    Globals::SetWin(0, std::numeric_limits<int32_t>::min());
-    Globals::SetWin(1, 0);
-    Globals::AddWin(0, -1);
-    EXPECT_EQ(Globals::GetWin(0), std::numeric_limits<int32_t>::min());
+    ProcessState().globals.SetWin(0, kMax - 1);
+    ProcessState().globals.AddWin(0, 10);
+    EXPECT_EQ(ProcessState().globals.GetWin(0), kMax);
+    ProcessState().globals.SetWin(1, kMax);
+    EXPECT_EQ(ProcessState().globals.GetTotalWin(), kMax);
+    ProcessState().globals.SetWin(0, std::numeric_limits<int32_t>::min());
+    ProcessState().globals.SetWin(1, 0);
+    ProcessState().globals.AddWin(0, -1);
+    EXPECT_EQ(ProcessState().globals.GetWin(0), std::numeric_limits<int32_t>::min());
 }
 
 TEST_F(GlobalsTest, CoinTypeOutsideTheCountersIsIgnored) {
     for (int32_t bad : {-1, 5, 1000, std::numeric_limits<int32_t>::min()}) {
-        Globals::SetWin(bad, 9);
-        Globals::AddWin(bad, 9);
-        EXPECT_EQ(Globals::GetWin(bad), 0) << bad;
+        ProcessState().globals.SetWin(bad, 9);
+        ProcessState().globals.AddWin(bad, 9);
+        EXPECT_EQ(ProcessState().globals.GetWin(bad), 0) << bad;
     }
-    EXPECT_EQ(Globals::GetTotalWin(), 0);
+    EXPECT_EQ(ProcessState().globals.GetTotalWin(), 0);
 }
 
 TEST_F(GlobalsTest, LotteryQueueIsFirstInFirstOut) {
-    Globals::AddLottary(LOTTARY::BIG_JPC);
-    Globals::AddLottary(LOTTARY::BINGO_CHANCE);
-    Globals::AddLottary(LOTTARY::BINGO_CHANCE);
-    EXPECT_EQ(Globals::GetLottary(), LOTTARY::BIG_JPC);
-    EXPECT_EQ(Globals::GetLottary(), LOTTARY::BIG_JPC);  // reading does not remove
-    EXPECT_EQ(Globals::GetLottaryAll(),
+    ProcessState().globals.AddLottary(LOTTARY::BIG_JPC);
+    ProcessState().globals.AddLottary(LOTTARY::BINGO_CHANCE);
+    ProcessState().globals.AddLottary(LOTTARY::BINGO_CHANCE);
+    EXPECT_EQ(ProcessState().globals.GetLottary(), LOTTARY::BIG_JPC);
+    EXPECT_EQ(ProcessState().globals.GetLottary(), LOTTARY::BIG_JPC);  // reading does not remove
+    EXPECT_EQ(ProcessState().globals.GetLottaryAll(),
               (Globals::LotteryQueue{LOTTARY::BIG_JPC, LOTTARY::BINGO_CHANCE, LOTTARY::BINGO_CHANCE}));
-    Globals::DeleteLottary();
-    EXPECT_EQ(Globals::GetLottary(), LOTTARY::BINGO_CHANCE);
-    Globals::DeleteLottary();
-    Globals::DeleteLottary();
-    EXPECT_EQ(Globals::GetLottary(), LOTTARY::NONE);
+    ProcessState().globals.DeleteLottary();
+    EXPECT_EQ(ProcessState().globals.GetLottary(), LOTTARY::BINGO_CHANCE);
+    ProcessState().globals.DeleteLottary();
+    ProcessState().globals.DeleteLottary();
+    EXPECT_EQ(ProcessState().globals.GetLottary(), LOTTARY::NONE);
 }
 
 TEST_F(GlobalsTest, QueueChangesRaiseTheUpdateFlagEvenWhenAlreadyRaised) {
-    Globals::AddLottary(LOTTARY::SQUARE_JPC);
-    EXPECT_TRUE(Globals::canLottaryBufUpdate);
-    Globals::AddLottary(LOTTARY::SQUARE_JPC);
-    EXPECT_TRUE(Globals::canLottaryBufUpdate);
-    Globals::canLottaryBufUpdate = false;  // the display redrew
-    Globals::DeleteLottary();
-    EXPECT_TRUE(Globals::canLottaryBufUpdate);
+    ProcessState().globals.AddLottary(LOTTARY::SQUARE_JPC);
+    EXPECT_TRUE(ProcessState().globals.canLottaryBufUpdate);
+    ProcessState().globals.AddLottary(LOTTARY::SQUARE_JPC);
+    EXPECT_TRUE(ProcessState().globals.canLottaryBufUpdate);
+    ProcessState().globals.canLottaryBufUpdate = false;  // the display redrew
+    ProcessState().globals.DeleteLottary();
+    EXPECT_TRUE(ProcessState().globals.canLottaryBufUpdate);
 }
 
 TEST_F(GlobalsTest, ReadingOrDeletingFromAnEmptyQueueChangesNothing) {
-    EXPECT_EQ(Globals::GetLottary(), LOTTARY::NONE);
-    Globals::DeleteLottary();
-    EXPECT_TRUE(Globals::GetLottaryAll().empty());
-    EXPECT_FALSE(Globals::canLottaryBufUpdate);
+    EXPECT_EQ(ProcessState().globals.GetLottary(), LOTTARY::NONE);
+    ProcessState().globals.DeleteLottary();
+    EXPECT_TRUE(ProcessState().globals.GetLottaryAll().empty());
+    EXPECT_FALSE(ProcessState().globals.canLottaryBufUpdate);
 }
 
 TEST_F(GlobalsTest, QueueHasNoLengthLimit) {
-    for (int i = 0; i < 10'000; ++i) Globals::AddLottary(LOTTARY::BINGO_CHANCE);
-    EXPECT_EQ(Globals::GetLottaryAll().size(), 10'000u);
+    for (int i = 0; i < 10'000; ++i) ProcessState().globals.AddLottary(LOTTARY::BINGO_CHANCE);
+    EXPECT_EQ(ProcessState().globals.GetLottaryAll().size(), 10'000u);
 }
 
 TEST_F(GlobalsTest, LoadStaticTakesThePlayerTheSceneProvides) {
@@ -145,20 +145,19 @@ TEST_F(GlobalsTest, LoadStaticTakesThePlayerTheSceneProvides) {
 }
 
 TEST_F(GlobalsTest, ResetRestoresEverything) {
-    Globals::setCoin(5);
-    Globals::SetWin(3, 4);
-    Globals::AddLottary(LOTTARY::BIG_JPC);
-    Globals::isUnlockGame[42] = true;
-    Globals::bgmVolume = 0.1f;
-    Globals::canWinCoin = false;
-    Globals::SetSeLocator([] { return static_cast<SE*>(nullptr); });
-    Globals::ResetForTests();
-    EXPECT_EQ(Globals::coin(), 0);
-    EXPECT_EQ(Globals::GetTotalWin(), 0);
-    EXPECT_EQ(Globals::GetLottary(), LOTTARY::NONE);
-    EXPECT_FALSE(Globals::isUnlockGame[42]);
-    EXPECT_FLOAT_EQ(Globals::bgmVolume, 1.0f);
-    EXPECT_TRUE(Globals::canWinCoin);
+    ProcessState().globals.setCoin(5);
+    ProcessState().globals.SetWin(3, 4);
+    ProcessState().globals.AddLottary(LOTTARY::BIG_JPC);
+    ProcessState().globals.isUnlockGame[42] = true;
+    ProcessState().globals.bgmVolume = 0.1f;
+    ProcessState().globals.canWinCoin = false;
+    ProcessState() = GameState{};
+    EXPECT_EQ(ProcessState().globals.coin(), 0);
+    EXPECT_EQ(ProcessState().globals.GetTotalWin(), 0);
+    EXPECT_EQ(ProcessState().globals.GetLottary(), LOTTARY::NONE);
+    EXPECT_FALSE(ProcessState().globals.isUnlockGame[42]);
+    EXPECT_FLOAT_EQ(ProcessState().globals.bgmVolume, 1.0f);
+    EXPECT_TRUE(ProcessState().globals.canWinCoin);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "game/state/game_state.hpp"
 #include "game/state/save_game.hpp"
 
 #include <string>
@@ -67,9 +68,9 @@ protected:
 TEST_F(SaveGameTest, FirstStartOwesStarterCoinsAndOneBallAndDealsACard) {
     FakeTable table;
     LoadAll(Storage(), true, table.Hooks());
-    EXPECT_EQ(Globals::GetWin(0), 120);
-    EXPECT_EQ(Globals::ballBuf(), 1);
-    EXPECT_EQ(Globals::coin(), 0);
+    EXPECT_EQ(ProcessState().globals.GetWin(0), 120);
+    EXPECT_EQ(ProcessState().globals.ballBuf(), 1);
+    EXPECT_EQ(ProcessState().globals.coin(), 0);
     EXPECT_EQ(table.cardsDealt, 1);
     EXPECT_FALSE(table.angle.has_value());
     EXPECT_TRUE(table.coins.empty());
@@ -78,13 +79,13 @@ TEST_F(SaveGameTest, FirstStartOwesStarterCoinsAndOneBallAndDealsACard) {
 }
 
 TEST_F(SaveGameTest, PusherSaveAndRestartRestoresTheGame) {
-    Globals::setCoin(300);
-    Globals::SetWin(0, 7);
-    Globals::goalBonus = 3;
-    Globals::bgmVolume = 0.5f;
-    Globals::seVolume = 0.25f;
-    Globals::forceSeven = true;
-    Globals::isUnlockGame[10] = true;
+    ProcessState().globals.setCoin(300);
+    ProcessState().globals.SetWin(0, 7);
+    ProcessState().globals.goalBonus = 3;
+    ProcessState().globals.bgmVolume = 0.5f;
+    ProcessState().globals.seVolume = 0.25f;
+    ProcessState().globals.forceSeven = true;
+    ProcessState().globals.isUnlockGame[10] = true;
     FieldData field;
     field.pusherAngle = 0.75f;
     field.coins = {{{0, 5, -4}, {}, {}}, {{0, 1, -1}, {}, {}}, {{0, 1, 0}, {0, 45, 0}, {0, 0, 1}}};
@@ -96,14 +97,14 @@ TEST_F(SaveGameTest, PusherSaveAndRestartRestoresTheGame) {
     Restart();
     FakeTable table;
     LoadAll(Storage(), true, table.Hooks());
-    EXPECT_EQ(Globals::coin(), 300);
-    EXPECT_EQ(Globals::win, (std::array<int32_t, 5>{7, 0, 0, 0, 0}));  // saved value replaces 120
-    EXPECT_EQ(Globals::goalBonus, 3);
-    EXPECT_FLOAT_EQ(Globals::bgmVolume, 0.5f);
-    EXPECT_FLOAT_EQ(Globals::seVolume, 0.25f);
-    EXPECT_TRUE(Globals::forceSeven);
-    EXPECT_TRUE(Globals::isUnlockGame[10]);
-    EXPECT_EQ(Globals::ballBuf(), 1);
+    EXPECT_EQ(ProcessState().globals.coin(), 300);
+    EXPECT_EQ(ProcessState().globals.win, (std::array<int32_t, 5>{7, 0, 0, 0, 0}));  // saved value replaces 120
+    EXPECT_EQ(ProcessState().globals.goalBonus, 3);
+    EXPECT_FLOAT_EQ(ProcessState().globals.bgmVolume, 0.5f);
+    EXPECT_FLOAT_EQ(ProcessState().globals.seVolume, 0.25f);
+    EXPECT_TRUE(ProcessState().globals.forceSeven);
+    EXPECT_TRUE(ProcessState().globals.isUnlockGame[10]);
+    EXPECT_EQ(ProcessState().globals.ballBuf(), 1);
     EXPECT_EQ(table.angle, 0.75f);
     ASSERT_EQ(table.coins.size(), 1u);
     EXPECT_EQ(table.coins[0].position, glm::vec3(0, 1, 0));
@@ -115,67 +116,67 @@ TEST_F(SaveGameTest, PusherSaveAndRestartRestoresTheGame) {
 }
 
 TEST_F(SaveGameTest, SubDataBalanceWinsOverMainData) {
-    Globals::setCoin(500);
+    ProcessState().globals.setCoin(500);
     ASSERT_TRUE(SaveAll(Storage(), {}, kSavedCells));
-    Globals::setCoin(42);  // spent in a smart ball scene, which saves only SubData.dat
+    ProcessState().globals.setCoin(42);  // spent in a smart ball scene, which saves only SubData.dat
     ASSERT_TRUE(SaveCoin(Storage()));
     Restart();
     LoadAll(Storage(), false, {});
-    EXPECT_EQ(Globals::coin(), 42);
+    EXPECT_EQ(ProcessState().globals.coin(), 42);
 }
 
 TEST_F(SaveGameTest, SpecialModeSavedOutsideALotteryQueuesOneBingoChanceAfterRestart) {
-    Globals::setSlotMode(Globals::SLOT_MODE_SPECIAL);
+    ProcessState().globals.setSlotMode(Globals::SLOT_MODE_SPECIAL);
     ASSERT_TRUE(SaveAll(Storage(), {}, kSavedCells));
     EXPECT_EQ(FileBytes("MainData.dat")[140], 2);
     Restart();
     LoadAll(Storage(), false, {});  // the title scene
     FakeTable table;
     LoadAll(Storage(), true, table.Hooks());  // then the pusher, same process
-    EXPECT_EQ(Globals::slotMode(), Globals::SLOT_MODE_SPECIAL);
-    EXPECT_EQ(Globals::GetLottaryAll(), Globals::LotteryQueue{LOTTARY::BINGO_CHANCE});
+    EXPECT_EQ(ProcessState().globals.slotMode(), Globals::SLOT_MODE_SPECIAL);
+    EXPECT_EQ(ProcessState().globals.GetLottaryAll(), Globals::LotteryQueue{LOTTARY::BINGO_CHANCE});
 }
 
 TEST_F(SaveGameTest, StarterCoinsAreOwedOnceHoweverManyScenesLoadBeforeThePusherSaves) {
     for (int scene = 0; scene < 4; ++scene) LoadAll(Storage(), false, {});
-    EXPECT_EQ(Globals::GetWin(0), 120);
+    EXPECT_EQ(ProcessState().globals.GetWin(0), 120);
 }
 
 TEST_F(SaveGameTest, BalanceAndUnlocksSurviveWhenOnlySubDataExists) {
     // A player who has only visited the title and the smart ball tables has no pusher files.
-    Globals::setCoin(900);
-    Globals::isUnlockGame[1] = true;
+    ProcessState().globals.setCoin(900);
+    ProcessState().globals.isUnlockGame[1] = true;
     ASSERT_TRUE(SaveCoin(Storage()));
     for (bool isField : {false, true}) {
         Restart();
         FakeTable table;
         LoadAll(Storage(), isField, table.Hooks());
-        EXPECT_EQ(Globals::coin(), 900) << isField;
-        EXPECT_TRUE(Globals::isUnlockGame[1]) << isField;
+        EXPECT_EQ(ProcessState().globals.coin(), 900) << isField;
+        EXPECT_TRUE(ProcessState().globals.isUnlockGame[1]) << isField;
     }
 }
 
 TEST_F(SaveGameTest, MainDataCutAfterTheVolumesLogsAndStillReadsSubData) {
-    Globals::setCoin(10);
-    Globals::bgmVolume = 0.5f;
-    BingoChanceState::continueChancePocket = {8, 12, 14, 14, 8, 14, 14, 14};
+    ProcessState().globals.setCoin(10);
+    ProcessState().globals.bgmVolume = 0.5f;
+    ProcessState().bingoChance.continueChancePocket = {8, 12, 14, 14, 8, 14, 14, 14};
     ASSERT_TRUE(SaveAll(Storage(), {}, kSavedCells));
     Bytes main = FileBytes("MainData.dat");
     main.resize(160);
     PutFile("MainData.dat", main);
-    Globals::setCoin(11);
+    ProcessState().globals.setCoin(11);
     ASSERT_TRUE(SaveCoin(Storage()));
 
     Restart();
-    Globals::forceSeven = true;  // armed before the load
+    ProcessState().globals.forceSeven = true;  // armed before the load
     FakeTable table;
     LoadAll(Storage(), true, table.Hooks());
     EXPECT_TRUE(LoggedSaveError());
-    EXPECT_TRUE(Globals::forceSeven);
-    EXPECT_FLOAT_EQ(Globals::bgmVolume, 0.5f);
-    EXPECT_EQ(BingoChanceState::continueChancePocket, (BingoChanceState::Wheel{8, 12, 14, 14, 8, 14, 14, 14}));
+    EXPECT_TRUE(ProcessState().globals.forceSeven);
+    EXPECT_FLOAT_EQ(ProcessState().globals.bgmVolume, 0.5f);
+    EXPECT_EQ(ProcessState().bingoChance.continueChancePocket, (BingoChanceState::Wheel{8, 12, 14, 14, 8, 14, 14, 14}));
     EXPECT_TRUE(table.card.has_value());
-    EXPECT_EQ(Globals::coin(), 11);
+    EXPECT_EQ(ProcessState().globals.coin(), 11);
 }
 
 TEST_F(SaveGameTest, DamagedFieldRestoresTheWholeRecordsAndGoesOn) {
@@ -186,7 +187,7 @@ TEST_F(SaveGameTest, DamagedFieldRestoresTheWholeRecordsAndGoesOn) {
     Bytes bytes = FileBytes("Field.dat");
     bytes.resize(16 + 72 + 30);
     PutFile("Field.dat", bytes);
-    Globals::setCoin(0);
+    ProcessState().globals.setCoin(0);
 
     Restart();
     FakeTable table;
@@ -207,7 +208,7 @@ TEST_F(SaveGameTest, GarbageFilesNeverBreakTheLoad) {
     EXPECT_EQ(log_.size(), 3u);
     EXPECT_TRUE(table.coins.empty());
     EXPECT_FALSE(table.card.has_value());
-    EXPECT_EQ(Globals::coin(), -1);  // any int is a balance; the autosave refills it
+    EXPECT_EQ(ProcessState().globals.coin(), -1);  // any int is a balance; the autosave refills it
 }
 
 TEST_F(SaveGameTest, OtherScenesNeitherReadTheTableNorTouchTheCard) {
@@ -223,14 +224,14 @@ TEST_F(SaveGameTest, OtherScenesNeitherReadTheTableNorTouchTheCard) {
 
 TEST_F(SaveGameTest, LoadCoinReadsOnlySubDataWhenItExists) {
     EXPECT_FALSE(LoadCoin(Storage()));
-    Globals::setCoin(77);
-    Globals::goalBonus = 5;
+    ProcessState().globals.setCoin(77);
+    ProcessState().globals.goalBonus = 5;
     ASSERT_TRUE(SaveAll(Storage(), {}, kSavedCells));
     Restart();
     EXPECT_TRUE(LoadCoin(Storage()));
-    EXPECT_EQ(Globals::coin(), 77);
-    EXPECT_EQ(Globals::goalBonus, 0);
-    EXPECT_EQ(Globals::GetWin(0), 0);
+    EXPECT_EQ(ProcessState().globals.coin(), 77);
+    EXPECT_EQ(ProcessState().globals.goalBonus, 0);
+    EXPECT_EQ(ProcessState().globals.GetWin(0), 0);
 }
 
 TEST_F(SaveGameTest, AFailedWriteIsLoggedAndTheOtherFilesAreStillWritten) {

@@ -1,3 +1,4 @@
+#include "game/state/game_state.hpp"
 #include "game/state/save_restore.hpp"
 
 #include <cmath>
@@ -137,53 +138,53 @@ TEST_F(SaveRestoreTest, CardIsRestoredOnlyWhenCompleteAndAPermutation) {
 }
 
 TEST_F(SaveRestoreTest, MainDataRestoresTheSavedState) {
-    Globals::setCoin(5);
-    Globals::SetWin(0, 7);
-    Globals::goalBonus = 3;
-    Globals::bgmVolume = 0.5f;
-    Globals::seVolume = 0.25f;
-    Globals::forceSeven = true;
-    BingoChanceState::continueChancePocket = {8, 12, 14, 14, 8, 14, 14, 14};
+    ProcessState().globals.setCoin(5);
+    ProcessState().globals.SetWin(0, 7);
+    ProcessState().globals.goalBonus = 3;
+    ProcessState().globals.bgmVolume = 0.5f;
+    ProcessState().globals.seVolume = 0.25f;
+    ProcessState().globals.forceSeven = true;
+    ProcessState().bingoChance.continueChancePocket = {8, 12, 14, 14, 8, 14, 14, 14};
     const MainData saved = CaptureMainData({});
 
     testing::ResetSharedState();
     ApplyMainData(FullRead(saved), LoadPass{true});
-    EXPECT_EQ(Globals::coin(), 5);
-    EXPECT_EQ(Globals::win, (std::array<int32_t, 5>{7, 0, 0, 0, 0}));
-    EXPECT_EQ(Globals::goalBonus, 3);
-    EXPECT_FLOAT_EQ(Globals::bgmVolume, 0.5f);
-    EXPECT_FLOAT_EQ(Globals::seVolume, 0.25f);
-    EXPECT_TRUE(Globals::forceSeven);
-    EXPECT_EQ(BingoChanceState::continueChancePocket, (Wheel{8, 12, 14, 14, 8, 14, 14, 14}));
-    EXPECT_EQ(Globals::slotMode(), Globals::SLOT_MODE_NORMAL);
-    EXPECT_EQ(Globals::GetLottary(), LOTTARY::NONE);
+    EXPECT_EQ(ProcessState().globals.coin(), 5);
+    EXPECT_EQ(ProcessState().globals.win, (std::array<int32_t, 5>{7, 0, 0, 0, 0}));
+    EXPECT_EQ(ProcessState().globals.goalBonus, 3);
+    EXPECT_FLOAT_EQ(ProcessState().globals.bgmVolume, 0.5f);
+    EXPECT_FLOAT_EQ(ProcessState().globals.seVolume, 0.25f);
+    EXPECT_TRUE(ProcessState().globals.forceSeven);
+    EXPECT_EQ(ProcessState().bingoChance.continueChancePocket, (Wheel{8, 12, 14, 14, 8, 14, 14, 14}));
+    EXPECT_EQ(ProcessState().globals.slotMode(), Globals::SLOT_MODE_NORMAL);
+    EXPECT_EQ(ProcessState().globals.GetLottary(), LOTTARY::NONE);
 }
 
 TEST_F(SaveRestoreTest, SpecialModeComesBackWithOneBingoChanceOnlyOnTheFirstLoad) {
-    Globals::setSlotMode(Globals::SLOT_MODE_SPECIAL);
+    ProcessState().globals.setSlotMode(Globals::SLOT_MODE_SPECIAL);
     const MainData saved = CaptureMainData({});
     EXPECT_EQ(saved.slotMode, 2);
 
     testing::ResetSharedState();
     ApplyMainData(FullRead(saved), LoadPass{true});
-    EXPECT_EQ(Globals::slotMode(), Globals::SLOT_MODE_SPECIAL);
-    EXPECT_EQ(Globals::GetLottaryAll(), Globals::LotteryQueue{LOTTARY::BINGO_CHANCE});
+    EXPECT_EQ(ProcessState().globals.slotMode(), Globals::SLOT_MODE_SPECIAL);
+    EXPECT_EQ(ProcessState().globals.GetLottaryAll(), Globals::LotteryQueue{LOTTARY::BINGO_CHANCE});
     // Scene changes load again in the same process; the queue already carries the mode.
     ApplyMainData(FullRead(saved), LoadPass{false});
-    EXPECT_EQ(Globals::GetLottaryAll().size(), 1u);
+    EXPECT_EQ(ProcessState().globals.GetLottaryAll().size(), 1u);
 }
 
 TEST_F(SaveRestoreTest, FeverAndSpecialDuringALotteryComeBackAsNormalMode) {
     for (auto [mode, canWin] : {std::pair{Globals::SLOT_MODE_FEVER, true}, std::pair{Globals::SLOT_MODE_SPECIAL, false}}) {
         testing::ResetSharedState();
-        Globals::setSlotMode(mode);
-        Globals::canWinCoin = canWin;
+        ProcessState().globals.setSlotMode(mode);
+        ProcessState().globals.canWinCoin = canWin;
         const MainData saved = CaptureMainData({});
         testing::ResetSharedState();
-        Globals::setSlotMode(Globals::SLOT_MODE_FEVER);  // whatever ran before the load
+        ProcessState().globals.setSlotMode(Globals::SLOT_MODE_FEVER);  // whatever ran before the load
         ApplyMainData(FullRead(saved), LoadPass{true});
-        EXPECT_EQ(Globals::slotMode(), Globals::SLOT_MODE_NORMAL) << mode;
-        EXPECT_EQ(Globals::GetLottary(), LOTTARY::NONE) << mode;
+        EXPECT_EQ(ProcessState().globals.slotMode(), Globals::SLOT_MODE_NORMAL) << mode;
+        EXPECT_EQ(ProcessState().globals.GetLottary(), LOTTARY::NONE) << mode;
     }
 }
 
@@ -197,26 +198,26 @@ TEST_F(SaveRestoreTest, FileCutAfterTheVolumesKeepsThePreviousLoyalMode) {
     saved.bgmVolume = 0.75f;
     saved.seVolume = 0.125f;
     saved.forceSeven = false;
-    Globals::forceSeven = true;
+    ProcessState().globals.forceSeven = true;
     ApplyMainData(CutRead(saved, main_layout::kSeVolume.end()), LoadPass{true});
-    EXPECT_EQ(Globals::coin(), 77);
-    EXPECT_EQ(Globals::win, (std::array<int32_t, 5>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(Globals::goalBonus, 6);
-    EXPECT_EQ(BingoChanceState::continueChancePocket, saved.continueChancePocket);
-    EXPECT_EQ(Globals::slotMode(), 2);
-    EXPECT_FLOAT_EQ(Globals::bgmVolume, 0.75f);
-    EXPECT_FLOAT_EQ(Globals::seVolume, 0.125f);
-    EXPECT_TRUE(Globals::forceSeven);
+    EXPECT_EQ(ProcessState().globals.coin(), 77);
+    EXPECT_EQ(ProcessState().globals.win, (std::array<int32_t, 5>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(ProcessState().globals.goalBonus, 6);
+    EXPECT_EQ(ProcessState().bingoChance.continueChancePocket, saved.continueChancePocket);
+    EXPECT_EQ(ProcessState().globals.slotMode(), 2);
+    EXPECT_FLOAT_EQ(ProcessState().globals.bgmVolume, 0.75f);
+    EXPECT_FLOAT_EQ(ProcessState().globals.seVolume, 0.125f);
+    EXPECT_TRUE(ProcessState().globals.forceSeven);
 }
 
 TEST_F(SaveRestoreTest, FileCutInsideTheWinCountersAppliesTheCountersBeforeTheCut) {
     MainData saved;
     saved.coin = 9;
     saved.win = {1, 2, 3, 4, 5};
-    Globals::win = {10, 20, 30, 40, 50};
+    ProcessState().globals.win = {10, 20, 30, 40, 50};
     ApplyMainData(CutRead(saved, main_layout::Win(2).end() + 3), LoadPass{true});
-    EXPECT_EQ(Globals::coin(), 9);
-    EXPECT_EQ(Globals::win, (std::array<int32_t, 5>{1, 2, 3, 40, 50}));
+    EXPECT_EQ(ProcessState().globals.coin(), 9);
+    EXPECT_EQ(ProcessState().globals.win, (std::array<int32_t, 5>{1, 2, 3, 40, 50}));
 }
 
 TEST_F(SaveRestoreTest, ValuesTheGameCannotUseAreNotApplied) {
@@ -226,88 +227,88 @@ TEST_F(SaveRestoreTest, ValuesTheGameCannotUseAreNotApplied) {
     saved.slotMode = 7;
     saved.bgmVolume = kNaN;
     saved.seVolume = 3.0f;
-    Globals::goalBonus = 5;
-    Globals::setSlotMode(Globals::SLOT_MODE_FEVER);
-    Globals::bgmVolume = 0.4f;
-    BingoChanceState::continueChancePocket = {8, 12, 14, 14, 8, 14, 14, 14};
+    ProcessState().globals.goalBonus = 5;
+    ProcessState().globals.setSlotMode(Globals::SLOT_MODE_FEVER);
+    ProcessState().globals.bgmVolume = 0.4f;
+    ProcessState().bingoChance.continueChancePocket = {8, 12, 14, 14, 8, 14, 14, 14};
     ApplyMainData(FullRead(saved), LoadPass{true});
-    EXPECT_EQ(Globals::goalBonus, 0);
-    EXPECT_EQ(BingoChanceState::continueChancePocket, (Wheel{8, 12, 14, 14, 8, 14, 14, 14}));
-    EXPECT_EQ(Globals::slotMode(), Globals::SLOT_MODE_FEVER);
-    EXPECT_FLOAT_EQ(Globals::bgmVolume, 0.4f);
-    EXPECT_FLOAT_EQ(Globals::seVolume, 1.0f);  // clamped into 0..1
+    EXPECT_EQ(ProcessState().globals.goalBonus, 0);
+    EXPECT_EQ(ProcessState().bingoChance.continueChancePocket, (Wheel{8, 12, 14, 14, 8, 14, 14, 14}));
+    EXPECT_EQ(ProcessState().globals.slotMode(), Globals::SLOT_MODE_FEVER);
+    EXPECT_FLOAT_EQ(ProcessState().globals.bgmVolume, 0.4f);
+    EXPECT_FLOAT_EQ(ProcessState().globals.seVolume, 1.0f);  // clamped into 0..1
 }
 
 TEST_F(SaveRestoreTest, GoalBonusOfEightOrMoreIsLeftForTheGoalBonusToClamp) {
     MainData saved;
     saved.goalBonus = 9;
     ApplyMainData(FullRead(saved), LoadPass{true});
-    EXPECT_EQ(Globals::goalBonus, 9);
+    EXPECT_EQ(ProcessState().globals.goalBonus, 9);
 }
 
 TEST_F(SaveRestoreTest, SavedFieldBallCountAndGodHandsAreIgnored) {
     MainData saved;
     saved.fieldBall = 12;
     saved.godHands = false;
-    Globals::setFieldBall(3);
+    ProcessState().globals.setFieldBall(3);
     ApplyMainData(FullRead(saved), LoadPass{true});
-    EXPECT_EQ(Globals::fieldBall(), 3);
-    EXPECT_TRUE(Globals::godHands);
+    EXPECT_EQ(ProcessState().globals.fieldBall(), 3);
+    EXPECT_TRUE(ProcessState().globals.godHands);
 }
 
 TEST_F(SaveRestoreTest, MainDataCoinGoesThroughTheCap) {
     MainData saved;
     saved.coin = std::numeric_limits<int32_t>::max();
     ApplyMainData(FullRead(saved), LoadPass{true});
-    EXPECT_EQ(Globals::coin(), Globals::MAX_COIN);
+    EXPECT_EQ(ProcessState().globals.coin(), Globals::MAX_COIN);
 }
 
 TEST_F(SaveRestoreTest, SubDataRestoresBalanceAndUnlockFlags) {
-    Globals::setCoin(1234);
-    Globals::isUnlockGame[3] = true;
-    Globals::isUnlockGame[199] = true;
+    ProcessState().globals.setCoin(1234);
+    ProcessState().globals.isUnlockGame[3] = true;
+    ProcessState().globals.isUnlockGame[199] = true;
     const SubData saved = CaptureSubData();
     testing::ResetSharedState();
     SubRead read;
     read.data = saved;
     read.validBytes = sub_layout::kFileSize;
     ApplySubData(read);
-    EXPECT_EQ(Globals::coin(), 1234);
-    EXPECT_EQ(Globals::isUnlockGame, saved.isUnlockGame);
+    EXPECT_EQ(ProcessState().globals.coin(), 1234);
+    EXPECT_EQ(ProcessState().globals.isUnlockGame, saved.isUnlockGame);
 
     testing::ResetSharedState();
     read.validBytes = sub_layout::UnlockFlag(3).offset;  // cut just before flag 3
     read.error = "cut";
     ApplySubData(read);
-    EXPECT_EQ(Globals::coin(), 1234);
-    EXPECT_FALSE(Globals::isUnlockGame[3]);
+    EXPECT_EQ(ProcessState().globals.coin(), 1234);
+    EXPECT_FALSE(ProcessState().globals.isUnlockGame[3]);
 }
 
 TEST_F(SaveRestoreTest, BeginLoadOwesStarterCoinsOncePerProcess) {
     LoadPass first = BeginLoad();
     EXPECT_TRUE(first.firstOfProcess);
-    EXPECT_EQ(Globals::GetWin(0), STARTER_WIN);
-    EXPECT_EQ(Globals::ballBuf(), 1);
+    EXPECT_EQ(ProcessState().globals.GetWin(0), STARTER_WIN);
+    EXPECT_EQ(ProcessState().globals.ballBuf(), 1);
 
-    Globals::setBallBuf(0);
+    ProcessState().globals.setBallBuf(0);
     LoadPass second = BeginLoad();  // the next scene, same process, no MainData.dat yet
     EXPECT_FALSE(second.firstOfProcess);
-    EXPECT_EQ(Globals::GetWin(0), STARTER_WIN);
-    EXPECT_EQ(Globals::ballBuf(), 1);
+    EXPECT_EQ(ProcessState().globals.GetWin(0), STARTER_WIN);
+    EXPECT_EQ(ProcessState().globals.ballBuf(), 1);
 }
 
 TEST_F(SaveRestoreTest, BeginLoadReleasesALotteryLeftRunningByTheLastScene) {
-    Globals::canWinCoin = false;
+    ProcessState().globals.canWinCoin = false;
     BeginLoad();
-    EXPECT_TRUE(Globals::canWinCoin);
+    EXPECT_TRUE(ProcessState().globals.canWinCoin);
 }
 
 TEST_F(SaveRestoreTest, AutosaveRefillsOnlyAnEmptyBalance) {
     struct Case { int32_t before, after; };
     for (const Case& c : {Case{0, 100}, Case{-7, 100}, Case{1, 1}, Case{5000, 5000}}) {
-        Globals::setCoin(c.before);
+        ProcessState().globals.setCoin(c.before);
         RefillEmptyBalance();
-        EXPECT_EQ(Globals::coin(), c.after) << c.before;
+        EXPECT_EQ(ProcessState().globals.coin(), c.after) << c.before;
     }
 }
 

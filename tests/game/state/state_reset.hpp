@@ -2,16 +2,13 @@
 // Every test that touches the shared state starts from a fresh process's values.
 #include <gtest/gtest.h>
 
-#include "game/lottery/bingo_chance_state.hpp"
-#include "game/state/globals.hpp"
-#include "game/state/save_restore.hpp"
+#include "game/state/game_state.hpp"
 
 namespace game::testing {
 
 inline void ResetSharedState() {
-    Globals::ResetForTests();
-    BingoChanceState::ResetForTests();
-    save::ResetLoadHistoryForTests();
+    ProcessState() = GameState{};
+    Globals::ResetSeForTests();
 }
 
 class SharedStateTest : public ::testing::Test {
