@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/scenes/scene_registry.hpp"
+#include "game/state/game_session.hpp"
 
 namespace app {
 
@@ -18,8 +19,11 @@ HostOptions GameHostOptions(const Options& options) {
 }
 
 int RunWindowed(const Options& options, std::string& error) {
+    // Declared before the host, so the state outlives every scene the host's engine holds.
+    game::GameSession session;
     DesktopHost host;
-    if (!host.Open(GameHostOptions(options), game::RegisterScenes, options.scene, error)) return 1;
+    const auto registerScenes = [&session](eng::Engine& engine) { game::RegisterScenes(engine, session); };
+    if (!host.Open(GameHostOptions(options), registerScenes, options.scene, error)) return 1;
     bool running = host.Tick();
     std::fprintf(stderr, "coin-carnival: %s\n", host.StartupLine().c_str());
     while (running) running = host.Tick();

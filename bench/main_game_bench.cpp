@@ -10,12 +10,10 @@
 #include <memory>
 
 #include "engine/engine.hpp"
-#include "game/attractions/jackpot.hpp"
 #include "game/pusher/coin_ledger.hpp"
-#include "game/pusher/pusher.hpp"
 #include "game/scenes/main_game_scene.hpp"
 #include "game/scenes/scene_registry.hpp"
-#include "game/state/game_state.hpp"
+#include "game/state/game_session.hpp"
 
 namespace {
 
@@ -23,19 +21,17 @@ constexpr int kSettleSteps = 250;
 constexpr int kTimedSteps = 334;  // two pusher strokes
 
 void BM_MainGameStep(benchmark::State& state) {
-    game::ProcessState() = game::GameState{};
-    game::Globals::ResetSeForTests();
-    game::ProcessState().pusher.angle = 0.0f;
-    game::ProcessState().pusher.canPusher = true;
+    game::GameSession session;  // a fresh run, outliving the engine
     eng::EngineConfig config;
     config.seed = 11;
     config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };
     auto engine = std::make_unique<eng::Engine>(config);
-    game::RegisterScenes(*engine);
+    game::RegisterScenes(*engine, session);
     game::MainGameOptions options;
     options.initialCoins = static_cast<int>(state.range(0));
     options.grantStarterPayout = false;
-    engine->RegisterScene(game::MAIN_GAME_SCENE, [options](eng::Scene& s) { game::BuildMainGameScene(s, options); });
+    engine->RegisterScene(game::MAIN_GAME_SCENE,
+                          [&session, options](eng::Scene& s) { game::BuildMainGameScene(s, session, options); });
     engine->LoadScene(game::MAIN_GAME_SCENE);
     constexpr float kStep = static_cast<float>(eng::Clock::kStepD);
     for (int i = 0; i < kSettleSteps; ++i) engine->Frame(kStep);
@@ -61,8 +57,6 @@ void BM_MainGameStep(benchmark::State& state) {
     state.counters["collide_ms"] = collideMs / n;
     state.counters["solve_ms"] = solveMs / n;
     engine.reset();
-    game::ProcessState() = game::GameState{};
-    game::Globals::ResetSeForTests();
 }
 
 BENCHMARK(BM_MainGameStep)->Arg(300)->Arg(600)->Arg(1000)->Iterations(kTimedSteps)->Unit(benchmark::kMillisecond);

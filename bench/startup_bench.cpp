@@ -48,7 +48,7 @@
 #include "game/scenes/scene_art.hpp"
 #include "game/scenes/scene_audio.hpp"
 #include "game/scenes/scene_registry.hpp"
-#include "game/state/game_state.hpp"
+#include "game/state/game_context.hpp"
 
 extern char** environ;
 
@@ -229,22 +229,15 @@ BENCHMARK(BM_ColdSynthesizeMusic)->Iterations(1)->Unit(benchmark::kMillisecond);
 // are held per data folder in this process, so a new folder starts with nothing made.
 struct BenchGame {
     explicit BenchGame(const std::filesystem::path& folder) : device("en", folder.string()) {
-        game::ProcessState() = game::GameState{};
-        game::Globals::ResetSeForTests();
-        game::BGM::ResetForTests();
         eng::EngineConfig config;
         config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };
         config.renderer = &renderer;
         config.audio = &audio;
         config.device = &device;
         engine = std::make_unique<eng::Engine>(std::move(config));
-        game::RegisterScenes(*engine);
+        game::RegisterScenes(*engine, session);
     }
-    ~BenchGame() {
-        engine.reset();
-        game::BGM::ResetForTests();
-        game::ProcessState().info = game::InfoState{};
-    }
+    ~BenchGame() { engine.reset(); }
     // The scene loaded and its first frame run and built.
     void LoadMainGame() {
         engine->LoadScene(game::MAIN_GAME_SCENE);
@@ -253,6 +246,7 @@ struct BenchGame {
         engine->BuildFrame(frame);
     }
 
+    game::GameSession session;  // a fresh run for each game
     eng::render::NullRenderer renderer;
     eng::audio::NullAudio audio;
     eng::HeadlessDevice device;
@@ -341,7 +335,7 @@ void BM_FirstTrackPlay(benchmark::State& state) {
         game.LoadMainGame();
         state.ResumeTiming();
         const Clock::time_point start = Clock::now();
-        game::BGM::PlayBGM(game::BGM::BGM_JP);
+        game.engine->CurrentScene()->Services().Get<game::GameContext>().music.PlayBGM(game::BGM::BGM_JP);
         state.SetIterationTime(Seconds(start));
     }
     state.SetLabel(state.range(0) == 1 ? "from disk" : "synthesised");

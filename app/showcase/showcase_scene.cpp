@@ -1,5 +1,7 @@
 #include "app/showcase/showcase_scene.hpp"
 
+#include <memory>
+
 #include "app/showcase/showcase_coins.hpp"
 #include "app/showcase/showcase_layout.hpp"
 #include "app/showcase/showcase_table.hpp"
@@ -10,6 +12,7 @@
 #include "engine/scene/scene.hpp"
 #include "game/assets/sound_catalog.hpp"
 #include "game/frontend/se.hpp"
+#include "game/state/game_context.hpp"
 
 namespace showcase {
 namespace {
@@ -50,6 +53,10 @@ void BuildSoundObject(eng::Scene& scene) {
 }  // namespace
 
 void BuildShowcaseScene(eng::Scene& scene, int extraCoins) {
+    // The game's components it borrows (the sound-effect player, the counters) expect a game
+    // context. The showcase shares no state with anything, so each scene gets a session of its own,
+    // freed after the context (services go in reverse order).
+    game::InstallGameContext(scene, scene.Services().Own(std::make_unique<game::GameSession>()));
     BuildCameraAndLight(scene);
     BuildTable(scene);
     CoinTint& tint = BuildCoins(scene, extraCoins);

@@ -7,10 +7,10 @@
 #include "engine/ui/ui_rect.hpp"
 #include "game/frontend/bgm.hpp"
 #include "game/frontend/digit_system.hpp"
-#include "game/pusher/input_coins.hpp"
+#include "game/pusher/coin_factory.hpp"
 #include "game/state/event_log.hpp"
 #include "game/state/facilities.hpp"
-#include "game/state/game_state.hpp"
+#include "game/state/game_context.hpp"
 
 namespace game {
 
@@ -47,9 +47,9 @@ void Jackpot::SetPanelY(float y) {
 }
 
 eng::Task<> Jackpot::JackpotEffect() {
-    JackpotState& announced = ProcessState().jackpot;
+    JackpotState& announced = Ctx(*this).state.jackpot;
     announced.isJackpot = true;
-    BGM::PlayBGM(BGM::BGM_JP);
+    Ctx(*this).music.PlayBGM(BGM::BGM_JP);
     Object().SetActive(true);
     SetPanelY(0.0f);
     SetDigitShown(jackpotDigit, false);
@@ -57,7 +57,7 @@ eng::Task<> Jackpot::JackpotEffect() {
     const eng::Sprite& title = jackpotSprite[announced.jackpotType == 1 ? 1 : 0];
     SetImage(jackpotObj[0], title);
     SetImage(jackpotObj[1], title);
-    EventLog::Record("jackpot.start").Int("amount", announced.jackpotNum).Int("type", announced.jackpotType).Int("owed", ProcessState().globals.GetWin(0));
+    Ctx(*this).events.Record("jackpot.start").Int("amount", announced.jackpotNum).Int("type", announced.jackpotType).Int("owed", Ctx(*this).state.globals.GetWin(0));
 
     // Title zooms in.
     for (float t = 0.0f; t <= 1.0f; t += 0.025f) {
@@ -107,27 +107,28 @@ eng::Task<> Jackpot::JackpotEffect() {
     // 20 coins a second although 0.05 s is not a whole number of physics steps.
     int32_t paid = 0;
     const double rainStart = Time().GameTime();
-    while (ProcessState().globals.GetWin(Globals::COIN_1_SILVER) >= 1) {
-        ProcessState().globals.AddWin(Globals::COIN_1_SILVER, -1);
+    while (Ctx(*this).state.globals.GetWin(Globals::COIN_1_SILVER) >= 1) {
+        Ctx(*this).state.globals.AddWin(Globals::COIN_1_SILVER, -1);
         eng::Random& rng = Rng();
         const float x = rng.Range(-RAIN_HALF_SPAN, RAIN_HALF_SPAN);
         const float ax = rng.Range(0.0f, 360.0f);
         const float ay = rng.Range(0.0f, 360.0f);
         const float az = rng.Range(0.0f, 360.0f);
-        InputCoins::CreateCoin(Globals::COIN_1_SILVER, eng::vec3(x, RAIN_Y, RAIN_Z), eng::vec3(0.0f),
-                               eng::vec3(ax, ay, az), Globals::LAYER_DEFAULT, CoinSource::Jackpot);
+        if (const CoinFactory* coins = Ctx(*this).coins)
+            coins->Create(Globals::COIN_1_SILVER, eng::vec3(x, RAIN_Y, RAIN_Z), eng::vec3(0.0f), eng::vec3(ax, ay, az),
+                          Globals::LAYER_DEFAULT, CoinSource::Jackpot);
         ++paid;
-        if (ProcessState().globals.GetWin(Globals::COIN_1_SILVER) < 1) break;
+        if (Ctx(*this).state.globals.GetWin(Globals::COIN_1_SILVER) < 1) break;
         const double due = rainStart + static_cast<double>(paid) * RAIN_INTERVAL;
         co_await eng::WaitSeconds(static_cast<float>(due - Time().GameTime()));
     }
 
-    BGM::FadeOut(*this);
+    Ctx(*this).music.FadeOut(*this);
     co_await eng::WaitSeconds(2.0f);
-    EventLog::Record("jackpot.end").Int("amount", announced.jackpotNum).Int("paid", paid);
+    Ctx(*this).events.Record("jackpot.end").Int("amount", announced.jackpotNum).Int("paid", paid);
     announced.jackpotNum = 0;
     announced.isJackpot = false;
-    BGM::PlayBGM(BGM::BGM_MAIN);
+    Ctx(*this).music.PlayBGM(BGM::BGM_MAIN);
 }
 
 eng::Task<> Jackpot::JackpotFlare() {

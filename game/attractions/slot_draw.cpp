@@ -8,15 +8,16 @@
 #include "game/frontend/se.hpp"
 #include "game/state/event_log.hpp"
 #include "game/state/facilities.hpp"
-#include "game/state/game_state.hpp"
+#include "game/state/game_context.hpp"
 
 namespace game {
 namespace {
 
 constexpr float kCardSpeed = 0.1f;
 
-bool DrawsAreHeld() {
-    return !ProcessState().globals.canWinCoin || ProcessState().globals.GetLottary() != LOTTARY::NONE || slot_links::JackpotHoldsDraws();
+bool DrawsAreHeld(const GameContext& ctx) {
+    const Globals& g = ctx.state.globals;
+    return !g.canWinCoin || g.GetLottary() != LOTTARY::NONE || slot_links::JackpotHoldsDraws(ctx);
 }
 
 // Coins an outcome pays per unit of odds; 0 for the outcomes that pay something else.
@@ -48,22 +49,22 @@ void SlotManager::Start() {
 
 eng::Task<> SlotManager::Slot() {
     for (;;) {
-        ProcessState().slot.isSlot = false;
+        Ctx(*this).state.slot.isSlot = false;
         SetGoalBonus();
-        if (stock[0] < 1 || DrawsAreHeld()) {
+        if (stock[0] < 1 || DrawsAreHeld(Ctx(*this))) {
             co_await eng::NextStep();
             continue;
         }
 
-        ProcessState().slot.isSlot = true;
-        slot_links::PlaySE(SE::SE_SLOT_START);
+        Ctx(*this).state.slot.isSlot = true;
+        slot_links::PlaySE(Ctx(*this), SE::SE_SLOT_START);
         const int32_t nowStockOdds = stock[0];
         StartSequence(SetNowStock(stock[0]));
         DecreaseStock();
         // Counted down before the outcome, so the draw that ends a fever is a normal one.
-        if (ProcessState().globals.slotMode() == Globals::SLOT_MODE_FEVER) DecreaseFever();
-        const int32_t mode = ProcessState().globals.slotMode();
-        EventLog::Record("slot.draw").Int("odds", nowStockOdds).Int("mode", mode);
+        if (Ctx(*this).state.globals.slotMode() == Globals::SLOT_MODE_FEVER) DecreaseFever();
+        const int32_t mode = Ctx(*this).state.globals.slotMode();
+        Ctx(*this).events.Record("slot.draw").Int("odds", nowStockOdds).Int("mode", mode);
 
         TurnCard(0, 0, true);
         co_await eng::WaitSeconds(0.1f);
@@ -77,7 +78,7 @@ eng::Task<> SlotManager::Slot() {
         co_await RunStopPattern(faces);
         if (faces.isReSlot) co_await ReSlot(win, faces);
 
-        EventLog::Record("slot.outcome")
+        Ctx(*this).events.Record("slot.outcome")
             .Int("outcome", win)
             .Int("mode", mode)
             .Int("odds", nowStockOdds)
@@ -91,14 +92,14 @@ eng::Task<> SlotManager::Slot() {
 
 int32_t SlotManager::GetRandomSlot() {
     SlotDrawState state;
-    state.slotMode = ProcessState().globals.slotMode();
-    state.forceSeven = ProcessState().globals.forceSeven;
-    state.forceFever = ProcessState().globals.forceFever;
-    state.fieldBall = ProcessState().globals.fieldBall();
-    state.coin = ProcessState().globals.coin();
+    state.slotMode = Ctx(*this).state.globals.slotMode();
+    state.forceSeven = Ctx(*this).state.globals.forceSeven;
+    state.forceFever = Ctx(*this).state.globals.forceFever;
+    state.fieldBall = Ctx(*this).state.globals.fieldBall();
+    state.coin = Ctx(*this).state.globals.coin();
     const int32_t win = game::GetRandomSlot(state, Rng());
-    ProcessState().globals.forceSeven = state.forceSeven;
-    ProcessState().globals.forceFever = state.forceFever;
+    Ctx(*this).state.globals.forceSeven = state.forceSeven;
+    Ctx(*this).state.globals.forceFever = state.forceFever;
     return win;
 }
 
@@ -171,34 +172,34 @@ eng::Task<> SlotManager::Payout(int32_t win, int32_t odds) {
     const int32_t amount = CoinBase(win) * odds;
     if (StartsFever(win)) {
         // The fever news goes to the info panel ahead of the amount.
-        ProcessState().globals.AddWin(Globals::COIN_1_SILVER, amount);
-        slot_links::PlaySE(SE::SE_WIN_COIN);
-        if (ProcessState().globals.slotMode() != Globals::SLOT_MODE_SPECIAL) ChangeFeverCount();
-        slot_links::PostInfo(-amount);
+        Ctx(*this).state.globals.AddWin(Globals::COIN_1_SILVER, amount);
+        slot_links::PlaySE(Ctx(*this), SE::SE_WIN_COIN);
+        if (Ctx(*this).state.globals.slotMode() != Globals::SLOT_MODE_SPECIAL) ChangeFeverCount();
+        slot_links::PostInfo(Ctx(*this), -amount);
         co_await eng::WaitSeconds(2.0f);
         co_await AddGoalBonus();
     } else if (amount > 0) {
-        slot_links::PostInfo(-amount);
-        ProcessState().globals.AddWin(Globals::COIN_1_SILVER, amount);
-        slot_links::PlaySE(SE::SE_WIN_COIN);
+        slot_links::PostInfo(Ctx(*this), -amount);
+        Ctx(*this).state.globals.AddWin(Globals::COIN_1_SILVER, amount);
+        slot_links::PlaySE(Ctx(*this), SE::SE_WIN_COIN);
         co_await eng::WaitSeconds(1.0f);
         co_await AddGoalBonus();
     } else if (win == SLOT_SLOT7) {
-        slot_links::PostInfo(INFO_SPECIAL_MODE);
-        ProcessState().globals.setSlotMode(Globals::SLOT_MODE_SPECIAL);
-        slot_links::ResetContinueChance();
-        slot_links::PlaySE(SE::SE_WIN_COIN);
+        slot_links::PostInfo(Ctx(*this), INFO_SPECIAL_MODE);
+        Ctx(*this).state.globals.setSlotMode(Globals::SLOT_MODE_SPECIAL);
+        slot_links::ResetContinueChance(Ctx(*this));
+        slot_links::PlaySE(Ctx(*this), SE::SE_WIN_COIN);
         co_await eng::WaitSeconds(1.0f);
-        BGM::PlayBGM(BGM::BGM_MAIN);  // turns into the special mode's tune
+        Ctx(*this).music.PlayBGM(BGM::BGM_MAIN);  // turns into the special mode's tune
     } else if (win == SLOT_BALL) {
-        ProcessState().globals.setBallBuf(ProcessState().globals.ballBuf() + 1);
-        slot_links::PlaySE(SE::SE_WIN_COIN);
+        Ctx(*this).state.globals.setBallBuf(Ctx(*this).state.globals.ballBuf() + 1);
+        slot_links::PlaySE(Ctx(*this), SE::SE_WIN_COIN);
         co_await eng::WaitSeconds(1.0f);
     }
 }
 
 eng::Task<> SlotManager::CardRotate(int index, int type, float spd, bool isSE) {
-    if (isSE) slot_links::PlaySE(SE::SE_CARD_TURN);
+    if (isSE) slot_links::PlaySE(Ctx(*this), SE::SE_CARD_TURN);
     eng::GameObject* card = slotObj[static_cast<size_t>(index)];
     if (!card) co_return;
     float t = 0.0f;

@@ -4,7 +4,7 @@
 #include "game/attractions/slot_manager.hpp"
 #include "game/frontend/digit_system.hpp"
 #include "game/state/event_log.hpp"
-#include "game/state/game_state.hpp"
+#include "game/state/game_context.hpp"
 
 namespace game {
 
@@ -12,38 +12,38 @@ void SlotManager::ChangeFeverCount() {
     feverModeObj->SetActive(true);
     // A count with the mode back at normal is left over from an earlier visit (the saved mode of
     // a fever is normal): no fever is running, so this win starts a fresh one.
-    const bool running = ProcessState().globals.feverTime() > 0 && ProcessState().globals.slotMode() == Globals::SLOT_MODE_FEVER;
+    const bool running = Ctx(*this).state.globals.feverTime() > 0 && Ctx(*this).state.globals.slotMode() == Globals::SLOT_MODE_FEVER;
     if (!running) {
-        ProcessState().globals.setFeverTime(FEVER_DRAWS);
-        ProcessState().globals.setSlotMode(Globals::SLOT_MODE_FEVER);
-        slot_links::PostInfo(INFO_FEVER_START);
-        EventLog::Record("fever.start").Int("count", ProcessState().globals.feverTime());
+        Ctx(*this).state.globals.setFeverTime(FEVER_DRAWS);
+        Ctx(*this).state.globals.setSlotMode(Globals::SLOT_MODE_FEVER);
+        slot_links::PostInfo(Ctx(*this), INFO_FEVER_START);
+        Ctx(*this).events.Record("fever.start").Int("count", Ctx(*this).state.globals.feverTime());
     } else {
-        ProcessState().globals.setFeverTime(ProcessState().globals.feverTime() + FEVER_EXTENSION);
-        slot_links::PostInfo(INFO_FEVER_EXTEND);
-        EventLog::Record("fever.extend").Int("count", ProcessState().globals.feverTime());
+        Ctx(*this).state.globals.setFeverTime(Ctx(*this).state.globals.feverTime() + FEVER_EXTENSION);
+        slot_links::PostInfo(Ctx(*this), INFO_FEVER_EXTEND);
+        Ctx(*this).events.Record("fever.extend").Int("count", Ctx(*this).state.globals.feverTime());
     }
-    feverModeDigit->value = ProcessState().globals.feverTime();
+    feverModeDigit->value = Ctx(*this).state.globals.feverTime();
 }
 
 void SlotManager::DecreaseFever() {
-    ProcessState().globals.setFeverTime(ProcessState().globals.feverTime() - 1);
-    feverModeDigit->value = ProcessState().globals.feverTime();
-    if (ProcessState().globals.feverTime() < 0) {
-        ProcessState().globals.setFeverTime(0);
+    Ctx(*this).state.globals.setFeverTime(Ctx(*this).state.globals.feverTime() - 1);
+    feverModeDigit->value = Ctx(*this).state.globals.feverTime();
+    if (Ctx(*this).state.globals.feverTime() < 0) {
+        Ctx(*this).state.globals.setFeverTime(0);
         feverModeObj->SetActive(false);
-        ProcessState().globals.setSlotMode(Globals::SLOT_MODE_NORMAL);
-        slot_links::PostInfo(INFO_FEVER_END);
-        EventLog::Record("fever.end");
+        Ctx(*this).state.globals.setSlotMode(Globals::SLOT_MODE_NORMAL);
+        slot_links::PostInfo(Ctx(*this), INFO_FEVER_END);
+        Ctx(*this).events.Record("fever.end");
     }
 }
 
 void SlotManager::ShowFeverCount() {
     // A fever (or one held by the special mode) carries on across scene visits; show it.
-    const int32_t mode = ProcessState().globals.slotMode();
-    const bool shown = mode == Globals::SLOT_MODE_FEVER || (mode == Globals::SLOT_MODE_SPECIAL && ProcessState().globals.feverTime() > 0);
+    const int32_t mode = Ctx(*this).state.globals.slotMode();
+    const bool shown = mode == Globals::SLOT_MODE_FEVER || (mode == Globals::SLOT_MODE_SPECIAL && Ctx(*this).state.globals.feverTime() > 0);
     feverModeObj->SetActive(shown);
-    if (shown) feverModeDigit->value = ProcessState().globals.feverTime();
+    if (shown) feverModeDigit->value = Ctx(*this).state.globals.feverTime();
 }
 
 }  // namespace game

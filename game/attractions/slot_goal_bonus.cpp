@@ -9,7 +9,7 @@
 #include "game/frontend/se.hpp"
 #include "game/state/event_log.hpp"
 #include "game/state/facilities.hpp"
-#include "game/state/game_state.hpp"
+#include "game/state/game_context.hpp"
 
 namespace game {
 namespace {
@@ -31,7 +31,7 @@ void SlotManager::SetGoalBonus() {
         SetVisible(ImageOf(lamp), false);
         SetVisible(HolderImageOf(lamp), false);
     }
-    for (int k = 0; k < GOAL_BONUS_LAMPS && k < ProcessState().globals.goalBonus; ++k) {
+    for (int k = 0; k < GOAL_BONUS_LAMPS && k < Ctx(*this).state.globals.goalBonus; ++k) {
         SetVisible(ImageOf(goalBonusObj[static_cast<size_t>(k)]), true);
         SetVisible(HolderImageOf(goalBonusObj[static_cast<size_t>(k)]), true);
     }
@@ -43,9 +43,9 @@ void SlotManager::SelectPaner(int id) {
 
 eng::Task<> SlotManager::AddGoalBonus() {
     // A save from elsewhere may hold more lamps than there are; the next one is then the last.
-    if (ProcessState().globals.goalBonus >= GOAL_BONUS_LAMPS) ProcessState().globals.goalBonus = GOAL_BONUS_LAMPS - 1;
-    if (ProcessState().globals.goalBonus < 0) ProcessState().globals.goalBonus = 0;
-    eng::GameObject* lamp = goalBonusObj[static_cast<size_t>(ProcessState().globals.goalBonus)];
+    if (Ctx(*this).state.globals.goalBonus >= GOAL_BONUS_LAMPS) Ctx(*this).state.globals.goalBonus = GOAL_BONUS_LAMPS - 1;
+    if (Ctx(*this).state.globals.goalBonus < 0) Ctx(*this).state.globals.goalBonus = 0;
+    eng::GameObject* lamp = goalBonusObj[static_cast<size_t>(Ctx(*this).state.globals.goalBonus)];
     eng::ui::UiImage* flash = ImageOf(lamp);
     SetVisible(flash, true);
 
@@ -58,7 +58,7 @@ eng::Task<> SlotManager::AddGoalBonus() {
     }
     SetVisible(HolderImageOf(lamp), true);
     if (lamp) lamp->SetLocalScale(eng::vec3(1.0f));
-    slot_links::PlaySE(SE::SE_STEP_UP);
+    slot_links::PlaySE(Ctx(*this), SE::SE_STEP_UP);
 
     t = 0.0f;
     while (t <= 1.0f) {
@@ -67,12 +67,12 @@ eng::Task<> SlotManager::AddGoalBonus() {
         t += 0.025f;
     }
     SetVisible(flash, false);
-    ++ProcessState().globals.goalBonus;
-    EventLog::Record("goalbonus.lamp").Int("lit", ProcessState().globals.goalBonus);
-    if (ProcessState().globals.goalBonus < GOAL_BONUS_LAMPS) co_return;
+    ++Ctx(*this).state.globals.goalBonus;
+    Ctx(*this).events.Record("goalbonus.lamp").Int("lit", Ctx(*this).state.globals.goalBonus);
+    if (Ctx(*this).state.globals.goalBonus < GOAL_BONUS_LAMPS) co_return;
 
-    ProcessState().globals.goalBonus = 0;
-    slot_links::PlaySE(SE::SE_BINGO_LINE);
+    Ctx(*this).state.globals.goalBonus = 0;
+    slot_links::PlaySE(Ctx(*this), SE::SE_BINGO_LINE);
     eng::ui::UiImage* burst = ImageOf(goalBonusAddive);
     t = 0.0f;
     while (t <= 1.0f) {
@@ -107,7 +107,7 @@ eng::Task<> SlotManager::AddGoalBonus() {
 
     const bool validPick = static_cast<size_t>(selectedPanel) < goalBonusPanelObj.size();
     eng::GameObject* panel = validPick ? goalBonusPanelObj[static_cast<size_t>(selectedPanel)] : nullptr;
-    slot_links::PlaySE(SE::SE_CARD_OPEN);
+    slot_links::PlaySE(Ctx(*this), SE::SE_CARD_OPEN);
     t = 0.0f;
     while (t <= 1.0f) {
         if (panel) panel->SetLocalScale(eng::vec3(Facilities::moveCos(t, PANEL_SCALE, 0.0f), PANEL_SCALE, PANEL_SCALE));
@@ -118,8 +118,8 @@ eng::Task<> SlotManager::AddGoalBonus() {
     // The pick only chooses which panel turns; the prize is drawn on its own.
     const int32_t prize = Rng().Range(PRIZE_COINS, PRIZE_BINGO_CHANCE + 1);
     if (auto* image = ImageOf(panel)) image->SetSprite(goalBonusSprite[static_cast<size_t>(prize)]);
-    slot_links::PlaySE(SE::SE_CARD_OPENED);
-    EventLog::Record("goalbonus.prize").Int("prize", prize).Int("panel", selectedPanel);
+    slot_links::PlaySE(Ctx(*this), SE::SE_CARD_OPENED);
+    Ctx(*this).events.Record("goalbonus.prize").Int("prize", prize).Int("panel", selectedPanel);
 
     t = 0.0f;
     while (t <= 1.0f) {
@@ -131,10 +131,10 @@ eng::Task<> SlotManager::AddGoalBonus() {
     co_await eng::WaitSeconds(2.0f);
 
     switch (prize) {
-        case PRIZE_COINS: ProcessState().globals.AddWin(Globals::COIN_1_SILVER, GOAL_BONUS_COINS); break;
-        case PRIZE_BIG_JPC: ProcessState().globals.AddLottary(LOTTARY::BIG_JPC); break;
-        case PRIZE_SQUARE_JPC: ProcessState().globals.AddLottary(LOTTARY::SQUARE_JPC); break;
-        default: ProcessState().globals.AddLottary(LOTTARY::BINGO_CHANCE); break;
+        case PRIZE_COINS: Ctx(*this).state.globals.AddWin(Globals::COIN_1_SILVER, GOAL_BONUS_COINS); break;
+        case PRIZE_BIG_JPC: Ctx(*this).state.globals.AddLottary(LOTTARY::BIG_JPC); break;
+        case PRIZE_SQUARE_JPC: Ctx(*this).state.globals.AddLottary(LOTTARY::SQUARE_JPC); break;
+        default: Ctx(*this).state.globals.AddLottary(LOTTARY::BINGO_CHANCE); break;
     }
     co_await eng::WaitSeconds(1.0f);
 

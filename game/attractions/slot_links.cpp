@@ -1,21 +1,20 @@
 #include "game/attractions/slot_links.hpp"
 
-#include "game/attractions/jackpot.hpp"
-#include "game/frontend/info_manager.hpp"
 #include "game/frontend/se.hpp"
-#include "game/state/game_state.hpp"
-#include "game/state/globals.hpp"
+#include "game/state/game_context.hpp"
 
 namespace game::slot_links {
 
-void PostInfo(int32_t value) { ProcessState().info.Addnfo(value); }
+void PostInfo(GameContext& ctx, int32_t value) { ctx.state.info.Addnfo(value); }
 
-bool JackpotHoldsDraws() { return ProcessState().jackpot.isJackpot || ProcessState().jackpot.jackpotNum != 0; }
+bool JackpotHoldsDraws(const GameContext& ctx) {
+    return ctx.state.jackpot.isJackpot || ctx.state.jackpot.jackpotNum != 0;
+}
 
-void ResetContinueChance() { ProcessState().bingoChance.ResetContinueChance(); }
+void ResetContinueChance(GameContext& ctx) { ctx.state.bingoChance.ResetContinueChance(); }
 
-void PlaySE(int32_t id) {
-    if (Globals::se) Globals::se->PlaySE(id);
+void PlaySE(GameContext& ctx, int32_t id) {
+    if (ctx.se) ctx.se->PlaySE(id);
 }
 
 }  // namespace game::slot_links

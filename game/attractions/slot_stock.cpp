@@ -2,7 +2,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/renderers.hpp"
 #include "game/attractions/slot_manager.hpp"
-#include "game/state/event_log.hpp"
+#include "game/state/game_context.hpp"
 #include "game/state/facilities.hpp"
 
 namespace game {
@@ -13,7 +13,7 @@ eng::Task<> SlotManager::StockAnimation() {
     // The queue changes before the first wait, so a burst of hits in one step stocks them all.
     const StockChange change = AddStockEntry(stock);
     if (change.index < 0) co_return;
-    EventLog::Record("slot.stock").Int("index", change.index).Int("odds", change.value);
+    Ctx(*this).events.Record("slot.stock").Int("index", change.index).Int("odds", change.value);
 
     for (int k = STOCK_SIZE - 1; k >= change.index; --k) {
         ShowStockLamp(k, change.value);

@@ -7,14 +7,14 @@
 #include "engine/ui/ui_rect.hpp"
 #include "game/frontend/digit_system.hpp"
 #include "game/state/facilities.hpp"
-#include "game/state/game_state.hpp"
+#include "game/state/game_context.hpp"
 
 namespace game {
 
 void InfoManager::Start() { StartSequence(MainInfo()); }
 
 eng::Task<> InfoManager::MainInfo() {
-    std::deque<int32_t>& info = ProcessState().info.queue;
+    std::deque<int32_t>& info = Ctx(*this).state.info.queue;
     for (;;) {
         while (info.empty()) co_await eng::WaitSeconds(PAUSE_SECONDS);
         const int32_t value = info.front();

@@ -3,13 +3,13 @@
 #include "engine/engine.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/state/game_state.hpp"
+#include "game/state/game_context.hpp"
 
 namespace game {
 
 void SE::PlaySE(int32_t se) {
     sourcePitch_ = 1.0f;
-    sourceVolume_ = ProcessState().globals.seVolume;
+    sourceVolume_ = Ctx(*this).state.globals.seVolume;
     Play(se);
 }
 
@@ -26,21 +26,16 @@ void SE::Play(int32_t se) {
     device->PlayOneShot(audioClips[static_cast<size_t>(se)], sourceVolume_, sourcePitch_);
 }
 
-void SE::OnDestroy() { Globals::ForgetSe(this); }
+void SE::Awake() { Ctx(*this).se = this; }
 
-SE::~SE() { Globals::ForgetSe(this); }
+void SE::OnDestroy() {
+    GameContext& ctx = Ctx(*this);
+    if (ctx.se == this) ctx.se = nullptr;
+}
 
 SE* SE::FindIn(const eng::Scene& scene) {
     eng::GameObject* object = scene.Find(OBJECT_NAME);
     return object ? object->GetComponent<SE>() : nullptr;
-}
-
-void SE::InstallLocator(eng::Engine& engine) {
-    eng::Engine* host = &engine;
-    Globals::SetSeLocator([host]() -> SE* {
-        eng::Scene* scene = host->CurrentScene();
-        return scene ? FindIn(*scene) : nullptr;
-    });
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
-// The scene's sound-effect player. It lives on the scene object named "SE"; Globals::LoadStatic()
-// keeps it in Globals::se, and every effect of the game is asked for by id through it. Effects
+// The scene's sound-effect player. It lives on the scene object named "SE" and puts itself into
+// its scene's context (Ctx(*this).se) while it lives; every effect of the game is asked for by id
+// through it. Effects
 // overlap freely: each request starts its own voice on the engine's audio device.
 #include <cstdint>
 #include <vector>
@@ -40,14 +41,14 @@ public:
     static constexpr int32_t SE_SM_BALL = 20;
     static constexpr int SE_COUNT = 21;
 
-    // The object name Globals::LoadStatic() looks for.
+    // The name of the object that carries it.
     static constexpr const char* OBJECT_NAME = "SE";
 
     // Scene data: one clip per effect id, made on the engine's audio device. A missing entry (or
     // clip 0) plays nothing.
     std::vector<eng::audio::ClipId> audioClips;
 
-    // At normal pitch and the current seVolume of the state.
+    // At normal pitch and the current seVolume of the game state.
     void PlaySE(int32_t se);
     // At the given pitch, keeping the volume the last PlaySE(se) left on the effect voice.
     void PlaySE(int32_t se, float pitch);
@@ -56,13 +57,12 @@ public:
     float SourceVolume() const { return sourceVolume_; }
     float SourcePitch() const { return sourcePitch_; }
 
+    // Becomes the context's player; gives the place up when it goes.
+    void Awake() override;
     void OnDestroy() override;
-    ~SE() override;
 
     // The player on the scene's object named "SE", or null.
     static SE* FindIn(const eng::Scene& scene);
-    // Points Globals::LoadStatic() at the engine's current scene.
-    static void InstallLocator(eng::Engine& engine);
 
 private:
     void Play(int32_t se);

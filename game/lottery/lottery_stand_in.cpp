@@ -3,18 +3,18 @@
 #include "game/attractions/jackpot.hpp"
 #include "game/attractions/slot_manager.hpp"
 #include "game/state/event_log.hpp"
-#include "game/state/game_state.hpp"
+#include "game/state/game_context.hpp"
 
 namespace game {
 
 void LotteryStandIn::FixedUpdate() {
     // The main lottery's own rule for when a lottery may start.
-    if (ProcessState().slot.isSlot || ProcessState().jackpot.isJackpot) return;
-    const LOTTARY next = ProcessState().globals.GetLottary();
+    if (Ctx(*this).state.slot.isSlot || Ctx(*this).state.jackpot.isJackpot) return;
+    const LOTTARY next = Ctx(*this).state.globals.GetLottary();
     if (next == LOTTARY::NONE) return;
-    ProcessState().globals.DeleteLottary();
+    Ctx(*this).state.globals.DeleteLottary();
     ++skipped;
-    EventLog::Record("lottery.skipped").Int("kind", static_cast<int>(next));
+    Ctx(*this).events.Record("lottery.skipped").Int("kind", static_cast<int>(next));
 }
 
 }  // namespace game

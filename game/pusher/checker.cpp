@@ -7,7 +7,7 @@
 #include "engine/scene/rigid_body.hpp"
 #include "game/attractions/slot_manager.hpp"
 #include "game/frontend/se.hpp"
-#include "game/state/globals.hpp"
+#include "game/state/game_context.hpp"
 
 namespace game {
 
@@ -40,7 +40,7 @@ void Checker::OnTriggerEnter(eng::GameObject& other) {
 eng::Task<> Checker::CheckerColor() {
     // Hits during a flash still stock a draw; they just do not restart the flash.
     if (isChecker) co_return;
-    if (Globals::se) Globals::se->PlaySE(SE::SE_CHECKER);
+    if (SE* se = Ctx(*this).se) se->PlaySE(SE::SE_CHECKER);
     isChecker = true;
     startSprite->color = eng::vec4(0.4f, 0.4f, 0.4f, 1.0f);
     co_await eng::WaitSeconds(FLASH_SECONDS);

@@ -5,7 +5,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/state/event_log.hpp"
-#include "game/state/game_state.hpp"
+#include "game/state/game_context.hpp"
 
 namespace game {
 
@@ -24,7 +24,7 @@ const char* CoinSourceName(CoinSource source) {
 void CoinMarker::OnDestroy() {
     if (settled) return;
     settled = true;
-    if (CoinLedger* ledger = CoinLedger::Active()) ledger->NoteRemoved(*this);
+    if (CoinLedger* ledger = Ctx(*this).ledger) ledger->NoteRemoved(*this);
 }
 
 int64_t CoinLedger::Counts::Created() const {
@@ -47,17 +47,17 @@ void CoinLedger::NoteExit(eng::GameObject& coin, CoinExit exit, const std::strin
     const eng::vec3 p = coin.Position();
     if (exit == CoinExit::Win) {
         ++counts_.credited;
-        EventLog::Record("coin.credited").Num("x", p.x).Int("balance", ProcessState().globals.coin());
+        Ctx(*this).events.Record("coin.credited").Num("x", p.x).Int("balance", Ctx(*this).state.globals.coin());
     } else {
         ++(exit == CoinExit::Side ? counts_.lostSide : counts_.lostCatch);
-        EventLog::Record("coin.lost").Str("where", where).Num("x", p.x).Num("y", p.y).Num("z", p.z);
+        Ctx(*this).events.Record("coin.lost").Str("where", where).Num("x", p.x).Num("y", p.y).Num("z", p.z);
     }
 }
 
 void CoinLedger::NoteRemoved(CoinMarker& marker) {
     ++counts_.removed;
     const eng::vec3 p = marker.Object().Position();
-    EventLog::Record("coin.removed").Num("x", p.x).Num("y", p.y).Num("z", p.z);
+    Ctx(*this).events.Record("coin.removed").Num("x", p.x).Num("y", p.y).Num("z", p.z);
 }
 
 int64_t CoinLedger::CountOnTable(const eng::Scene& scene) {
@@ -87,16 +87,18 @@ std::string CoinLedger::Summary() const {
     return buf;
 }
 
-void CoinLedger::Awake() { active_ = this; }
+CoinLedger* CoinLedger::Of(const eng::Scene& scene) {
+    const GameContext* ctx = scene.Services().Find<GameContext>();
+    return ctx ? ctx->ledger : nullptr;
+}
+
+void CoinLedger::Awake() { Ctx(*this).ledger = this; }
 
 // The scene's teardown destroys coins too; those are not removals, so the ledger stops listening
 // first (it is created before any coin, and teardown notifies objects in creation order).
 void CoinLedger::OnDestroy() {
-    if (active_ == this) active_ = nullptr;
-}
-
-CoinLedger::~CoinLedger() {
-    if (active_ == this) active_ = nullptr;
+    GameContext& ctx = Ctx(*this);
+    if (ctx.ledger == this) ctx.ledger = nullptr;
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // Where every coin body of the pusher table came from and where it went. The table's economy is
 // only believable if no coin appears or vanishes unaccounted, so every coin carries a CoinMarker
 // and the scene keeps one CoinLedger: created = credited + lost + removed + on the table, always.
+// The ledger is the scene context's `ledger` while it lives.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -48,8 +49,8 @@ public:
         int64_t Expected() const { return Created() - Gone(); }
     };
 
-    // The ledger of the loaded pusher scene, or null.
-    static CoinLedger* Active() { return active_; }
+    // The ledger of `scene` (its context's), or null.
+    static CoinLedger* Of(const eng::Scene& scene);
 
     void NoteCreated(eng::GameObject& coin, CoinSource source);
     // An edge volume took the coin; `where` names the volume for the event log.
@@ -66,11 +67,9 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    ~CoinLedger() override;
 
 private:
     Counts counts_;
-    static inline CoinLedger* active_ = nullptr;
 };
 
 }  // namespace game

@@ -7,37 +7,38 @@
 #include "engine/scene/scene.hpp"
 #include "game/frontend/se.hpp"
 #include "game/pusher/coin_ledger.hpp"
-#include "game/state/event_log.hpp"
-#include "game/state/game_state.hpp"
+#include "game/state/game_context.hpp"
 
 namespace game {
 
 namespace {
 
-void PlaySound(int32_t id) {
-    if (Globals::se) Globals::se->PlaySE(id);
+void PlaySound(const GameContext& ctx, int32_t id) {
+    if (ctx.se) ctx.se->PlaySE(id);
 }
 
 }  // namespace
 
 void DeleteWall::OnTriggerEnter(eng::GameObject& other) {
+    GameContext& ctx = Ctx(*this);
+    Globals& globals = ctx.state.globals;
     if (other.Tag() == Globals::TAG_COIN) {
         if (isWinWall) {
-            PlaySound(SE::SE_WIN_HOLE);
-            ProcessState().globals.setCoin(ProcessState().globals.coin() + 1);
+            PlaySound(ctx, SE::SE_WIN_HOLE);
+            globals.setCoin(globals.coin() + 1);
         }
-        if (CoinLedger* ledger = CoinLedger::Active()) {
+        if (CoinLedger* ledger = ctx.ledger) {
             const CoinExit exit = isWinWall ? CoinExit::Win : isCatch ? CoinExit::Catch : CoinExit::Side;
             ledger->NoteExit(other, exit, where);
         }
         GetScene().Destroy(other);
     } else if (other.Tag() == Globals::TAG_FIELD_BALL) {
-        PlaySound(SE::SE_FALL_BALL);
-        ProcessState().globals.setFieldBall(ProcessState().globals.fieldBall() - 1);
-        ProcessState().globals.AddLottary(LOTTARY::BINGO_CHANCE);
+        PlaySound(ctx, SE::SE_FALL_BALL);
+        globals.setFieldBall(globals.fieldBall() - 1);
+        globals.AddLottary(LOTTARY::BINGO_CHANCE);
         const eng::vec3 p = other.Position();
-        EventLog::Record("ball.fell").Str("where", where).Num("x", p.x);
-        EventLog::Record("lottery.queued").Str("kind", "BINGO_CHANCE");
+        ctx.events.Record("ball.fell").Str("where", where).Num("x", p.x);
+        ctx.events.Record("lottery.queued").Str("kind", "BINGO_CHANCE");
         GetScene().Destroy(other);
     }
 }
@@ -58,7 +59,7 @@ void StrayCatcher::FixedUpdate() {
     // Handled after the scan: the wall destroys what it takes, which changes the body list.
     for (eng::GameObject* o : strays) {
         const eng::vec3 p = o->Position();
-        EventLog::Record("body.escaped").Str("tag", o->Tag()).Num("x", p.x).Num("y", p.y).Num("z", p.z);
+        Ctx(*this).events.Record("body.escaped").Str("tag", o->Tag()).Num("x", p.x).Num("y", p.y).Num("z", p.z);
         wall->OnTriggerEnter(*o);
     }
 }

@@ -2,13 +2,15 @@
 // The pusher scene's coin tap and coin hopper. Holding the drop area drops one coin every 0.25 s
 // where the finger is; the win box pays out what the game owes (coins in Globals.win, field balls
 // in Globals.ballBuf) and rises while it has something to pay. It also owns the coin factory
-// through which every coin body of the table is made.
+// through which every coin body of the table is made, and lends it to the scene's context.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/math.hpp"
 #include "engine/scene/component.hpp"
+#include "game/pusher/coin_factory.hpp"
 #include "game/pusher/coin_ledger.hpp"
 
 namespace eng {
@@ -39,9 +41,6 @@ public:
     eng::SequenceHandle inputCoinCoroutine;  // the running coin drop, while the area is held
     bool isOpen = false;                     // the win box is up or rising
     int32_t patternCounter = 0;              // payout coins made since the scene started
-
-    // The coin factory's template (the pusher scene's coin input puts its own here).
-    static inline eng::GameObject* coinPrefabStatic = nullptr;
 
     // --- Fixed numbers of the table -----------------------------------------------------------
     static constexpr float GRAVITY_Y = -20.0f;
@@ -78,13 +77,10 @@ public:
     int32_t PayOutCoinPattern(int32_t coinType);
 
     // --- Coin factory -------------------------------------------------------------------------
-    static eng::vec4 GetCoinColor(int32_t coinType);
-    // A coin with the template's rotation. The ledger counts coins in the "PayoutCoin" layer as
-    // payout and the others as dropped, which is what this form is used for.
+    static eng::vec4 GetCoinColor(int32_t coinType) { return CoinFactory::GetCoinColor(coinType); }
+    // A coin with the template's rotation, through this component's factory; null without a
+    // template.
     eng::GameObject* CreateCoin(int32_t coinType, eng::vec3 pos, eng::vec3 velocity, const std::string& layer);
-    // A coin turned by Euler angles (degrees), for the jackpot rain and the restored table.
-    static eng::GameObject* CreateCoin(int32_t coinType, eng::vec3 pos, eng::vec3 velocity, eng::vec3 angle,
-                                       const std::string& layer, CoinSource source = CoinSource::Restore);
 
     void Awake() override;
     void Start() override;
@@ -92,9 +88,18 @@ public:
     void OnDestroy() override;
 
 private:
-    static eng::GameObject* MakeCoin(int32_t coinType, eng::vec3 pos, const eng::quat* rotation,
-                                     eng::vec3 velocity, const std::string& layer, CoinSource source);
+    // Makes the factory for the current template and lends it to the context.
+    void LendFactory();
     void PlaySound(int32_t id) const;
+
+    // A copy of the component copies settings only, so it starts without a factory of its own.
+    struct FactorySlot {
+        FactorySlot() = default;
+        FactorySlot(const FactorySlot&) {}
+        FactorySlot& operator=(const FactorySlot&) { return *this; }
+        std::unique_ptr<CoinFactory> factory;
+    };
+    FactorySlot own_;
 };
 
 }  // namespace game

@@ -4,7 +4,7 @@
 
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/rigid_body.hpp"
-#include "game/state/game_state.hpp"
+#include "game/state/game_context.hpp"
 
 namespace game {
 
@@ -16,7 +16,7 @@ float Pusher::StrokeZ(float center, float phase) {
 void Pusher::Start() { center = Object().Position().z; }
 
 void Pusher::FixedUpdate() {
-    PusherState& stroke = ProcessState().pusher;
+    PusherState& stroke = Ctx(*this).state.pusher;
     if (stroke.canPusher) {
         stroke.angle += ANGLE_STEP;
         // One stroke is two half-turns; keeping the phase in [0, 2) keeps its float precision, so

@@ -11,8 +11,7 @@
 #include "game/scenes/autoplay_finger.hpp"
 #include "game/scenes/main_game_scene.hpp"
 #include "game/scenes/scene_registry.hpp"
-#include "game/state/event_log.hpp"
-#include "game/state/game_state.hpp"
+#include "game/state/game_session.hpp"
 
 namespace game {
 
@@ -20,17 +19,20 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
     eng::EngineConfig config;
     config.seed = options.seed;
     config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };
+    // Declared before the engine, so the state and the log outlive its scenes.
+    GameSession session;
     eng::Engine engine(config);
 
-    if (!options.eventsPath.empty() && !EventLog::OpenFile(options.eventsPath))
+    if (!options.eventsPath.empty() && !session.events.OpenFile(options.eventsPath))
         std::fprintf(stderr, "coin-carnival: cannot write events to %s\n", options.eventsPath.c_str());
-    EventLog::AttachClock(&engine.GetClock());
+    session.events.AttachClock(&engine.GetClock());
 
-    RegisterScenes(engine);
+    RegisterScenes(engine, session);
     MainGameOptions scene;
     scene.initialCoins = options.initialCoins;
     scene.autoplay = options.autoplay;
-    engine.RegisterScene(MAIN_GAME_SCENE, [scene](eng::Scene& s) { BuildMainGameScene(s, scene); });
+    GameSession* shared = &session;
+    engine.RegisterScene(MAIN_GAME_SCENE, [shared, scene](eng::Scene& s) { BuildMainGameScene(s, *shared, scene); });
     engine.LoadScene(MAIN_GAME_SCENE);
 
     AutoplayFinger finger(static_cast<unsigned>(options.seed));
@@ -58,23 +60,24 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
         result.meanStepMs = sum / static_cast<double>(stepMs.size());
         result.worstStepMs = *std::max_element(stepMs.begin(), stepMs.end());
     }
-    result.balance = ProcessState().globals.coin();
+    const Globals& globals = session.state.globals;
+    result.balance = globals.coin();
     std::fprintf(out, "coin-carnival headless: %.1f s of game time, %llu physics steps, seed %llu%s\n",
                  engine.GetClock().GameTime(), static_cast<unsigned long long>(result.steps),
                  static_cast<unsigned long long>(options.seed), options.autoplay ? ", autoplay" : "");
-    if (CoinLedger* ledger = CoinLedger::Active()) {
+    if (CoinLedger* ledger = CoinLedger::Of(*engine.CurrentScene())) {
         std::fprintf(out, "%s\n", ledger->Summary().c_str());
         result.balanced = ledger->Balances();
         result.coinsOnTable = CoinLedger::CountOnTable(ledger->GetScene());
     }
-    std::fprintf(out, "balance %d, owed %d, field balls %d, lotteries waiting %zu\n", ProcessState().globals.coin(),
-                 ProcessState().globals.GetTotalWin(), ProcessState().globals.fieldBall(), ProcessState().globals.GetLottaryAll().size());
+    std::fprintf(out, "balance %d, owed %d, field balls %d, lotteries waiting %zu\n", globals.coin(),
+                 globals.GetTotalWin(), globals.fieldBall(), globals.GetLottaryAll().size());
     std::fprintf(out, "physics step (game logic included): mean %.3f ms, worst %.3f ms\n", result.meanStepMs,
                  result.worstStepMs);
 
     engine.Quit();
-    EventLog::AttachClock(nullptr);
-    EventLog::Close();
+    session.events.AttachClock(nullptr);
+    session.events.Close();
     return result;
 }
 

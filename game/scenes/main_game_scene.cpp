@@ -10,6 +10,7 @@
 #include "game/scenes/scene_audio.hpp"
 #include "game/scenes/scene_prewarm.hpp"
 #include "game/scenes/slot_machine_objects.hpp"
+#include "game/state/game_context.hpp"
 
 namespace game {
 
@@ -53,7 +54,8 @@ void BuildBackgroundWarmUp(Scene& scene, bool sounds) {
 
 }  // namespace
 
-void BuildMainGameScene(Scene& scene, const MainGameOptions& options) {
+void BuildMainGameScene(Scene& scene, GameSession& session, const MainGameOptions& options) {
+    InstallGameContext(scene, session);
     scenes::PrewarmSceneAssets(scene.GetEngine(), MadeUpFront(options.synthesizeSounds));
     // The ledger first: it must hear about every coin, and stop listening first at teardown.
     scene.CreateObject(CoinLedger::OBJECT_NAME).AddComponent<CoinLedger>();

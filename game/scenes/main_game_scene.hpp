@@ -8,6 +8,8 @@ class Scene;
 
 namespace game {
 
+struct GameSession;
+
 inline constexpr const char* MAIN_GAME_SCENE = "MainGame";
 
 struct MainGameOptions {
@@ -17,6 +19,7 @@ struct MainGameOptions {
     bool autoplay = false;           // unattended runs: the slot picks its own bonus panel
 };
 
-void BuildMainGameScene(eng::Scene& scene, const MainGameOptions& options = {});
+// The scene's components share `session` (through the context the builder puts into the scene).
+void BuildMainGameScene(eng::Scene& scene, GameSession& session, const MainGameOptions& options = {});
 
 }  // namespace game

@@ -8,6 +8,8 @@ namespace game::scenes {
 
 namespace {
 
+// The one process-wide object the game keeps on purpose: a cache of pictures made from code, the same
+// for every engine, session and scene of the process (see CatalogShelf). It holds no game state.
 CatalogShelf<assets::ImageCatalog>& Shelf() {
     static CatalogShelf<assets::ImageCatalog> shelf;
     return shelf;

@@ -16,6 +16,8 @@ namespace game::scenes {
 
 namespace {
 
+// The one process-wide object the game keeps on purpose: a cache of samples made from code, the same
+// for every engine, session and scene of the process (see CatalogShelf). It holds no game state.
 CatalogShelf<assets::SoundCatalog>& Shelf() {
     static CatalogShelf<assets::SoundCatalog> shelf;
     return shelf;

@@ -1,7 +1,6 @@
 #include "game/scenes/scene_registry.hpp"
 
 #include "engine/engine.hpp"
-#include "game/frontend/se.hpp"
 #include "game/pusher/input_coins.hpp"
 #include "game/scenes/main_game_scene.hpp"
 #include "game/state/globals.hpp"
@@ -20,10 +19,10 @@ void DefineGamePhysics(eng::Engine& engine) {
     engine.SetGravity(eng::vec3(0.0f, InputCoins::GRAVITY_Y, 0.0f));
 }
 
-void RegisterScenes(eng::Engine& engine) {
+void RegisterScenes(eng::Engine& engine, GameSession& session) {
     DefineGamePhysics(engine);
-    SE::InstallLocator(engine);
-    engine.RegisterScene(MAIN_GAME_SCENE, [](eng::Scene& scene) { BuildMainGameScene(scene); });
+    GameSession* shared = &session;
+    engine.RegisterScene(MAIN_GAME_SCENE, [shared](eng::Scene& scene) { BuildMainGameScene(scene, *shared); });
 }
 
 }  // namespace game

@@ -6,6 +6,8 @@ class Engine;
 
 namespace game {
 
+struct GameSession;
+
 // Physics layer names beyond "Default".
 inline constexpr const char* LAYER_FIELD_BALL = "FieldBall";
 // A pane above the back wall that stops thrown coins; payout coins and field balls pass.
@@ -14,7 +16,8 @@ inline constexpr const char* LAYER_THROW_GUARD = "ThrowGuard";
 // Names the game's physics layers, sets which of them touch, and sets the table's gravity.
 void DefineGamePhysics(eng::Engine& engine);
 
-// DefineGamePhysics, the scene descriptions, and the sound-effect locator.
-void RegisterScenes(eng::Engine& engine);
+// DefineGamePhysics and the scene descriptions, whose scenes share `session`; it must outlive
+// every scene of the engine.
+void RegisterScenes(eng::Engine& engine, GameSession& session);
 
 }  // namespace game

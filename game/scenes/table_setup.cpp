@@ -1,9 +1,9 @@
 #include "game/scenes/table_setup.hpp"
 
 #include "engine/core/random.hpp"
-#include "game/pusher/input_coins.hpp"
+#include "game/pusher/coin_factory.hpp"
 #include "game/scenes/table_layout.hpp"
-#include "game/state/globals.hpp"
+#include "game/state/game_context.hpp"
 #include "game/state/save_restore.hpp"
 
 namespace game {
@@ -52,20 +52,22 @@ std::vector<TableSetup::CoinPlace> TableSetup::InitialPlaces(int count) {
 
 void TableSetup::Start() {
     eng::Random& rng = Rng();
+    const CoinFactory* coins = Ctx(*this).coins;
     for (CoinPlace place : InitialPlaces(initialCoins)) {
         // A little disorder, so the heap does not move as one crystal.
         place.position.x += rng.Range(-0.012f, 0.012f);
         place.position.z += rng.Range(-0.012f, 0.012f);
         place.eulerDegrees = eng::vec3(rng.Range(-2.0f, 2.0f), rng.Range(0.0f, 360.0f), rng.Range(-2.0f, 2.0f));
-        InputCoins::CreateCoin(Globals::COIN_1_SILVER, place.position, eng::vec3(0.0f), place.eulerDegrees,
-                               Globals::LAYER_DEFAULT, CoinSource::Initial);
+        if (coins)
+            coins->Create(Globals::COIN_1_SILVER, place.position, eng::vec3(0.0f), place.eulerDegrees,
+                          Globals::LAYER_DEFAULT, CoinSource::Initial);
     }
     if (grantStarterPayout) StartSequence(GrantStarterPayout());
 }
 
 eng::Task<> TableSetup::GrantStarterPayout() {
     co_await eng::NextFrame();
-    save::BeginLoad();
+    save::BeginLoad(Ctx(*this).state);
 }
 
 }  // namespace game

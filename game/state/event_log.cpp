@@ -2,29 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <memory>
 
 #include "engine/core/clock.hpp"
 
 namespace game {
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* f) const {
-        if (f) std::fclose(f);
-    }
-};
-
-std::unique_ptr<std::FILE, FileCloser>& File() {
-    static std::unique_ptr<std::FILE, FileCloser> file;
-    return file;
-}
-
-EventLog::Sink& SinkSlot() {
-    static EventLog::Sink sink;
-    return sink;
-}
 
 void AppendEscaped(std::string& out, std::string_view s) {
     out += '"';
@@ -61,9 +44,9 @@ void AppendNumber(std::string& out, double v) {
 }  // namespace
 
 EventLine::~EventLine() {
-    if (!active_) return;
+    if (!log_) return;
     text_ += '}';
-    EventLog::Emit(text_);
+    log_->Emit(text_);
 }
 
 void EventLine::Key(std::string_view key) {
@@ -73,28 +56,28 @@ void EventLine::Key(std::string_view key) {
 }
 
 EventLine& EventLine::Int(std::string_view key, int64_t value) {
-    if (!active_) return *this;
+    if (!log_) return *this;
     Key(key);
     text_ += std::to_string(value);
     return *this;
 }
 
 EventLine& EventLine::Num(std::string_view key, double value) {
-    if (!active_) return *this;
+    if (!log_) return *this;
     Key(key);
     AppendNumber(text_, value);
     return *this;
 }
 
 EventLine& EventLine::Str(std::string_view key, std::string_view value) {
-    if (!active_) return *this;
+    if (!log_) return *this;
     Key(key);
     AppendEscaped(text_, value);
     return *this;
 }
 
 EventLine& EventLine::Bool(std::string_view key, bool value) {
-    if (!active_) return *this;
+    if (!log_) return *this;
     Key(key);
     text_ += value ? "true" : "false";
     return *this;
@@ -104,20 +87,20 @@ bool EventLog::OpenFile(const std::string& path) {
     Close();
     std::FILE* f = std::fopen(path.c_str(), "w");
     if (!f) return false;
-    File().reset(f);
+    file_.reset(f);
     open_ = true;
     return true;
 }
 
 void EventLog::OpenSink(Sink sink) {
     Close();
-    SinkSlot() = std::move(sink);
-    open_ = static_cast<bool>(SinkSlot());
+    sink_ = std::move(sink);
+    open_ = static_cast<bool>(sink_);
 }
 
 void EventLog::Close() {
-    File().reset();
-    SinkSlot() = nullptr;
+    file_.reset();
+    sink_ = nullptr;
     open_ = false;
 }
 
@@ -128,15 +111,15 @@ EventLine EventLog::Begin(std::string_view type) {
     AppendNumber(text, clock_ ? clock_->GameTime() : 0.0);
     text += ",\"type\":";
     AppendEscaped(text, type);
-    return EventLine(std::move(text));
+    return EventLine(*this, std::move(text));
 }
 
 void EventLog::Emit(const std::string& line) {
-    if (auto& f = File()) {
-        std::fputs(line.c_str(), f.get());
-        std::fputc('\n', f.get());
+    if (file_) {
+        std::fputs(line.c_str(), file_.get());
+        std::fputc('\n', file_.get());
     }
-    if (auto& sink = SinkSlot()) sink(line);
+    if (sink_) sink_(line);
 }
 
 }  // namespace game

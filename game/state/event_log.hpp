@@ -1,14 +1,17 @@
 #pragma once
 // Machine-readable record of what happened in a run: one JSON object per line, each with the
 // physics step, the game time and a type, plus fields of its own. Balance studies and tests read
-// it; when nobody opened it, recording an event costs one branch.
+// it; when nobody opened it, recording an event costs one branch. The run's session owns the one
+// log; components reach it through their scene's context.
 //
-//   EventLog::Record("coin.lost").Str("where", "left");
-//   EventLog::Record("jackpot.start").Int("amount", 500);
+//   Ctx(*this).events.Record("coin.lost").Str("where", "left");
+//   Ctx(*this).events.Record("jackpot.start").Int("amount", 500);
 //
 // The line is written when the returned EventLine goes out of scope.
 #include <cstdint>
+#include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,12 +21,14 @@ struct Clock;
 
 namespace game {
 
+class EventLog;
+
 class EventLine {
 public:
     EventLine() = default;  // inactive: every call is a no-op
     EventLine(const EventLine&) = delete;
     EventLine& operator=(const EventLine&) = delete;
-    EventLine(EventLine&& o) noexcept : active_(o.active_), text_(std::move(o.text_)) { o.active_ = false; }
+    EventLine(EventLine&& o) noexcept : log_(o.log_), text_(std::move(o.text_)) { o.log_ = nullptr; }
     ~EventLine();
 
     EventLine& Int(std::string_view key, int64_t value);
@@ -33,40 +38,50 @@ public:
 
 private:
     friend class EventLog;
-    explicit EventLine(std::string text) : active_(true), text_(std::move(text)) {}
+    EventLine(EventLog& log, std::string text) : log_(&log), text_(std::move(text)) {}
     void Key(std::string_view key);
 
-    bool active_ = false;
+    EventLog* log_ = nullptr;  // null: inactive
     std::string text_;
 };
 
 class EventLog {
 public:
-    EventLog() = delete;
     using Sink = std::function<void(const std::string& line)>;
 
+    EventLog() = default;
+    EventLog(const EventLog&) = delete;
+    EventLog& operator=(const EventLog&) = delete;
+
     // Appends lines to a file (created anew); false when it cannot be opened.
-    static bool OpenFile(const std::string& path);
+    bool OpenFile(const std::string& path);
     // Hands every line to `sink` (tests keep them in memory).
-    static void OpenSink(Sink sink);
-    static void Close();
-    static bool IsOpen() { return open_; }
+    void OpenSink(Sink sink);
+    void Close();
+    bool IsOpen() const { return open_; }
 
     // Where "step" and "time" come from; without a clock both are 0.
-    static void AttachClock(const eng::Clock* clock) { clock_ = clock; }
+    void AttachClock(const eng::Clock* clock) { clock_ = clock; }
 
-    static EventLine Record(std::string_view type) {
+    EventLine Record(std::string_view type) {
         if (!open_) return EventLine();
         return Begin(type);
     }
 
 private:
     friend class EventLine;
-    static EventLine Begin(std::string_view type);
-    static void Emit(const std::string& line);
+    struct FileCloser {
+        void operator()(std::FILE* f) const {
+            if (f) std::fclose(f);
+        }
+    };
+    EventLine Begin(std::string_view type);
+    void Emit(const std::string& line);
 
-    static inline bool open_ = false;
-    static inline const eng::Clock* clock_ = nullptr;
+    bool open_ = false;
+    const eng::Clock* clock_ = nullptr;
+    std::unique_ptr<std::FILE, FileCloser> file_;
+    Sink sink_;
 };
 
 }  // namespace game

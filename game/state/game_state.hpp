@@ -56,7 +56,4 @@ struct GameState {
     SaveHistory saves;
 };
 
-// The run's state until every component reaches it through its scene. Transitional.
-GameState& ProcessState();
-
 }  // namespace game

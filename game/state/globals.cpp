@@ -1,7 +1,7 @@
 #include "game/state/globals.hpp"
 
+#include <cstddef>
 #include <limits>
-#include <utility>
 
 namespace game {
 namespace {
@@ -15,13 +15,6 @@ int32_t SaturateToInt32(int64_t value) {
 }
 
 }  // namespace
-
-// Built on first use, so a component constructed during static initialisation elsewhere can
-// never see it unconstructed.
-Globals::SeLocator& Globals::Locator() {
-    static SeLocator locator;
-    return locator;
-}
 
 void Globals::SetWin(int32_t type, int32_t value) {
     if (IsCoinType(type)) win[static_cast<size_t>(type)] = value;
@@ -54,22 +47,6 @@ void Globals::DeleteLottary() {
     if (lottaryBuf_.empty()) return;
     lottaryBuf_.pop_front();
     canLottaryBufUpdate = true;
-}
-
-void Globals::SetSeLocator(SeLocator locator) { Locator() = std::move(locator); }
-
-void Globals::LoadStatic() {
-    const SeLocator& locator = Locator();
-    se = locator ? locator() : nullptr;
-}
-
-void Globals::ForgetSe(const SE* player) {
-    if (se == player) se = nullptr;
-}
-
-void Globals::ResetSeForTests() {
-    se = nullptr;
-    Locator() = nullptr;
 }
 
 }  // namespace game

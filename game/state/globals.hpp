@@ -12,11 +12,8 @@
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <functional>
 
 namespace game {
-
-class SE;  // the scene's sound-effect player (frontend)
 
 // Kinds of lottery that can wait in the queue.
 enum class LOTTARY : int32_t {
@@ -30,8 +27,6 @@ class Globals {
 public:
 
     using LotteryQueue = std::deque<LOTTARY>;
-    // Finds the current scene's sound-effect player; installed by the scene layer.
-    using SeLocator = std::function<SE*()>;
 
     // Tags and physics layers.
     static constexpr const char* TAG_COIN = "Coin";
@@ -68,8 +63,6 @@ public:
     int32_t bet = 1;
     int32_t goalBonus = 0;
     bool canLottaryBufUpdate = false;  // the queue display polls and clears it
-    // Valid only while its scene is loaded; see LoadStatic and ForgetSe.
-    static inline SE* se = nullptr;
 
     // --- Properties ---------------------------------------------------------------------------
     int32_t coin() const { return _coin; }
@@ -101,16 +94,6 @@ public:
     // Removes the head. On an empty queue it does nothing and leaves the update flag alone.
     void DeleteLottary();
 
-    // --- Sound-effect player ------------------------------------------------------------------
-    static void SetSeLocator(SeLocator locator);
-    // Stores the player the locator finds in the current scene (nullptr when there is none).
-    static void LoadStatic();
-    // Called by a player that is going away, so `se` never dangles across a scene change.
-    static void ForgetSe(const SE* player);
-
-    // No player and no locator, as in a fresh process. For tests.
-    static void ResetSeForTests();
-
 private:
     int32_t _coin = 0;
     int32_t _slotMode = SLOT_MODE_NORMAL;
@@ -118,8 +101,6 @@ private:
     int32_t _ballBuf = 0;
     int32_t _fieldBall = 0;
     LotteryQueue lottaryBuf_;
-
-    static SeLocator& Locator();
 };
 
 }  // namespace game

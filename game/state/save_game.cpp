@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
+#include "game/state/game_state.hpp"
 
 namespace game::save {
 namespace {
@@ -45,23 +46,23 @@ void RestoreField(const SaveStorage& storage, const PusherTableHooks& hooks) {
     if (!read.ok()) LogFailure(FIELD_FILE, read.error);
 }
 
-void RestoreMain(const SaveStorage& storage, bool isField, const PusherTableHooks& hooks,
+void RestoreMain(GameState& state, const SaveStorage& storage, bool isField, const PusherTableHooks& hooks,
                  const LoadPass& pass) {
     const auto bytes = ReadOrLog(storage, MAIN_FILE);
     if (!bytes) return;
     const MainRead read = DecodeMain(*bytes);
-    ApplyMainData(read, pass);
+    ApplyMainData(state, read, pass);
     if (isField && hooks.restoreCard) {
         if (auto card = CardToRestore(read)) hooks.restoreCard(*card);
     }
     if (!read.ok()) LogFailure(MAIN_FILE, read.error);
 }
 
-bool RestoreSub(const SaveStorage& storage) {
+bool RestoreSub(GameState& state, const SaveStorage& storage) {
     const auto bytes = ReadOrLog(storage, COIN_FILE);
     if (!bytes) return false;
     const SubRead read = DecodeSub(*bytes);
-    ApplySubData(read);
+    ApplySubData(state, read);
     if (!read.ok()) LogFailure(COIN_FILE, read.error);
     return true;
 }
@@ -74,31 +75,31 @@ bool WriteOrLog(const SaveStorage& storage, std::string_view fileName, const std
 
 }  // namespace
 
-void LoadAll(const SaveStorage& storage, bool isField, const PusherTableHooks& hooks) {
-    const LoadPass pass = BeginLoad();
+void LoadAll(GameState& state, const SaveStorage& storage, bool isField, const PusherTableHooks& hooks) {
+    const LoadPass pass = BeginLoad(state);
     if (isField && hooks.dealFreshCard) hooks.dealFreshCard();
     if (isField) RestoreField(storage, hooks);
-    RestoreMain(storage, isField, hooks, pass);
-    RestoreSub(storage);
+    RestoreMain(state, storage, isField, hooks, pass);
+    RestoreSub(state, storage);
 }
 
-bool LoadCoin(const SaveStorage& storage) {
+bool LoadCoin(GameState& state, const SaveStorage& storage) {
     if (!storage.Exists(COIN_FILE)) return false;
-    RestoreSub(storage);
+    RestoreSub(state, storage);
     return true;
 }
 
-bool SaveAll(const SaveStorage& storage, const FieldData& table,
+bool SaveAll(const GameState& state, const SaveStorage& storage, const FieldData& table,
              const std::array<BingoCellData, BINGO_CELL_COUNT>& cells) {
     // Each file is attempted even when an earlier one failed.
     const bool field = WriteOrLog(storage, FIELD_FILE, EncodeField(table));
-    const bool main = WriteOrLog(storage, MAIN_FILE, EncodeMain(CaptureMainData(cells)));
-    const bool sub = SaveCoin(storage);
+    const bool main = WriteOrLog(storage, MAIN_FILE, EncodeMain(CaptureMainData(state, cells)));
+    const bool sub = SaveCoin(state, storage);
     return field && main && sub;
 }
 
-bool SaveCoin(const SaveStorage& storage) {
-    return WriteOrLog(storage, COIN_FILE, EncodeSub(CaptureSubData()));
+bool SaveCoin(const GameState& state, const SaveStorage& storage) {
+    return WriteOrLog(storage, COIN_FILE, EncodeSub(CaptureSubData(state)));
 }
 
 }  // namespace game::save

@@ -1,5 +1,6 @@
 #pragma once
-// Loading and saving the three files as whole operations, for the scene's save component to call.
+// Loading and saving the three files as whole operations, for the scene's save component to call,
+// from and into the run's GameState.
 // The scene supplies what only it can do (recreate coins, deal and redraw the bingo card, set the
 // pusher's phase) as hooks; everything else happens here. Failures are written to the diagnostic
 // log as "SaveData Error!:<description>" and never stop the rest of the load or save.
@@ -23,15 +24,15 @@ struct PusherTableHooks {
 // A whole load, to be run one frame after the scene starts. Each file is read on its own: a
 // missing file is skipped, a damaged one applies what it still holds and logs the error, and in
 // both cases the load goes on with the next file.
-void LoadAll(const SaveStorage& storage, bool isField, const PusherTableHooks& hooks);
+void LoadAll(GameState& state, const SaveStorage& storage, bool isField, const PusherTableHooks& hooks);
 // Reads only SubData.dat. Returns false when it does not exist; the caller then runs LoadAll(false).
-bool LoadCoin(const SaveStorage& storage);
+bool LoadCoin(GameState& state, const SaveStorage& storage);
 
 // Writes Field.dat, MainData.dat and SubData.dat in that order. After it returns, the caller
 // takes off the table every coin for which IsRemovedAfterSave holds. Returns true when all
 // three files were written.
-bool SaveAll(const SaveStorage& storage, const FieldData& table,
+bool SaveAll(const GameState& state, const SaveStorage& storage, const FieldData& table,
              const std::array<BingoCellData, BINGO_CELL_COUNT>& cells);
-bool SaveCoin(const SaveStorage& storage);
+bool SaveCoin(const GameState& state, const SaveStorage& storage);
 
 }  // namespace game::save

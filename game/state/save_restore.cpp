@@ -40,42 +40,42 @@ bool IsRemovedAfterSave(const glm::vec3& position) {
     return position.z <= table::RESTORE_BACK_Z && position.y >= table::SAVE_REMOVE_Y;
 }
 
-MainData CaptureMainData(const std::array<BingoCellData, BINGO_CELL_COUNT>& cells) {
+MainData CaptureMainData(const GameState& state, const std::array<BingoCellData, BINGO_CELL_COUNT>& cells) {
     MainData d;
-    d.coin = ProcessState().globals.coin();
-    d.win = ProcessState().globals.win;
+    d.coin = state.globals.coin();
+    d.win = state.globals.win;
     d.cells = cells;
-    d.goalBonus = ProcessState().globals.goalBonus;
-    d.fieldBall = ProcessState().globals.fieldBall();
-    d.continueChancePocket = ProcessState().bingoChance.continueChancePocket;
-    d.slotMode = SavedSlotMode(ProcessState().globals.slotMode(), ProcessState().globals.canWinCoin);
-    d.bgmVolume = ProcessState().globals.bgmVolume;
-    d.seVolume = ProcessState().globals.seVolume;
-    d.forceSeven = ProcessState().globals.forceSeven;
-    d.godHands = ProcessState().globals.godHands;
+    d.goalBonus = state.globals.goalBonus;
+    d.fieldBall = state.globals.fieldBall();
+    d.continueChancePocket = state.bingoChance.continueChancePocket;
+    d.slotMode = SavedSlotMode(state.globals.slotMode(), state.globals.canWinCoin);
+    d.bgmVolume = state.globals.bgmVolume;
+    d.seVolume = state.globals.seVolume;
+    d.forceSeven = state.globals.forceSeven;
+    d.godHands = state.globals.godHands;
     return d;
 }
 
-SubData CaptureSubData() {
+SubData CaptureSubData(const GameState& state) {
     SubData d;
-    d.coin = ProcessState().globals.coin();
-    d.isUnlockGame = ProcessState().globals.isUnlockGame;
+    d.coin = state.globals.coin();
+    d.isUnlockGame = state.globals.isUnlockGame;
     return d;
 }
 
-void RefillEmptyBalance() {
-    if (ProcessState().globals.coin() <= 0) ProcessState().globals.setCoin(REFILL_COIN);
+void RefillEmptyBalance(GameState& state) {
+    if (state.globals.coin() <= 0) state.globals.setCoin(REFILL_COIN);
 }
 
-LoadPass BeginLoad() {
+LoadPass BeginLoad(GameState& state) {
     LoadPass pass;
-    SaveHistory& history = ProcessState().saves;
+    SaveHistory& history = state.saves;
     pass.firstOfProcess = !history.anyLoadDone;
     history.anyLoadDone = true;
     // Replaced by the saved value when MainData.dat holds one, so only a first start keeps it.
-    if (pass.firstOfProcess) ProcessState().globals.AddWin(Globals::COIN_1_SILVER, STARTER_WIN);
-    ProcessState().globals.setBallBuf(1);
-    ProcessState().globals.canWinCoin = true;
+    if (pass.firstOfProcess) state.globals.AddWin(Globals::COIN_1_SILVER, STARTER_WIN);
+    state.globals.setBallBuf(1);
+    state.globals.canWinCoin = true;
     return pass;
 }
 
@@ -125,39 +125,39 @@ std::optional<CardRestore> CardToRestore(const MainRead& read) {
     return card;
 }
 
-void ApplyMainData(const MainRead& read, const LoadPass& pass) {
+void ApplyMainData(GameState& state, const MainRead& read, const LoadPass& pass) {
     const MainData& d = read.data;
-    if (read.Has(main_layout::kCoin)) ProcessState().globals.setCoin(d.coin);
+    if (read.Has(main_layout::kCoin)) state.globals.setCoin(d.coin);
     for (int i = 0; i < WIN_COUNT; ++i) {
-        if (read.Has(main_layout::Win(i))) ProcessState().globals.SetWin(i, d.win[static_cast<size_t>(i)]);
+        if (read.Has(main_layout::Win(i))) state.globals.SetWin(i, d.win[static_cast<size_t>(i)]);
     }
     // A count of 8 or more is fine (the goal bonus clamps it before the next lamp); a negative
     // one would address a lamp before the first.
-    if (read.Has(main_layout::kGoalBonus)) ProcessState().globals.goalBonus = d.goalBonus < 0 ? 0 : d.goalBonus;
+    if (read.Has(main_layout::kGoalBonus)) state.globals.goalBonus = d.goalBonus < 0 ? 0 : d.goalBonus;
     // The wheel's prize pockets step up together, so half an old wheel and half a saved one
     // would not be a wheel the game can produce: all eight or none.
     if (read.Has(main_layout::kWheel) && BingoChanceState::IsValidWheel(d.continueChancePocket)) {
-        ProcessState().bingoChance.continueChancePocket = d.continueChancePocket;
+        state.bingoChance.continueChancePocket = d.continueChancePocket;
     }
     if (read.Has(main_layout::kSlotMode) && d.slotMode >= Globals::SLOT_MODE_NORMAL &&
         d.slotMode <= Globals::SLOT_MODE_SPECIAL) {
-        ProcessState().globals.setSlotMode(d.slotMode);
+        state.globals.setSlotMode(d.slotMode);
         // The queue is not saved; a restored special mode needs a lottery to carry it on.
         if (d.slotMode == Globals::SLOT_MODE_SPECIAL && pass.firstOfProcess) {
-            ProcessState().globals.AddLottary(LOTTARY::BINGO_CHANCE);
+            state.globals.AddLottary(LOTTARY::BINGO_CHANCE);
         }
     }
-    if (auto v = VolumeToRestore(read, main_layout::kBgmVolume, d.bgmVolume)) ProcessState().globals.bgmVolume = *v;
-    if (auto v = VolumeToRestore(read, main_layout::kSeVolume, d.seVolume)) ProcessState().globals.seVolume = *v;
-    if (read.Has(main_layout::kForceSeven)) ProcessState().globals.forceSeven = d.forceSeven;
+    if (auto v = VolumeToRestore(read, main_layout::kBgmVolume, d.bgmVolume)) state.globals.bgmVolume = *v;
+    if (auto v = VolumeToRestore(read, main_layout::kSeVolume, d.seVolume)) state.globals.seVolume = *v;
+    if (read.Has(main_layout::kForceSeven)) state.globals.forceSeven = d.forceSeven;
     // godHands is saved for the layout's sake only: the feature is on for every player.
 }
 
-void ApplySubData(const SubRead& read) {
-    if (read.Has(sub_layout::kCoin)) ProcessState().globals.setCoin(read.data.coin);
+void ApplySubData(GameState& state, const SubRead& read) {
+    if (read.Has(sub_layout::kCoin)) state.globals.setCoin(read.data.coin);
     for (int i = 0; i < UNLOCK_FLAG_COUNT; ++i) {
         if (!read.Has(sub_layout::UnlockFlag(i))) break;
-        ProcessState().globals.isUnlockGame[static_cast<size_t>(i)] = read.data.isUnlockGame[static_cast<size_t>(i)];
+        state.globals.isUnlockGame[static_cast<size_t>(i)] = read.data.isUnlockGame[static_cast<size_t>(i)];
     }
 }
 

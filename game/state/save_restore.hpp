@@ -3,6 +3,9 @@
 // values a load may apply, and the small bookkeeping a load and the autosave do. Scene objects
 // (coins, the pusher, the bingo card) are handed back as plain data for the scene to apply.
 //
+// Everything here works on the GameState handed in: a save is written from it and a load applied to
+// it.
+//
 // A save file is not trusted: a value is applied only if the bytes held it completely and it is
 // one the game can work with, so a damaged file can cost the player some progress but can never
 // leave the game in a state that breaks it (a card with duplicate numbers, a wheel face that is
@@ -15,6 +18,10 @@
 #include <vector>
 
 #include "game/state/save_format.hpp"
+
+namespace game {
+struct GameState;
+}
 
 namespace game::save {
 
@@ -35,16 +42,16 @@ int32_t SavedSlotMode(int32_t slotMode, bool canWinCoin);
 // loader would skip their records anyway.
 bool IsRemovedAfterSave(const glm::vec3& position);
 
-MainData CaptureMainData(const std::array<BingoCellData, BINGO_CELL_COUNT>& cells);
-SubData CaptureSubData();
+MainData CaptureMainData(const GameState& state, const std::array<BingoCellData, BINGO_CELL_COUNT>& cells);
+SubData CaptureSubData(const GameState& state);
 
 // The autosave brings a balance of 0 or less back to REFILL_COIN before it writes.
-void RefillEmptyBalance();
+void RefillEmptyBalance(GameState& state);
 
 // --- Loading ----------------------------------------------------------------------------------
 
 struct LoadPass {
-    // The first load since the process started: only it grants the starter coins and queues the
+    // The first load of the run (of the state): only it grants the starter coins and queues the
     // bingo chance of a restored special mode. Later loads in the same process restore a state
     // that never left memory, and granting them again would pay out once per scene change.
     bool firstOfProcess = false;
@@ -53,7 +60,7 @@ struct LoadPass {
 // The part of a load that does not depend on any file: coins owed for a first start, one field
 // ball (field balls are not saved), and no lottery in progress (a load runs at scene start, and a
 // lottery interrupted by leaving its scene must not keep the coins frozen).
-LoadPass BeginLoad();
+LoadPass BeginLoad(GameState& state);
 
 // A coin record is put back only if it is finite and lies on the table, in front of the back
 // wall and clear of the pusher's housing.
@@ -73,9 +80,9 @@ struct CardRestore {
 // must be 0..8 once each (by absolute value), otherwise the freshly dealt card stays.
 std::optional<CardRestore> CardToRestore(const MainRead& read);
 
-// Applies what the bytes held to Globals and the bingo chance wheel, value by value in file
+// Applies what the bytes held to the state's Globals and bingo chance wheel, value by value in file
 // order; the card is left to CardToRestore and the saved field-ball count is ignored.
-void ApplyMainData(const MainRead& read, const LoadPass& pass);
-void ApplySubData(const SubRead& read);
+void ApplyMainData(GameState& state, const MainRead& read, const LoadPass& pass);
+void ApplySubData(GameState& state, const SubRead& read);
 
 }  // namespace game::save

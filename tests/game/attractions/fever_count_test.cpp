@@ -2,7 +2,6 @@
 // normal one.
 #include <vector>
 
-#include "game/state/game_state.hpp"
 #include "game/attractions/slot_fixture.hpp"
 #include "game/frontend/digit_system.hpp"
 
@@ -16,17 +15,17 @@ TEST_F(FeverCountTest, AFeverCoversTwentyDrawsAndTheTwentyFirstEndsIt) {
     SlotManager& slot = Slot();
     slot.ChangeFeverCount();
     EXPECT_TRUE(made.feverDisplay->ActiveSelf());
-    EXPECT_EQ(ProcessState().globals.slotMode(), Globals::SLOT_MODE_FEVER);
+    EXPECT_EQ(session.state.globals.slotMode(), Globals::SLOT_MODE_FEVER);
     EXPECT_EQ(slot.feverModeDigit->value, 20);
     int feverDraws = 0;
-    while (ProcessState().globals.slotMode() == Globals::SLOT_MODE_FEVER && feverDraws < 100) {
+    while (session.state.globals.slotMode() == Globals::SLOT_MODE_FEVER && feverDraws < 100) {
         slot.DecreaseFever();  // what the draw does before deciding its outcome
-        if (ProcessState().globals.slotMode() == Globals::SLOT_MODE_FEVER) ++feverDraws;
+        if (session.state.globals.slotMode() == Globals::SLOT_MODE_FEVER) ++feverDraws;
     }
     EXPECT_EQ(feverDraws, 20);
-    EXPECT_EQ(ProcessState().globals.feverTime(), 0);
+    EXPECT_EQ(session.state.globals.feverTime(), 0);
     EXPECT_FALSE(made.feverDisplay->ActiveSelf());
-    EXPECT_EQ(ProcessState().info.queue, (std::deque<int32_t>{SlotManager::INFO_FEVER_START, SlotManager::INFO_FEVER_END}));
+    EXPECT_EQ(session.state.info.queue, (std::deque<int32_t>{SlotManager::INFO_FEVER_START, SlotManager::INFO_FEVER_END}));
     EXPECT_EQ(EventsOf("fever.start").size(), 1u);
     EXPECT_EQ(EventsOf("fever.end").size(), 1u);
 }
@@ -47,13 +46,13 @@ TEST_F(FeverCountTest, ExtensionsAddThreeAndAWinOnTheLastDrawStartsAFreshFever) 
     };
     Build();
     for (const Case& c : cases) {
-        ProcessState().info.queue.clear();
-        ProcessState().globals.setSlotMode(c.mode);
-        ProcessState().globals.setFeverTime(c.count);
+        session.state.info.queue.clear();
+        session.state.globals.setSlotMode(c.mode);
+        session.state.globals.setFeverTime(c.count);
         Slot().ChangeFeverCount();
-        EXPECT_EQ(ProcessState().globals.feverTime(), c.countAfter) << c.mode << "/" << c.count;
-        EXPECT_EQ(ProcessState().globals.slotMode(), Globals::SLOT_MODE_FEVER) << c.mode << "/" << c.count;
-        EXPECT_EQ(ProcessState().info.queue, std::deque<int32_t>{c.info}) << c.mode << "/" << c.count;
+        EXPECT_EQ(session.state.globals.feverTime(), c.countAfter) << c.mode << "/" << c.count;
+        EXPECT_EQ(session.state.globals.slotMode(), Globals::SLOT_MODE_FEVER) << c.mode << "/" << c.count;
+        EXPECT_EQ(session.state.info.queue, std::deque<int32_t>{c.info}) << c.mode << "/" << c.count;
         EXPECT_EQ(Slot().feverModeDigit->value, c.countAfter);
     }
 }
@@ -61,17 +60,17 @@ TEST_F(FeverCountTest, ExtensionsAddThreeAndAWinOnTheLastDrawStartsAFreshFever) 
 // A long seeded run of real draws: every fever-mode draw is counted against the fever that
 // covers it, and each fever ends on exactly the draw its count allows, which is drawn normally.
 TEST_F(FeverCountTest, DrawsInAFeverMatchItsCountOverALongRun) {
-    ProcessState().globals.setCoin(100);  // every normal draw is a fever win: fevers follow each other
+    session.state.globals.setCoin(100);  // every normal draw is a fever win: fevers follow each other
     Build(12, SlotMachineOptions{.autoplay = true});
     int remaining = -1;  // fever draws left; -1 when no fever runs
     int fevers = 0, extensions = 0, feverDraws = 0;
     size_t seen = 0;
     for (int step = 0; step < 200000 && fevers < 6; ++step) {
         if (Slot().stock[1] == 0) Slot().AddStock();
-        while (ProcessState().globals.GetLottary() != LOTTARY::NONE) ProcessState().globals.DeleteLottary();
+        while (session.state.globals.GetLottary() != LOTTARY::NONE) session.state.globals.DeleteLottary();
         // The bingo chance lottery would end a special mode; here it ends at once.
-        if (ProcessState().globals.slotMode() == Globals::SLOT_MODE_SPECIAL && !ProcessState().slot.isSlot)
-            ProcessState().globals.setSlotMode(ProcessState().globals.feverTime() >= 1 ? Globals::SLOT_MODE_FEVER : Globals::SLOT_MODE_NORMAL);
+        if (session.state.globals.slotMode() == Globals::SLOT_MODE_SPECIAL && !session.state.slot.isSlot)
+            session.state.globals.setSlotMode(session.state.globals.feverTime() >= 1 ? Globals::SLOT_MODE_FEVER : Globals::SLOT_MODE_NORMAL);
         RunSteps(1);
         for (; seen < events.size(); ++seen) {
             const SlotEvent& e = events[seen];

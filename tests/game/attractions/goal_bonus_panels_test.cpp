@@ -4,7 +4,6 @@
 
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
-#include "game/state/game_state.hpp"
 #include "game/attractions/slot_fixture.hpp"
 
 namespace game::testing {
@@ -21,13 +20,13 @@ protected:
     // A forced fever win (10 coins at odds 1): its payout lights the next lamp. The lamps are
     // lit only inside a draw, since the draw loop redraws them on every pass between draws.
     void StartWinningDraw() {
-        ProcessState().globals.forceFever = true;
+        session.state.globals.forceFever = true;
         Slot().stock = StockArray{1, 0, 0, 0, 0, 0, 0, 0};
     }
     void Restart() {
         ResetSlotState();
-        ProcessState().globals.setCoin(10000);
-        ProcessState().globals.setFieldBall(3);
+        session.state.globals.setCoin(10000);
+        session.state.globals.setFieldBall(3);
         audio.ClearOneShots();
         ListenToEvents();
     }
@@ -43,7 +42,7 @@ protected:
 };
 
 TEST_F(GoalBonusTest, ALampBelowTheEighthFlashesAndStaysLit) {
-    ProcessState().globals.goalBonus = 3;
+    session.state.globals.goalBonus = 3;
     Build();
     StartWinningDraw();
     while (CountOf("slot.outcome") == 0 && Step() < 2000) RunSteps(1);
@@ -51,8 +50,8 @@ TEST_F(GoalBonusTest, ALampBelowTheEighthFlashesAndStaysLit) {
     EXPECT_TRUE(ImageOf(Slot().goalBonusObj[3]).visible);
     EXPECT_FALSE(ImageOf(Slot().goalBonusObj[3]->Parent()).visible);
     RunSteps(200);
-    EXPECT_FALSE(ProcessState().slot.isSlot);
-    EXPECT_EQ(ProcessState().globals.goalBonus, 4);
+    EXPECT_FALSE(session.state.slot.isSlot);
+    EXPECT_EQ(session.state.globals.goalBonus, 4);
     EXPECT_EQ(Played(SE::SE_STEP_UP), 1);
     EXPECT_EQ(Played(SE::SE_BINGO_LINE), 0);
     EXPECT_EQ(EventsOf("goalbonus.lamp").back().Int("lit"), 4);
@@ -69,7 +68,7 @@ TEST_F(GoalBonusTest, TheEighthLampOpensThePanelsWhichWaitForAPickAndPayTheDrawn
     for (uint64_t seed = 1; seed <= 24; ++seed) {
         Restart();
         // A count above seven from an old save: clamped, so this lamp is the eighth.
-        ProcessState().globals.goalBonus = seed == 1 ? 11 : 7;
+        session.state.globals.goalBonus = seed == 1 ? 11 : 7;
         BuildWithFaces(seed);
         StartWinningDraw();
         while (CountOf("goalbonus.lamp") == 0 && Step() < 3000) RunSteps(1);
@@ -79,7 +78,7 @@ TEST_F(GoalBonusTest, TheEighthLampOpensThePanelsWhichWaitForAPickAndPayTheDrawn
         EXPECT_TRUE(made.panelGroup->ActiveSelf());
         EXPECT_NEAR(PanelY(), SlotManager::PANEL_IN_Y, 1.0f);
         EXPECT_EQ(Played(SE::SE_BINGO_LINE), 1);
-        EXPECT_EQ(ProcessState().globals.goalBonus, 0);
+        EXPECT_EQ(session.state.globals.goalBonus, 0);
         for (eng::GameObject* panel : Slot().goalBonusPanelObj) EXPECT_EQ(ImageOf(panel).texture, 200u);
 
         // Nobody taps: it waits as long as it takes.
@@ -91,20 +90,20 @@ TEST_F(GoalBonusTest, TheEighthLampOpensThePanelsWhichWaitForAPickAndPayTheDrawn
         Slot().SelectPaner(pick);
         Slot().SelectPaner((pick + 1) % 4);  // a second tap changes nothing
         RunSteps(600);
-        ASSERT_FALSE(ProcessState().slot.isSlot);
+        ASSERT_FALSE(session.state.slot.isSlot);
         const auto prize = EventsOf("goalbonus.prize");
         ASSERT_EQ(prize.size(), 1u);
         const long p = prize[0].Int("prize");
         EXPECT_EQ(prize[0].Int("panel"), pick);
         prizes.insert(p);
         EXPECT_EQ(ImageOf(Slot().goalBonusPanelObj[static_cast<size_t>(pick)]).texture, 200u + static_cast<unsigned>(p));
-        EXPECT_EQ(ProcessState().globals.GetWin(0), 10 + (p == SlotManager::PRIZE_COINS ? 100 : 0));
+        EXPECT_EQ(session.state.globals.GetWin(0), 10 + (p == SlotManager::PRIZE_COINS ? 100 : 0));
         const LOTTARY queued = p == SlotManager::PRIZE_BIG_JPC      ? LOTTARY::BIG_JPC
                              : p == SlotManager::PRIZE_SQUARE_JPC   ? LOTTARY::SQUARE_JPC
                              : p == SlotManager::PRIZE_BINGO_CHANCE ? LOTTARY::BINGO_CHANCE
                                                                     : LOTTARY::NONE;
-        EXPECT_EQ(ProcessState().globals.GetLottary(), queued);
-        EXPECT_EQ(ProcessState().globals.GetLottaryAll().size(), queued == LOTTARY::NONE ? 0u : 1u);
+        EXPECT_EQ(session.state.globals.GetLottary(), queued);
+        EXPECT_EQ(session.state.globals.GetLottaryAll().size(), queued == LOTTARY::NONE ? 0u : 1u);
         EXPECT_EQ(Played(SE::SE_CARD_OPEN), 1);
         EXPECT_EQ(Played(SE::SE_CARD_OPENED), 1);
         // Slid out of view but left active; every lamp off.
@@ -120,8 +119,8 @@ TEST_F(GoalBonusTest, TheCoinPrizeDoesNotDependOnTheOdds) {
     bool sawCoinPrize = false;
     for (uint64_t seed = 1; seed <= 30 && !sawCoinPrize; ++seed) {
         Restart();
-        ProcessState().globals.forceFever = true;
-        ProcessState().globals.goalBonus = 7;
+        session.state.globals.forceFever = true;
+        session.state.globals.goalBonus = 7;
         BuildWithFaces(seed, SlotMachineOptions{.autoplay = true});
         Slot().stock = StockArray{5, 0, 0, 0, 0, 0, 0, 0};
         RunSteps(3000);
@@ -130,13 +129,13 @@ TEST_F(GoalBonusTest, TheCoinPrizeDoesNotDependOnTheOdds) {
         ASSERT_EQ(EventsOf("slot.outcome").at(0).Int("coins"), 50);
         if (prize[0].Int("prize") != SlotManager::PRIZE_COINS) continue;
         sawCoinPrize = true;
-        EXPECT_EQ(ProcessState().globals.GetWin(0), 50 + 100);
+        EXPECT_EQ(session.state.globals.GetWin(0), 50 + 100);
     }
     EXPECT_TRUE(sawCoinPrize);
 }
 
 TEST_F(GoalBonusTest, AutoplayPicksAfterAHumanPause) {
-    ProcessState().globals.goalBonus = 7;
+    session.state.globals.goalBonus = 7;
     Build(9, SlotMachineOptions{.autoplay = true});
     StartWinningDraw();
     ASSERT_LT(RunUntilWaiting(3000), 3000);
@@ -146,7 +145,7 @@ TEST_F(GoalBonusTest, AutoplayPicksAfterAHumanPause) {
     EXPECT_GE(pause, 0.8);
     EXPECT_LE(pause, 2.3);
     RunSteps(600);
-    EXPECT_FALSE(ProcessState().slot.isSlot);
+    EXPECT_FALSE(session.state.slot.isSlot);
     EXPECT_EQ(EventsOf("goalbonus.prize").size(), 1u);
 }
 

@@ -3,8 +3,8 @@
 
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
-#include "game/state/game_state.hpp"
 #include "game/frontend/digit_system.hpp"
+#include "game/pusher/coin_factory.hpp"
 #include "game/pusher/table_fixture.hpp"
 
 namespace game::testing {
@@ -19,16 +19,13 @@ protected:
         engine->LoadScene("Bare");
         RunSteps(1);
     }
-    void TearDown() override {
-        InputCoins::coinPrefabStatic = nullptr;
-        TableTest::TearDown();
-    }
     void Build(eng::Scene& scene) {
+        GameContext& ctx = InstallGameContext(scene, session);
         scene.CreateObject(CoinLedger::OBJECT_NAME).AddComponent<CoinLedger>();
         eng::GameObject& coin = scene.CreateTemplate("Coin");
         coin.SetTag(Globals::TAG_COIN);
         coin.AddComponent<CoinMarker>();
-        InputCoins::coinPrefabStatic = &coin;
+        ctx.coins = &scene.Services().Own(std::make_unique<CoinFactory>(coin, ctx.ledger));
         eng::GameObject& panel = scene.CreateObject("JackpotPanel");
         panel.AddComponent<eng::ui::UiRect>(eng::vec2(1080.0f, 1920.0f));
         jackpot = &panel.AddComponent<Jackpot>();
@@ -66,14 +63,14 @@ TEST_F(JackpotEffectTest, PaysExactlyWhatCounterZeroHolds) {
     struct Case { int32_t owed, announced; };
     for (const Case& c : {Case{500, 500}, Case{520, 500}, Case{1, 1}}) {
         events.clear();
-        ProcessState().globals.SetWin(0, c.owed);
-        ProcessState().jackpot.jackpotNum = c.announced;
+        session.state.globals.SetWin(0, c.owed);
+        session.state.jackpot.jackpotNum = c.announced;
         RunEffect();
-        EXPECT_EQ(ProcessState().globals.GetWin(0), 0) << c.owed;
+        EXPECT_EQ(session.state.globals.GetWin(0), 0) << c.owed;
         EXPECT_EQ(CountOf("jackpot.end"), 1u);
         EXPECT_EQ(EventNumber(EventsOf("jackpot.end")[0], "paid"), c.owed);
-        EXPECT_EQ(ProcessState().jackpot.jackpotNum, 0);
-        EXPECT_FALSE(ProcessState().jackpot.isJackpot);
+        EXPECT_EQ(session.state.jackpot.jackpotNum, 0);
+        EXPECT_FALSE(session.state.jackpot.isJackpot);
         for (eng::GameObject* coin : Scene().FindAllWithTag("Coin")) Scene().Destroy(*coin);
         RunSteps(1);
     }
@@ -81,10 +78,10 @@ TEST_F(JackpotEffectTest, PaysExactlyWhatCounterZeroHolds) {
 }
 
 TEST_F(JackpotEffectTest, RainsTwentyCoinsASecondFromAboveTheTable) {
-    ProcessState().globals.SetWin(0, 41);
-    ProcessState().jackpot.jackpotNum = 41;
+    session.state.globals.SetWin(0, 41);
+    session.state.jackpot.jackpotNum = 41;
     effect = jackpot->StartSequence(jackpot->JackpotEffect());
-    EXPECT_TRUE(ProcessState().jackpot.isJackpot);
+    EXPECT_TRUE(session.state.jackpot.isJackpot);
     double first = -1.0, last = -1.0;
     size_t seen = 0;
     while (!effect.IsDone()) {
@@ -104,17 +101,17 @@ TEST_F(JackpotEffectTest, RainsTwentyCoinsASecondFromAboveTheTable) {
 }
 
 TEST_F(JackpotEffectTest, EmptyCounterPaysNothing) {
-    ProcessState().jackpot.jackpotNum = 300;
+    session.state.jackpot.jackpotNum = 300;
     RunEffect();
-    EXPECT_EQ(ProcessState().globals.GetWin(0), 0);
+    EXPECT_EQ(session.state.globals.GetWin(0), 0);
     EXPECT_TRUE(Scene().FindAllWithTag("Coin").empty());
-    EXPECT_EQ(ProcessState().jackpot.jackpotNum, 0);
+    EXPECT_EQ(session.state.jackpot.jackpotNum, 0);
 }
 
 TEST_F(JackpotEffectTest, PresentationRunsItsStepsAndCountsUpToTheAmount) {
-    ProcessState().globals.SetWin(0, 3);
-    ProcessState().jackpot.jackpotNum = 12345;
-    ProcessState().jackpot.jackpotType = 1;
+    session.state.globals.SetWin(0, 3);
+    session.state.jackpot.jackpotNum = 12345;
+    session.state.jackpot.jackpotType = 1;
     effect = jackpot->StartSequence(jackpot->JackpotEffect());
     eng::GameObject& panel = jackpot->Object();
     EXPECT_TRUE(panel.ActiveSelf());
@@ -156,19 +153,19 @@ class JackpotOnTableTest : public TableTest {};
 TEST_F(JackpotOnTableTest, PayoutLoopRunsAPendingJackpotAndWaitsForIt) {
     LoadTable();
     RunSeconds(1.1);
-    ProcessState().globals.canWinCoin = false;
-    ProcessState().globals.SetWin(0, 30);
-    ProcessState().jackpot.jackpotNum = 30;
+    session.state.globals.canWinCoin = false;
+    session.state.globals.SetWin(0, 30);
+    session.state.jackpot.jackpotNum = 30;
     RunSeconds(1.0);
-    EXPECT_FALSE(ProcessState().jackpot.isJackpot) << "pending while the coin economy is closed";
-    ProcessState().globals.canWinCoin = true;
+    EXPECT_FALSE(session.state.jackpot.isJackpot) << "pending while the coin economy is closed";
+    session.state.globals.canWinCoin = true;
     RunSteps(2);
-    EXPECT_TRUE(ProcessState().jackpot.isJackpot);
-    for (int i = 0; i < 3000 && ProcessState().jackpot.isJackpot; ++i) RunSteps(1);
-    EXPECT_FALSE(ProcessState().jackpot.isJackpot);
+    EXPECT_TRUE(session.state.jackpot.isJackpot);
+    for (int i = 0; i < 3000 && session.state.jackpot.isJackpot; ++i) RunSteps(1);
+    EXPECT_FALSE(session.state.jackpot.isJackpot);
     EXPECT_EQ(CountOf("payout.coin"), 0u) << "the rain paid it all, not the win box";
     EXPECT_EQ(Ledger().GetCounts().created[static_cast<size_t>(CoinSource::Jackpot)], 30);
-    EXPECT_EQ(ProcessState().globals.GetTotalWin(), 0);
+    EXPECT_EQ(session.state.globals.GetTotalWin(), 0);
     RunSeconds(3.0);
     EXPECT_TRUE(Ledger().Balances());
     EXPECT_EQ(Ledger().GetCounts().lostCatch, 0) << "the rain stays in the machine";

@@ -4,7 +4,6 @@
 #include <set>
 #include <vector>
 
-#include "game/state/game_state.hpp"
 #include "game/attractions/slot_fixture.hpp"
 
 namespace game::testing {
@@ -16,10 +15,10 @@ protected:
     void RunDraws(int steps, bool keepNormalMode = false) {
         for (int i = 0; i < steps; ++i) {
             if (Slot().stock[1] == 0) Slot().AddStock();
-            while (ProcessState().globals.GetLottary() != LOTTARY::NONE) ProcessState().globals.DeleteLottary();
-            if (keepNormalMode && ProcessState().globals.slotMode() == Globals::SLOT_MODE_FEVER) {
-                ProcessState().globals.setSlotMode(Globals::SLOT_MODE_NORMAL);
-                ProcessState().globals.setFeverTime(0);
+            while (session.state.globals.GetLottary() != LOTTARY::NONE) session.state.globals.DeleteLottary();
+            if (keepNormalMode && session.state.globals.slotMode() == Globals::SLOT_MODE_FEVER) {
+                session.state.globals.setSlotMode(Globals::SLOT_MODE_NORMAL);
+                session.state.globals.setFeverTime(0);
             }
             RunSteps(1);
         }
@@ -29,33 +28,33 @@ protected:
 TEST_F(SlotDrawTest, NoDrawStartsWhileAnythingHoldsItBack) {
     struct Hold {
         const char* what;
-        void (*apply)();
+        void (*apply)(GameState&);
     };
     const Hold holds[] = {
-        {"no stock", [] {}},
-        {"coin economy closed", [] { ProcessState().globals.canWinCoin = false; }},
-        {"lottery queued", [] { ProcessState().globals.AddLottary(LOTTARY::SQUARE_JPC); }},
-        {"jackpot running", [] { ProcessState().jackpot.isJackpot = true; }},
-        {"jackpot pending", [] { ProcessState().jackpot.jackpotNum = 300; }},
+        {"no stock", [](GameState&) {}},
+        {"coin economy closed", [](GameState& s) { s.globals.canWinCoin = false; }},
+        {"lottery queued", [](GameState& s) { s.globals.AddLottary(LOTTARY::SQUARE_JPC); }},
+        {"jackpot running", [](GameState& s) { s.jackpot.isJackpot = true; }},
+        {"jackpot pending", [](GameState& s) { s.jackpot.jackpotNum = 300; }},
     };
     for (const Hold& hold : holds) {
         ResetSlotState();
-        ProcessState().globals.setCoin(10000);
-        ProcessState().globals.setFieldBall(3);
+        session.state.globals.setCoin(10000);
+        session.state.globals.setFieldBall(3);
         ListenToEvents();
         Build();
-        hold.apply();
+        hold.apply(session.state);
         if (std::string(hold.what) != "no stock") Slot().AddStock();
         RunSteps(300);
         EXPECT_TRUE(EventsOf("slot.draw").empty()) << hold.what;
-        EXPECT_FALSE(ProcessState().slot.isSlot) << hold.what;
+        EXPECT_FALSE(session.state.slot.isSlot) << hold.what;
         EXPECT_EQ(Played(SE::SE_SLOT_START), 0) << hold.what;
     }
     // Released: the next poll starts the draw, and the stock entry is used up.
-    ProcessState().jackpot.jackpotNum = 0;
+    session.state.jackpot.jackpotNum = 0;
     RunSteps(1);
     EXPECT_EQ(EventsOf("slot.draw").size(), 1u);
-    EXPECT_TRUE(ProcessState().slot.isSlot);
+    EXPECT_TRUE(session.state.slot.isSlot);
     EXPECT_EQ(Slot().stock[0], 0);
 }
 
@@ -93,7 +92,7 @@ TEST_F(SlotDrawTest, EachStopPatternTakesItsWaitsInPhysicsSteps) {
 // then step face by face (10 wrapping to 1) from the first face to the outcome, within the fast
 // steps plus at most ten slow ones, and all three cards end on the outcome.
 TEST_F(SlotDrawTest, ReSlotStepsThroughTheFacesToTheOutcome) {
-    ProcessState().globals.setCoin(60);
+    session.state.globals.setCoin(60);
     Build(3, SlotMachineOptions{.autoplay = true});
 
     std::vector<int> faces;  // card 0's faces since the draw began, blanks left out
@@ -127,7 +126,7 @@ TEST_F(SlotDrawTest, ReSlotStepsThroughTheFacesToTheOutcome) {
 
 TEST_F(SlotDrawTest, OutcomesPayTheirAmountsTimesTheOdds) {
     // A forced fever win drawn with odds 3.
-    ProcessState().globals.forceFever = true;
+    session.state.globals.forceFever = true;
     Build(5, SlotMachineOptions{.autoplay = true});
     Slot().stock = StockArray{3, 0, 0, 0, 0, 0, 0, 0};
     RunSteps(2500);
@@ -136,23 +135,23 @@ TEST_F(SlotDrawTest, OutcomesPayTheirAmountsTimesTheOdds) {
     EXPECT_EQ(outcomes[0].Int("outcome"), 1);
     EXPECT_EQ(outcomes[0].Int("odds"), 3);
     EXPECT_EQ(outcomes[0].Int("coins"), 30);
-    EXPECT_FALSE(ProcessState().globals.forceFever);
-    EXPECT_EQ(ProcessState().globals.slotMode(), Globals::SLOT_MODE_FEVER);
-    EXPECT_EQ(ProcessState().globals.feverTime(), 20);
+    EXPECT_FALSE(session.state.globals.forceFever);
+    EXPECT_EQ(session.state.globals.slotMode(), Globals::SLOT_MODE_FEVER);
+    EXPECT_EQ(session.state.globals.feverTime(), 20);
     // The fever message goes ahead of the amount; one lamp lit.
-    ASSERT_GE(ProcessState().info.queue.size(), 2u);
-    EXPECT_EQ(ProcessState().info.queue[0], SlotManager::INFO_FEVER_START);
-    EXPECT_EQ(ProcessState().info.queue[1], -30);
-    EXPECT_EQ(ProcessState().globals.GetWin(0), 30);
-    EXPECT_EQ(ProcessState().globals.goalBonus, 1);
+    ASSERT_GE(session.state.info.queue.size(), 2u);
+    EXPECT_EQ(session.state.info.queue[0], SlotManager::INFO_FEVER_START);
+    EXPECT_EQ(session.state.info.queue[1], -30);
+    EXPECT_EQ(session.state.globals.GetWin(0), 30);
+    EXPECT_EQ(session.state.globals.goalBonus, 1);
     EXPECT_EQ(Played(SE::SE_WIN_COIN), 1);
 }
 
 TEST_F(SlotDrawTest, TheSevenEntersTheSpecialModeAndLeavesTheFeverCountAlone) {
-    ProcessState().globals.forceSeven = true;
-    ProcessState().globals.setSlotMode(Globals::SLOT_MODE_FEVER);
-    ProcessState().globals.setFeverTime(6);
-    ProcessState().bingoChance.continueChancePocket[0] = BingoChanceState::FACE_END;
+    session.state.globals.forceSeven = true;
+    session.state.globals.setSlotMode(Globals::SLOT_MODE_FEVER);
+    session.state.globals.setFeverTime(6);
+    session.state.bingoChance.continueChancePocket[0] = BingoChanceState::FACE_END;
     Build(2);
     Slot().AddStock();
     RunSteps(400);
@@ -160,16 +159,16 @@ TEST_F(SlotDrawTest, TheSevenEntersTheSpecialModeAndLeavesTheFeverCountAlone) {
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_EQ(outcomes[0].Int("outcome"), 7);
     EXPECT_EQ(outcomes[0].Int("mode"), 1);
-    EXPECT_EQ(ProcessState().globals.slotMode(), Globals::SLOT_MODE_SPECIAL);
-    EXPECT_EQ(ProcessState().globals.feverTime(), 5);  // one fever draw counted, none added
-    EXPECT_EQ(ProcessState().bingoChance.continueChancePocket, BingoChanceState::FRESH_WHEEL);
-    EXPECT_EQ(ProcessState().globals.GetWin(0), 0);
-    EXPECT_EQ(ProcessState().globals.goalBonus, 0);
-    EXPECT_EQ(ProcessState().info.queue.back(), SlotManager::INFO_SPECIAL_MODE);
+    EXPECT_EQ(session.state.globals.slotMode(), Globals::SLOT_MODE_SPECIAL);
+    EXPECT_EQ(session.state.globals.feverTime(), 5);  // one fever draw counted, none added
+    EXPECT_EQ(session.state.bingoChance.continueChancePocket, BingoChanceState::FRESH_WHEEL);
+    EXPECT_EQ(session.state.globals.GetWin(0), 0);
+    EXPECT_EQ(session.state.globals.goalBonus, 0);
+    EXPECT_EQ(session.state.info.queue.back(), SlotManager::INFO_SPECIAL_MODE);
 }
 
 TEST_F(SlotDrawTest, TheBallOutcomeQueuesOneBallForThePayout) {
-    ProcessState().globals.setFieldBall(0);
+    session.state.globals.setFieldBall(0);
     Build(4);
     for (int i = 0; i < 8; ++i) Slot().AddStock();
     // A third of the draws with no ball on the field give one.
@@ -183,7 +182,7 @@ TEST_F(SlotDrawTest, TheBallOutcomeQueuesOneBallForThePayout) {
         }
     }
     EXPECT_GT(balls, 0);
-    EXPECT_EQ(ProcessState().globals.ballBuf(), balls);
+    EXPECT_EQ(session.state.globals.ballBuf(), balls);
 }
 
 }  // namespace

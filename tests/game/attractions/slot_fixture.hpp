@@ -1,6 +1,7 @@
 #pragma once
 // A headless pusher scene holding only the slot machine's objects, with real physics, a recording
-// audio device and the run's events kept in memory. Shared state is reset around every test.
+// audio device and the run's events kept in memory. Each test has a session of its own, so it
+// starts from a fresh run's state.
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -19,8 +20,7 @@
 #include "game/frontend/se.hpp"
 #include "game/lottery/bingo_chance_state.hpp"
 #include "game/scenes/slot_machine_objects.hpp"
-#include "game/state/event_log.hpp"
-#include "game/state/game_state.hpp"
+#include "game/state/game_context.hpp"
 
 namespace game::testing {
 
@@ -41,25 +41,17 @@ struct SlotEvent {
     long Step() const { return Int("step"); }
 };
 
-inline void ResetSlotState() {
-    ProcessState() = GameState{};
-    Globals::ResetSeForTests();
-    EventLog::Close();
-    EventLog::AttachClock(nullptr);
-}
-
 class SlotSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetSlotState();
-        ProcessState().globals.setCoin(10000);   // above the low-balance rule
-        ProcessState().globals.setFieldBall(3);  // no ball chance
+        session.state.globals.setCoin(10000);   // above the low-balance rule
+        session.state.globals.setFieldBall(3);  // no ball chance
         ListenToEvents();
     }
     void ListenToEvents() {
         events.clear();
         counts.clear();
-        EventLog::OpenSink([this](const std::string& line) {
+        session.events.OpenSink([this](const std::string& line) {
             events.push_back({line});
             const size_t at = line.find("\"type\":\"");
             if (at != std::string::npos) {
@@ -68,9 +60,13 @@ protected:
             }
         });
     }
-    void TearDown() override {
+    void TearDown() override { engine.reset(); }
+    // A fresh run within one test: the scene goes, the state starts over and the log closes.
+    void ResetSlotState() {
         engine.reset();
-        ResetSlotState();
+        session.state = GameState{};
+        session.events.Close();
+        session.events.AttachClock(nullptr);
     }
 
     // Builds the scene with the slot machine and a sound-effect player with a clip of its own for
@@ -86,8 +82,9 @@ protected:
             for (int k = 0; k < SE::SE_COUNT; ++k) effectClips.push_back(audio.CreateClip(blip));
         }
         engine = std::make_unique<eng::Engine>(std::move(config));
-        EventLog::AttachClock(&engine->GetClock());
+        session.events.AttachClock(&engine->GetClock());
         engine->RegisterScene("SlotTest", [this, options](eng::Scene& scene) {
+            InstallGameContext(scene, session);
             eng::GameObject& seObject = scene.CreateObject(SE::OBJECT_NAME);
             SE& se = seObject.AddComponent<SE>();
             se.audioClips = effectClips;
@@ -97,9 +94,8 @@ protected:
                 made.slot->slotSprite[i].texture = static_cast<eng::render::TextureId>(100 + i);
         });
         engine->LoadScene("SlotTest");
-        SE::InstallLocator(*engine);
-        Globals::LoadStatic();
     }
+    GameContext& Context() { return engine->CurrentScene()->Services().Get<GameContext>(); }
 
     void RunSteps(int steps) {
         for (int i = 0; i < steps; ++i) engine->Frame(static_cast<float>(eng::Clock::kStepD));
@@ -129,7 +125,8 @@ protected:
         return static_cast<int>(sprite->sprite.texture) - 100;
     }
 
-    eng::audio::NullAudio audio;  // declared before the engine, so it outlives it
+    GameSession session;          // declared before the engine, so it outlives it
+    eng::audio::NullAudio audio;  // likewise
     std::vector<eng::audio::ClipId> effectClips;  // by effect id
     std::unique_ptr<eng::Engine> engine;
     SlotMachineObjects made;

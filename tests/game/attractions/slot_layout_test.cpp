@@ -3,7 +3,6 @@
 #include "engine/render/projection.hpp"
 #include "engine/scene/renderers.hpp"
 #include "engine/ui/ui_rect.hpp"
-#include "game/state/game_state.hpp"
 #include "game/attractions/slot_fixture.hpp"
 #include "game/pusher/checker.hpp"
 #include "game/scenes/table_layout.hpp"
@@ -32,7 +31,7 @@ protected:
 };
 
 TEST_F(SlotLayoutTest, CardsLampsAndIndicatorAreOnScreenInReadingOrder) {
-    ProcessState().globals.canWinCoin = false;
+    session.state.globals.canWinCoin = false;
     Build();
     SlotManager& slot = Slot();
     float lastX = -1.0f;
@@ -56,7 +55,7 @@ TEST_F(SlotLayoutTest, CardsLampsAndIndicatorAreOnScreenInReadingOrder) {
 }
 
 TEST_F(SlotLayoutTest, TheCheckerPocketStaysInViewAcrossItsSweep) {
-    ProcessState().globals.canWinCoin = false;
+    session.state.globals.canWinCoin = false;
     Build();
     for (int quarter = 0; quarter < 4; ++quarter) {
         RunSteps(200);

@@ -1,6 +1,5 @@
 // The stock lamps and the now-stock indicator in a running scene.
 #include "engine/scene/renderers.hpp"
-#include "game/state/game_state.hpp"
 #include "game/attractions/slot_fixture.hpp"
 
 namespace game::testing {
@@ -9,7 +8,7 @@ namespace {
 class StockLampsTest : public SlotSceneTest {
 protected:
     void BuildWithLamps() {
-        ProcessState().globals.canWinCoin = false;  // hold the draws, so only the stock moves
+        session.state.globals.canWinCoin = false;  // hold the draws, so only the stock moves
         Build();
         for (size_t v = 0; v < Slot().stockSprite.size(); ++v)
             Slot().stockSprite[v].texture = static_cast<eng::render::TextureId>(300 + v);
@@ -59,7 +58,7 @@ TEST_F(StockLampsTest, TheNowStockIndicatorFlipsToTheDrawsOdds) {
     Slot().stock = StockArray{4, 0, 0, 0, 0, 0, 0, 0};
     eng::GameObject& indicator = *Slot().nowStockObj;
     RunSteps(1);  // the draw starts and the flip closes the indicator
-    EXPECT_TRUE(ProcessState().slot.isSlot);
+    EXPECT_TRUE(session.state.slot.isSlot);
     RunSteps(5);
     EXPECT_LT(indicator.LocalScale().x, 0.5f);
     EXPECT_EQ(indicator.LocalScale().y, 0.5f);

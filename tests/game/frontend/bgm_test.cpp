@@ -1,4 +1,3 @@
-#include "game/state/game_state.hpp"
 #include "game/frontend/bgm.hpp"
 
 #include <algorithm>
@@ -45,9 +44,9 @@ protected:
 };
 
 TEST_F(BgmTest, SceneStartPlaysTheMainTrackAtTheMusicVolume) {
-    ProcessState().globals.bgmVolume = 0.6f;
+    session.state.globals.bgmVolume = 0.6f;
     LoadMusicScene();
-    EXPECT_EQ(ProcessState().music.nowPlayBGMID, BGM::BGM_MAIN);
+    EXPECT_EQ(session.state.music.nowPlayBGMID, BGM::BGM_MAIN);
     EXPECT_EQ(Playing(), std::vector<eng::audio::ClipId>{tracks[0]});
     EXPECT_FLOAT_EQ(audio.LoopVolume(tracks[0]), 0.6f);
 }
@@ -65,19 +64,19 @@ TEST_F(BgmTest, MainTrackTurnsIntoLoyalModeMusicOnlyDuringTheSpecialMode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "slot mode " << c.slotMode << ", request " << c.request);
-        ProcessState().globals.setSlotMode(c.slotMode);
-        BGM::PlayBGM(c.request);
-        EXPECT_EQ(ProcessState().music.nowPlayBGMID, c.expected);
+        session.state.globals.setSlotMode(c.slotMode);
+        Music().PlayBGM(c.request);
+        EXPECT_EQ(session.state.music.nowPlayBGMID, c.expected);
         EXPECT_EQ(Playing(), std::vector<eng::audio::ClipId>{tracks[static_cast<size_t>(c.expected)]});
     }
 }
 
 TEST_F(BgmTest, SwitchingStopsTheOldTrackAndStartsTheNewOneFromTheTop) {
     LoadMusicScene();
-    ProcessState().globals.bgmVolume = 0.4f;
+    session.state.globals.bgmVolume = 0.4f;
     audio.calls.clear();
-    BGM::PlayBGM(BGM::BGM_BJPC);
-    BGM::PlayBGM(BGM::BGM_BJPC);  // the same track again: a restart
+    Music().PlayBGM(BGM::BGM_BJPC);
+    Music().PlayBGM(BGM::BGM_BJPC);  // the same track again: a restart
     const eng::audio::ClipId main = tracks[0], bjpc = tracks[4];
     // Each start is preceded by a stop of its own voice, so a sounding loop begins again.
     ASSERT_GE(audio.calls.size(), 4u);
@@ -100,28 +99,28 @@ TEST_F(BgmTest, SwitchingStopsTheOldTrackAndStartsTheNewOneFromTheTop) {
 
 TEST_F(BgmTest, StopAndVolumeChanges) {
     LoadMusicScene();
-    ProcessState().globals.bgmVolume = 0.3f;
-    BGM::ChangeVolume();
+    session.state.globals.bgmVolume = 0.3f;
+    Music().ChangeVolume();
     EXPECT_FLOAT_EQ(audio.LoopVolume(tracks[0]), 0.3f);
 
-    BGM::StopBGM();
-    EXPECT_EQ(ProcessState().music.nowPlayBGMID, -1);
+    Music().StopBGM();
+    EXPECT_EQ(session.state.music.nowPlayBGMID, -1);
     EXPECT_TRUE(Playing().empty());
 
     // With no current track a volume change touches nothing.
     audio.calls.clear();
-    ProcessState().globals.bgmVolume = 0.9f;
-    BGM::ChangeVolume();
-    BGM::StopBGM();
+    session.state.globals.bgmVolume = 0.9f;
+    Music().ChangeVolume();
+    Music().StopBGM();
     EXPECT_TRUE(audio.calls.empty());
     EXPECT_FLOAT_EQ(audio.LoopVolume(tracks[0]), 0.3f);
 }
 
 TEST_F(BgmTest, FadeOutRampsOverFiftyOneStepsAndLeavesTheTrackPlaying) {
-    ProcessState().globals.bgmVolume = 0.8f;
+    session.state.globals.bgmVolume = 0.8f;
     LoadMusicScene();
     audio.calls.clear();
-    eng::SequenceHandle fade = BGM::FadeOut(Host());
+    eng::SequenceHandle fade = Music().FadeOut(Host());
     RunSteps(60);
     EXPECT_TRUE(fade.IsDone());
 
@@ -140,22 +139,22 @@ TEST_F(BgmTest, FadeOutRampsOverFiftyOneStepsAndLeavesTheTrackPlaying) {
     EXPECT_EQ(Playing(), std::vector<eng::audio::ClipId>{tracks[0]});
 
     // The next start brings the full volume back.
-    BGM::PlayBGM(BGM::BGM_MAIN);
+    Music().PlayBGM(BGM::BGM_MAIN);
     EXPECT_FLOAT_EQ(audio.LoopVolume(tracks[0]), 0.8f);
 }
 
 TEST_F(BgmTest, FadeFollowsATrackStartedDuringItAndSurvivesAStop) {
     LoadMusicScene();
-    BGM::FadeOut(Host());
+    Music().FadeOut(Host());
     RunSteps(10);
-    BGM::PlayBGM(BGM::BGM_JP);
+    Music().PlayBGM(BGM::BGM_JP);
     RunSteps(1);
     EXPECT_LT(audio.LoopVolume(tracks[5]), 1.0f);
-    BGM::StopBGM();
+    Music().StopBGM();
     audio.calls.clear();
     RunSteps(5);  // nothing to fade: the steps pass without touching a voice
     EXPECT_TRUE(audio.calls.empty());
-    BGM::PlayBGM(BGM::BGM_SJP);
+    Music().PlayBGM(BGM::BGM_SJP);
     RunSteps(1);
     EXPECT_LT(audio.LoopVolume(tracks[3]), 1.0f);
     EXPECT_GT(audio.LoopVolume(tracks[3]), 0.0f);
@@ -164,7 +163,7 @@ TEST_F(BgmTest, FadeFollowsATrackStartedDuringItAndSurvivesAStop) {
 TEST_F(BgmTest, FadeEndsWithItsHost) {
     LoadMusicScene();
     eng::Component& host = Host();
-    eng::SequenceHandle fade = BGM::FadeOut(host);
+    eng::SequenceHandle fade = Music().FadeOut(host);
     RunSteps(5);
     engine->CurrentScene()->Destroy(host.Object());
     RunSteps(1);
@@ -176,19 +175,19 @@ TEST_F(BgmTest, FadeEndsWithItsHost) {
 
 TEST_F(BgmTest, LeavingTheSceneSilencesItsMusicAndTheNextMusicObjectTakesOver) {
     LoadMusicScene();
-    BGM::PlayBGM(BGM::BGM_SJPC);
-    engine->RegisterScene("Title", [](eng::Scene& scene) { scene.CreateObject("Logo"); });
+    Music().PlayBGM(BGM::BGM_SJPC);
+    Register("Title", [](eng::Scene& scene) { scene.CreateObject("Logo"); });
     engine->LoadScene("Title");
     RunSteps(1);
     EXPECT_TRUE(Playing().empty());
-    EXPECT_EQ(ProcessState().music.nowPlayBGMID, BGM::BGM_SJPC);  // the id outlives the scene
-    EXPECT_TRUE(BGM::audioSource.empty());
-    BGM::PlayBGM(BGM::BGM_JP);  // no music object here: nothing sounds, nothing breaks
+    EXPECT_EQ(session.state.music.nowPlayBGMID, BGM::BGM_SJPC);  // the id outlives the scene
+    EXPECT_TRUE(Music().Sources().empty());
+    Music().PlayBGM(BGM::BGM_JP);  // no music object here: nothing sounds, nothing breaks
     EXPECT_TRUE(Playing().empty());
 
-    ProcessState().globals.setSlotMode(Globals::SLOT_MODE_SPECIAL);
+    session.state.globals.setSlotMode(Globals::SLOT_MODE_SPECIAL);
     LoadMusicScene("MainGame");
-    EXPECT_EQ(ProcessState().music.nowPlayBGMID, BGM::BGM_LOYALMODE);
+    EXPECT_EQ(session.state.music.nowPlayBGMID, BGM::BGM_LOYALMODE);
     EXPECT_EQ(Playing(), std::vector<eng::audio::ClipId>{tracks[6]});
 }
 
@@ -212,30 +211,30 @@ protected:
 };
 
 TEST_F(LazyBgmTest, ATrackIsMadeOnItsFirstPlayOnlyAndThenBehavesAsAGivenOne) {
-    ProcessState().globals.bgmVolume = 0.5f;
+    session.state.globals.bgmVolume = 0.5f;
     LoadLazyScene();
     EXPECT_EQ(asked, std::vector<int32_t>{BGM::BGM_MAIN});
     EXPECT_EQ(Playing(), std::vector<eng::audio::ClipId>{tracks[0]});
     EXPECT_FLOAT_EQ(audio.LoopVolume(tracks[0]), 0.5f);
 
-    BGM::PlayBGM(BGM::BGM_JP);
-    BGM::PlayBGM(BGM::BGM_MAIN);
-    BGM::PlayBGM(BGM::BGM_JP);
+    Music().PlayBGM(BGM::BGM_JP);
+    Music().PlayBGM(BGM::BGM_MAIN);
+    Music().PlayBGM(BGM::BGM_JP);
     EXPECT_EQ(asked, (std::vector<int32_t>{BGM::BGM_MAIN, BGM::BGM_JP}));
     EXPECT_EQ(Playing(), std::vector<eng::audio::ClipId>{tracks[5]});
     // Volume and stop reach a made track like any other.
-    ProcessState().globals.bgmVolume = 0.2f;
-    BGM::ChangeVolume();
+    session.state.globals.bgmVolume = 0.2f;
+    Music().ChangeVolume();
     EXPECT_FLOAT_EQ(audio.LoopVolume(tracks[5]), 0.2f);
-    BGM::StopBGM();
+    Music().StopBGM();
     EXPECT_TRUE(Playing().empty());
 }
 
 TEST_F(LazyBgmTest, TheSpecialModeAsksForItsOwnTrackAndGivenTracksAreNotAskedFor) {
-    ProcessState().globals.setSlotMode(Globals::SLOT_MODE_SPECIAL);
+    session.state.globals.setSlotMode(Globals::SLOT_MODE_SPECIAL);
     LoadLazyScene({tracks[0], tracks[1]});
     EXPECT_EQ(asked, std::vector<int32_t>{BGM::BGM_LOYALMODE});  // not the main track it stands for
-    BGM::PlayBGM(BGM::BGM_BINGO_LOTTARY);
+    Music().PlayBGM(BGM::BGM_BINGO_LOTTARY);
     EXPECT_EQ(asked, std::vector<int32_t>{BGM::BGM_LOYALMODE});
     EXPECT_EQ(Playing(), std::vector<eng::audio::ClipId>{tracks[1]});
 }
@@ -243,16 +242,16 @@ TEST_F(LazyBgmTest, TheSpecialModeAsksForItsOwnTrackAndGivenTracksAreNotAskedFor
 TEST_F(LazyBgmTest, ATrackThatCannotBeMadeOnlyBecomesTheCurrentIdAndIsNotAskedForAgain) {
     failing = true;
     LoadLazyScene();
-    BGM::PlayBGM(BGM::BGM_MAIN);
+    Music().PlayBGM(BGM::BGM_MAIN);
     EXPECT_EQ(asked, std::vector<int32_t>{BGM::BGM_MAIN});
-    EXPECT_EQ(ProcessState().music.nowPlayBGMID, BGM::BGM_MAIN);
+    EXPECT_EQ(session.state.music.nowPlayBGMID, BGM::BGM_MAIN);
     audio.calls.clear();
-    BGM::ChangeVolume();
-    BGM::FadeOut(Host());
+    Music().ChangeVolume();
+    Music().FadeOut(Host());
     RunSteps(3);
-    BGM::StopBGM();
+    Music().StopBGM();
     EXPECT_TRUE(audio.calls.empty());  // no voice of clip 0 is ever touched
-    EXPECT_EQ(ProcessState().music.nowPlayBGMID, -1);
+    EXPECT_EQ(session.state.music.nowPlayBGMID, -1);
 }
 
 TEST_F(LazyBgmTest, ANewMusicObjectAsksAgain) {

@@ -1,6 +1,6 @@
 #pragma once
-// A headless engine that records sound through the null audio device, with the shared state reset
-// around every test.
+// A headless engine that records sound through the null audio device, with a fresh session per
+// test. Every scene it loads gets a context on that session.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,9 +10,7 @@
 #include "engine/audio/null_audio.hpp"
 #include "engine/engine.hpp"
 #include "engine/physics/physics_world.hpp"
-#include "game/frontend/bgm.hpp"
-#include "game/frontend/info_manager.hpp"
-#include "game/state/game_state.hpp"
+#include "game/state/game_context.hpp"
 
 namespace game::testing {
 
@@ -43,35 +41,35 @@ public:
 class FrontendTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetFrontendState();
         eng::EngineConfig config;
         config.seed = 1;
         config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };
         config.audio = &audio;
         engine = std::make_unique<eng::Engine>(std::move(config));
     }
-    void TearDown() override {
-        engine.reset();
-        ResetFrontendState();
-    }
-
-    static void ResetFrontendState() {
-        ProcessState() = GameState{};
-        Globals::ResetSeForTests();
-        BGM::ResetForTests();
-    }
+    void TearDown() override { engine.reset(); }
 
     eng::Scene& Load(eng::SceneBuilder build, const std::string& name = "Test") {
-        engine->RegisterScene(name, std::move(build));
+        Register(name, std::move(build));
         engine->LoadScene(name);
         return *engine->CurrentScene();
     }
+    // A scene whose builder first puts a context on the test's session into it.
+    void Register(const std::string& name, eng::SceneBuilder build) {
+        engine->RegisterScene(name, [this, build = std::move(build)](eng::Scene& scene) {
+            InstallGameContext(scene, session);
+            build(scene);
+        });
+    }
+    GameContext& Context() { return engine->CurrentScene()->Services().Get<GameContext>(); }
+    MusicPlayer& Music() { return Context().music; }
     void RunSteps(int steps) {
         for (int i = 0; i < steps; ++i) engine->Frame(static_cast<float>(eng::Clock::kStepD));
     }
     uint64_t Step() const { return engine->GetClock().step; }
 
-    // Declared before the engine so it outlives it.
+    // Declared before the engine so they outlive it.
+    GameSession session;
     RecordingAudio audio;
     std::unique_ptr<eng::Engine> engine;
 };

@@ -89,11 +89,11 @@ protected:
 };
 
 TEST_F(InfoManagerTest, OneItemTakes141StepsAlongItsThreeStages) {
-    ProcessState().info.Addnfo(18);
+    session.state.info.Addnfo(18);
     LoadPanel();
     const uint64_t start = Step();  // the loop starts with the scene and takes the item at once
     Record(200);
-    EXPECT_TRUE(ProcessState().info.queue.empty());
+    EXPECT_TRUE(session.state.info.queue.empty());
     EXPECT_EQ(frames.front().message, kMessageTexture + 18);
 
     // Every position the message took, in the step it took it. (The slide-in's first position is
@@ -128,9 +128,9 @@ TEST_F(InfoManagerTest, ItemsFollowInOrderAfterTheHalfSecondPause) {
     Record(10);  // an empty queue: nothing moves, the loop polls every 0.5 s
     EXPECT_TRUE(Moves(&Frame::messageX).empty());
 
-    ProcessState().info.Addnfo(18);
-    ProcessState().info.Addnfo(-100);
-    ProcessState().info.Addnfo(0);
+    session.state.info.Addnfo(18);
+    session.state.info.Addnfo(-100);
+    session.state.info.Addnfo(0);
     Record(700);
 
     // The fever message is taken at the next poll (at most 25 steps later).
@@ -165,38 +165,38 @@ TEST_F(InfoManagerTest, ItemsFollowInOrderAfterTheHalfSecondPause) {
             EXPECT_EQ(f.message, kMessageTexture + 0) << f.step;
         }
     }
-    EXPECT_TRUE(ProcessState().info.queue.empty());
+    EXPECT_TRUE(session.state.info.queue.empty());
 }
 
 TEST_F(InfoManagerTest, PostsOutliveTheSceneAndAreShownNextTime) {
     LoadPanel();
     RunSteps(30);
-    ProcessState().info.Addnfo(26);
-    ProcessState().info.Addnfo(-500);
-    ProcessState().info.Addnfo(25);
+    session.state.info.Addnfo(26);
+    session.state.info.Addnfo(-500);
+    session.state.info.Addnfo(25);
     RunSteps(1);  // the first item is taken at the next poll at the latest...
     RunSteps(25);
-    engine->RegisterScene("Title", [](eng::Scene& scene) { scene.CreateObject("Logo"); });
+    Register("Title", [](eng::Scene& scene) { scene.CreateObject("Logo"); });
     engine->LoadScene("Title");  // ...and the scene goes while it slides
     RunSteps(10);
-    ProcessState().info.Addnfo(7);  // posted with no panel anywhere
-    ASSERT_EQ(ProcessState().info.queue.size(), 3u);
-    EXPECT_EQ(ProcessState().info.queue[0], -500);
-    EXPECT_EQ(ProcessState().info.queue[2], 7);
+    session.state.info.Addnfo(7);  // posted with no panel anywhere
+    ASSERT_EQ(session.state.info.queue.size(), 3u);
+    EXPECT_EQ(session.state.info.queue[0], -500);
+    EXPECT_EQ(session.state.info.queue[2], 7);
 
     LoadPanel();
     Record(3 * 166 + 10);
-    EXPECT_TRUE(ProcessState().info.queue.empty());
+    EXPECT_TRUE(session.state.info.queue.empty());
     EXPECT_EQ(frames.front().amount, 500);
     EXPECT_EQ(frames.back().message, kMessageTexture + 7);
 }
 
 TEST_F(InfoManagerTest, ABadIdIsDroppedWithoutStoppingTheTicker) {
-    ProcessState().info.Addnfo(99);
-    ProcessState().info.Addnfo(4);
+    session.state.info.Addnfo(99);
+    session.state.info.Addnfo(4);
     LoadPanel();
     Record(60);
-    EXPECT_TRUE(ProcessState().info.queue.empty());
+    EXPECT_TRUE(session.state.info.queue.empty());
     const auto moves = Moves(&Frame::messageX);
     ASSERT_FALSE(moves.empty());
     // The bad id goes when the scene starts; the next item is taken one pause later and makes its
@@ -212,17 +212,17 @@ TEST_F(InfoManagerTest, BannersMadeOnDemandAreMadeWhenFirstTakenAndOnlyOnce) {
     EXPECT_TRUE(made.empty());
     EXPECT_FALSE(MessageShown());  // nothing to show yet
 
-    ProcessState().info.Addnfo(-40);  // an amount needs no banner
-    ProcessState().info.Addnfo(18);
-    ProcessState().info.Addnfo(99);  // a bad id asks for nothing
-    ProcessState().info.Addnfo(18);
-    ProcessState().info.Addnfo(5);
+    session.state.info.Addnfo(-40);  // an amount needs no banner
+    session.state.info.Addnfo(18);
+    session.state.info.Addnfo(99);  // a bad id asks for nothing
+    session.state.info.Addnfo(18);
+    session.state.info.Addnfo(5);
     Record(20);
     EXPECT_TRUE(made.empty());
     EXPECT_FALSE(MessageShown());  // the amount slides first
 
     Record(5 * 166);
-    EXPECT_TRUE(ProcessState().info.queue.empty());
+    EXPECT_TRUE(session.state.info.queue.empty());
     EXPECT_EQ(made, (std::vector<int32_t>{18, 5}));
     EXPECT_TRUE(MessageShown());
     // Each made banner is shown from the step its item was taken.

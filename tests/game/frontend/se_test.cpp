@@ -1,4 +1,3 @@
-#include "game/state/game_state.hpp"
 #include "game/frontend/se.hpp"
 
 #include <gtest/gtest.h>
@@ -19,19 +18,18 @@ protected:
             clip.samples.assign(static_cast<size_t>(10 + id), 0);
             clips.push_back(audio.CreateClip(clip));
         }
-        SE::InstallLocator(*engine);
         Load([this](eng::Scene& scene) { scene.CreateObject(SE::OBJECT_NAME).AddComponent<SE>().audioClips = clips; });
-        Globals::LoadStatic();
     }
     std::vector<eng::audio::ClipId> clips;
 };
 
-TEST_F(SeTest, LoadStaticFindsThePlayerAndEffectsOverlap) {
-    ASSERT_NE(Globals::se, nullptr);
-    ProcessState().globals.seVolume = 0.5f;
-    Globals::se->PlaySE(SE::SE_WIN_HOLE);
-    Globals::se->PlaySE(SE::SE_WIN_HOLE);
-    Globals::se->PlaySE(SE::SE_SM_BALL);
+TEST_F(SeTest, ThePlayerIsTheContextsAndEffectsOverlap) {
+    ASSERT_NE(Context().se, nullptr);
+    EXPECT_EQ(Context().se, SE::FindIn(*engine->CurrentScene()));
+    session.state.globals.seVolume = 0.5f;
+    Context().se->PlaySE(SE::SE_WIN_HOLE);
+    Context().se->PlaySE(SE::SE_WIN_HOLE);
+    Context().se->PlaySE(SE::SE_SM_BALL);
     const auto& shots = audio.OneShots();
     ASSERT_EQ(shots.size(), 3u);
     EXPECT_EQ(shots[0].clip, clips[SE::SE_WIN_HOLE]);
@@ -44,12 +42,12 @@ TEST_F(SeTest, LoadStaticFindsThePlayerAndEffectsOverlap) {
 }
 
 TEST_F(SeTest, PitchedPlayKeepsTheVolumeTheLastNormalPlayLeft) {
-    SE& se = *Globals::se;
+    SE& se = *Context().se;
     EXPECT_FLOAT_EQ(se.SourceVolume(), 1.0f);  // a fresh voice
     se.PlaySE(SE::SE_JPC_PIRON, 1.5f);
-    ProcessState().globals.seVolume = 0.25f;
+    session.state.globals.seVolume = 0.25f;
     se.PlaySE(SE::SE_CHECKER);
-    ProcessState().globals.seVolume = 0.75f;  // takes effect only with the next normal play
+    session.state.globals.seVolume = 0.75f;  // takes effect only with the next normal play
     se.PlaySE(SE::SE_JPC_PIRON, 0.5f);
     se.PlaySE(SE::SE_CHECKER);
     const auto& shots = audio.OneShots();
@@ -63,7 +61,7 @@ TEST_F(SeTest, PitchedPlayKeepsTheVolumeTheLastNormalPlayLeft) {
 }
 
 TEST_F(SeTest, UnknownIdsAndMissingClipsAreSilent) {
-    SE& se = *Globals::se;
+    SE& se = *Context().se;
     se.PlaySE(-1);
     se.PlaySE(SE::SE_COUNT);
     se.audioClips.resize(5);
@@ -74,11 +72,25 @@ TEST_F(SeTest, UnknownIdsAndMissingClipsAreSilent) {
 }
 
 TEST_F(SeTest, ThePlayerIsForgottenWithItsScene) {
-    engine->RegisterScene("Title", [](eng::Scene& scene) { scene.CreateObject("Logo"); });
+    Register("Title", [](eng::Scene& scene) { scene.CreateObject("Logo"); });
     engine->LoadScene("Title");
-    EXPECT_EQ(Globals::se, nullptr);
-    Globals::LoadStatic();
-    EXPECT_EQ(Globals::se, nullptr);
+    EXPECT_EQ(Context().se, nullptr);
+}
+
+TEST_F(SeTest, APlayerGivesUpOnlyItsOwnPlace) {
+    eng::Scene& scene = *engine->CurrentScene();
+    SE* first = Context().se;
+    ASSERT_NE(first, nullptr);
+    // A second player takes the place; the first one leaving does not empty it.
+    eng::GameObject& other = scene.CreateObject("OtherSE");
+    SE& second = other.AddComponent<SE>();
+    EXPECT_EQ(Context().se, &second);
+    scene.Destroy(first->Object());
+    RunSteps(1);
+    EXPECT_EQ(Context().se, &second);
+    scene.Destroy(other);
+    RunSteps(1);
+    EXPECT_EQ(Context().se, nullptr);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/scene/renderers.hpp"
 #include "engine/scene/rigid_body.hpp"
-#include "game/state/game_state.hpp"
 #include "game/attractions/slot_fixture.hpp"
 #include "game/pusher/checker.hpp"
 
@@ -32,7 +31,7 @@ protected:
 };
 
 TEST_F(CheckerTest, SweepsEightHundredStepsFromSideToSide) {
-    ProcessState().globals.canWinCoin = false;  // no draws: only the sweep matters here
+    session.state.globals.canWinCoin = false;  // no draws: only the sweep matters here
     Build();
     const float y = made.checkerPocket->Position().y, z = made.checkerPocket->Position().z;
     RunSteps(200);
@@ -52,7 +51,7 @@ TEST_F(CheckerTest, SweepsEightHundredStepsFromSideToSide) {
 }
 
 TEST_F(CheckerTest, EveryBodyThatFallsInStocksButAFlashIsNotRestarted) {
-    ProcessState().globals.canWinCoin = false;
+    session.state.globals.canWinCoin = false;
     Build();
     RunSteps(195);  // near the end of the sweep, where the pocket barely moves
     const auto coin = eng::phys::Shape::MakeCylinder(0.28f, 0.05f);

@@ -3,7 +3,6 @@
 
 #include "engine/scene/renderers.hpp"
 #include "engine/scene/rigid_body.hpp"
-#include "game/state/game_state.hpp"
 #include "game/pusher/table_fixture.hpp"
 
 namespace game::testing {
@@ -26,37 +25,37 @@ protected:
 };
 
 TEST_F(InputCoinsTest, HoldingForOneSecondDropsOneCoinEveryQuarterSecond) {
-    ProcessState().globals.setCoin(10);
+    session.state.globals.setCoin(10);
     Input().PointerEnter();
     EXPECT_EQ(CountOf("coin.dropped"), 1u) << "the first coin drops at the press";
     RunSeconds(1.0);
     Input().PointerExit();
     const size_t dropped = CountOf("coin.dropped");
     EXPECT_TRUE(dropped == 4 || dropped == 5) << dropped;
-    EXPECT_EQ(ProcessState().globals.coin(), 10 - static_cast<int32_t>(dropped));
+    EXPECT_EQ(session.state.globals.coin(), 10 - static_cast<int32_t>(dropped));
     EXPECT_EQ(effects.Count(SE::SE_COIN_INSERT), static_cast<int>(dropped));
     RunSeconds(1.0);
     EXPECT_EQ(CountOf("coin.dropped"), dropped) << "lifting stops the drop";
 }
 
 TEST_F(InputCoinsTest, AnEmptyBalanceIsRefilledWithoutDropping) {
-    ProcessState().globals.setCoin(0);
+    session.state.globals.setCoin(0);
     Input().PointerEnter();
-    EXPECT_EQ(ProcessState().globals.coin(), 100);
+    EXPECT_EQ(session.state.globals.coin(), 100);
     EXPECT_EQ(CountOf("coin.dropped"), 0u);
     RunSeconds(0.26);
     EXPECT_EQ(CountOf("coin.dropped"), 1u);
-    EXPECT_EQ(ProcessState().globals.coin(), 99);
+    EXPECT_EQ(session.state.globals.coin(), 99);
 }
 
 TEST_F(InputCoinsTest, PressingDuringALotteryDropsNothingUntilPressedAgain) {
-    ProcessState().globals.setCoin(10);
-    ProcessState().globals.canWinCoin = false;
+    session.state.globals.setCoin(10);
+    session.state.globals.canWinCoin = false;
     Input().PointerEnter();
     RunSeconds(0.5);
     EXPECT_EQ(CountOf("coin.dropped"), 0u);
     EXPECT_FALSE(Input().IsDropping());
-    ProcessState().globals.canWinCoin = true;
+    session.state.globals.canWinCoin = true;
     RunSeconds(0.5);
     EXPECT_EQ(CountOf("coin.dropped"), 0u) << "the drop does not resume by itself";
     Input().PointerEnter();
@@ -68,7 +67,7 @@ TEST_F(InputCoinsTest, DropPositionFollowsTheFingerAcrossTheScreen) {
     for (const Case& c : {Case{0, 540, 1.6f}, Case{270, 540, 0.0f}, Case{540, 540, -1.6f}, Case{135, 540, 0.8f}})
         EXPECT_NEAR(InputCoins::DropX(c.pointer, c.width), c.x, 1e-5f) << c.pointer;
 
-    ProcessState().globals.setCoin(5);
+    session.state.globals.setCoin(5);
     engine->Input().screenSize = eng::vec2(540.0f, 960.0f);
     engine->Input().pointerPosition = eng::vec2(0.0f, 400.0f);
     Input().PointerEnter();
@@ -84,9 +83,9 @@ TEST_F(InputCoinsTest, DropPositionFollowsTheFingerAcrossTheScreen) {
 
 TEST_F(InputCoinsTest, SweepPaysThreeCoinsWithSoundsOnEvenRemaindersAndMovesTheBox) {
     RunSeconds(1.0);  // the payout loop's first wait
-    ProcessState().globals.SetWin(0, 3);
+    session.state.globals.SetWin(0, 3);
     const double start = Now();
-    RunUntil([] { return ProcessState().globals.GetTotalWin() == 0; });
+    RunUntil([this] { return session.state.globals.GetTotalWin() == 0; });
     const auto paid = EventsOf("payout.coin");
     ASSERT_EQ(paid.size(), 3u);
     // Alternating heights, starting high; the win sound with the 1st (2 left) and the 3rd (0 left).
@@ -109,7 +108,7 @@ TEST_F(InputCoinsTest, SweepPaysThreeCoinsWithSoundsOnEvenRemaindersAndMovesTheB
 
 TEST_F(InputCoinsTest, OneCoinOwedNeverOpensTheBox) {
     RunSeconds(1.0);
-    ProcessState().globals.SetWin(0, 1);
+    session.state.globals.SetWin(0, 1);
     RunSeconds(3.0);
     EXPECT_EQ(CountOf("payout.coin"), 1u);
     EXPECT_EQ(effects.Count(SE::SE_WIN), 1);
@@ -119,10 +118,10 @@ TEST_F(InputCoinsTest, OneCoinOwedNeverOpensTheBox) {
 
 TEST_F(InputCoinsTest, SweepPaysTheHighestCounterFirstColouredByTheSlotMode) {
     RunSeconds(1.0);
-    ProcessState().globals.setSlotMode(Globals::SLOT_MODE_SPECIAL);
-    ProcessState().globals.SetWin(0, 1);
-    ProcessState().globals.SetWin(4, 1);
-    RunUntil([] { return ProcessState().globals.GetTotalWin() == 0; });
+    session.state.globals.setSlotMode(Globals::SLOT_MODE_SPECIAL);
+    session.state.globals.SetWin(0, 1);
+    session.state.globals.SetWin(4, 1);
+    RunUntil([this] { return session.state.globals.GetTotalWin() == 0; });
     const auto paid = EventsOf("payout.coin");
     ASSERT_EQ(paid.size(), 2u);
     EXPECT_NEAR(EventNumber(paid[1], "time") - EventNumber(paid[0], "time"), 0.1, 0.021);
@@ -132,7 +131,7 @@ TEST_F(InputCoinsTest, SweepPaysTheHighestCounterFirstColouredByTheSlotMode) {
     for (eng::GameObject* coin : Scene().FindAllWithTag("Coin"))
         EXPECT_EQ(coin->GetComponent<eng::MeshRenderer>()->material.color, gold);
     // A coin keeps its colour when the mode ends.
-    ProcessState().globals.setSlotMode(Globals::SLOT_MODE_NORMAL);
+    session.state.globals.setSlotMode(Globals::SLOT_MODE_NORMAL);
     RunSteps(5);
     ASSERT_EQ(Scene().FindAllWithTag("Coin").size(), 2u);
     for (eng::GameObject* coin : Scene().FindAllWithTag("Coin"))
@@ -155,10 +154,10 @@ TEST_F(InputCoinsTest, WinBoxMovesInTwentyStepsOfACubicEaseOut) {
 
 TEST_F(InputCoinsTest, BallsArePaidOneAtATimeWithTheBoxOpeningForEach) {
     RunSeconds(1.0);
-    ProcessState().globals.setBallBuf(2);
+    session.state.globals.setBallBuf(2);
     RunSteps(1);
-    EXPECT_EQ(ProcessState().globals.ballBuf(), 1);
-    EXPECT_EQ(ProcessState().globals.fieldBall(), 1);
+    EXPECT_EQ(session.state.globals.ballBuf(), 1);
+    EXPECT_EQ(session.state.globals.fieldBall(), 1);
     EXPECT_TRUE(Input().isOpen);
     auto balls = Scene().FindAllWithTag("Ball");
     ASSERT_EQ(balls.size(), 1u);
@@ -167,8 +166,8 @@ TEST_F(InputCoinsTest, BallsArePaidOneAtATimeWithTheBoxOpeningForEach) {
     EXPECT_FALSE(Input().isOpen) << "closed 1 s after the ball";
     RunSteps(2);
     EXPECT_TRUE(Input().isOpen) << "opened again for the second ball";
-    EXPECT_EQ(ProcessState().globals.ballBuf(), 0);
-    EXPECT_EQ(ProcessState().globals.fieldBall(), 2);
+    EXPECT_EQ(session.state.globals.ballBuf(), 0);
+    EXPECT_EQ(session.state.globals.fieldBall(), 2);
     EXPECT_EQ(CountOf("ball.paid"), 2u);
 }
 
@@ -201,9 +200,9 @@ TEST_F(InputCoinsTest, CoinColoursByType) {
 }
 
 TEST_F(InputCoinsTest, FactoryGivesEachCoinItsLayerVelocityColourAndRotation) {
-    eng::GameObject* coin = InputCoins::CreateCoin(Globals::COIN_4_RED, eng::vec3(0.5f, 4.0f, 0.0f),
-                                                   eng::vec3(1.0f, 0.0f, 0.0f), eng::vec3(0.0f, 90.0f, 0.0f),
-                                                   "PayoutCoin", CoinSource::Jackpot);
+    eng::GameObject* coin = Context().coins->Create(Globals::COIN_4_RED, eng::vec3(0.5f, 4.0f, 0.0f),
+                                                    eng::vec3(1.0f, 0.0f, 0.0f), eng::vec3(0.0f, 90.0f, 0.0f),
+                                                    "PayoutCoin", CoinSource::Jackpot);
     ASSERT_NE(coin, nullptr);
     EXPECT_EQ(coin->Tag(), "Coin");
     EXPECT_EQ(coin->Layer(), engine->Layers().NameToLayer("PayoutCoin"));
@@ -212,7 +211,7 @@ TEST_F(InputCoinsTest, FactoryGivesEachCoinItsLayerVelocityColourAndRotation) {
     EXPECT_EQ(coin->GetComponent<eng::MeshRenderer>()->material.color, InputCoins::GetCoinColor(3));
     EXPECT_EQ(coin->Body()->desc.centerOfMass, eng::vec3(0.0f, -0.2f, 0.0f));
     // The template's own material is untouched.
-    EXPECT_EQ(InputCoins::coinPrefabStatic->GetComponent<eng::MeshRenderer>()->material.color, eng::vec4(1.0f));
+    EXPECT_EQ(Context().coins->Template().GetComponent<eng::MeshRenderer>()->material.color, eng::vec4(1.0f));
     EXPECT_EQ(Ledger().GetCounts().created[static_cast<size_t>(CoinSource::Jackpot)], 1);
 }
 

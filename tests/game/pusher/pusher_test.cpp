@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "engine/scene/rigid_body.hpp"
-#include "game/state/game_state.hpp"
 #include "game/pusher/delete_wall.hpp"
 #include "game/scenes/table_layout.hpp"
 #include "game/pusher/table_fixture.hpp"
@@ -20,20 +19,20 @@ TEST_F(PusherTest, StrokeFollowsThePhaseAndHoldsWhileStopped) {
     ASSERT_NEAR(center, table::PUSHER_CENTER_Z, 1e-5f);
 
     RunSteps(39);
-    EXPECT_NEAR(ProcessState().pusher.angle, 40 * Pusher::ANGLE_STEP, 1e-4f);
-    EXPECT_NEAR(plate.Position().z, Pusher::StrokeZ(center, ProcessState().pusher.angle), 1e-4f);
+    EXPECT_NEAR(session.state.pusher.angle, 40 * Pusher::ANGLE_STEP, 1e-4f);
+    EXPECT_NEAR(plate.Position().z, Pusher::StrokeZ(center, session.state.pusher.angle), 1e-4f);
     EXPECT_NEAR(plate.Position().z, center + 0.72f * std::sin(3.14159265f * 0.48f), 1e-3f);
 
-    ProcessState().pusher.canPusher = false;
-    const float heldAngle = ProcessState().pusher.angle;
+    session.state.pusher.canPusher = false;
+    const float heldAngle = session.state.pusher.angle;
     const float heldZ = plate.Position().z;
     RunSteps(30);
-    EXPECT_EQ(ProcessState().pusher.angle, heldAngle);
+    EXPECT_EQ(session.state.pusher.angle, heldAngle);
     EXPECT_NEAR(plate.Position().z, heldZ, 1e-5f);
 
-    ProcessState().pusher.canPusher = true;
+    session.state.pusher.canPusher = true;
     RunSteps(1);
-    EXPECT_NEAR(ProcessState().pusher.angle, heldAngle + Pusher::ANGLE_STEP, 1e-6f);
+    EXPECT_NEAR(session.state.pusher.angle, heldAngle + Pusher::ANGLE_STEP, 1e-6f);
     EXPECT_NEAR(plate.Position().z, Pusher::StrokeZ(center, heldAngle + Pusher::ANGLE_STEP), 1e-4f);
 }
 
@@ -45,8 +44,8 @@ TEST_F(PusherTest, FullStrokeSpansTheRangeAndPhaseStaysBounded) {
         RunSteps(1);
         lo = std::min(lo, plate.Position().z);
         hi = std::max(hi, plate.Position().z);
-        ASSERT_GE(ProcessState().pusher.angle, 0.0f);
-        ASSERT_LT(ProcessState().pusher.angle, 2.0f);
+        ASSERT_GE(session.state.pusher.angle, 0.0f);
+        ASSERT_LT(session.state.pusher.angle, 2.0f);
     }
     EXPECT_NEAR(hi - lo, 2.0f * Pusher::range, 0.01f);
     // The deck's front edge reaches the line the save's position test draws.
@@ -73,18 +72,18 @@ TEST_P(WallRulesTest, AppliesTheRuleForWhatEntered) {
     eng::GameObject& wall = Object(c.winWall ? "WinPocket" : "DropLeft");
     eng::GameObject& body = Scene().CreateObject("Visitor");
     body.SetTag(c.tag);
-    ProcessState().globals.setCoin(c.balanceBefore);
-    ProcessState().globals.setFieldBall(1);
+    session.state.globals.setCoin(c.balanceBefore);
+    session.state.globals.setFieldBall(1);
     wall.GetComponent<DeleteWall>()->OnTriggerEnter(body);
 
-    EXPECT_EQ(ProcessState().globals.coin(), c.balanceAfter);
+    EXPECT_EQ(session.state.globals.coin(), c.balanceAfter);
     EXPECT_EQ(body.IsDestroyed(), c.removed);
     if (c.sound < 0)
         EXPECT_TRUE(effects.played.empty());
     else
         EXPECT_EQ(effects.played, std::vector<int>{c.sound});
-    EXPECT_EQ(ProcessState().globals.GetLottary(), c.queuesBingo ? LOTTARY::BINGO_CHANCE : LOTTARY::NONE);
-    EXPECT_EQ(ProcessState().globals.fieldBall(), c.queuesBingo ? 0 : 1);
+    EXPECT_EQ(session.state.globals.GetLottary(), c.queuesBingo ? LOTTARY::BINGO_CHANCE : LOTTARY::NONE);
+    EXPECT_EQ(session.state.globals.fieldBall(), c.queuesBingo ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,13 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PusherTest, CoinsFallingPastTheFrontEdgeReachTheRightPocket) {
     LoadTable();
-    ProcessState().globals.setCoin(0);
+    session.state.globals.setCoin(0);
     // One coin over the middle of the win pocket and one over each side pocket.
     for (float x : {0.0f, 2.7f, -2.7f})
-        InputCoins::CreateCoin(0, eng::vec3(x, 0.4f, table::FRONT_EDGE_Z + 0.4f), eng::vec3(0.0f), eng::vec3(0.0f),
-                               "Default", CoinSource::Restore);
+        Context().coins->Create(0, eng::vec3(x, 0.4f, table::FRONT_EDGE_Z + 0.4f), eng::vec3(0.0f), eng::vec3(0.0f),
+                                "Default", CoinSource::Restore);
     RunSeconds(1.5);
-    EXPECT_EQ(ProcessState().globals.coin(), 1);
+    EXPECT_EQ(session.state.globals.coin(), 1);
     EXPECT_EQ(Ledger().GetCounts().credited, 1);
     EXPECT_EQ(Ledger().GetCounts().lostSide, 2);
     EXPECT_EQ(effects.Count(SE::SE_WIN_HOLE), 1);
@@ -122,8 +121,8 @@ TEST_F(PusherTest, DragResetVolumeFreesBallsOnly) {
     ASSERT_NE(ballTemplate, nullptr);
     eng::GameObject& ball = Scene().Instantiate(*ballTemplate, eng::vec3(0.0f, 5.0f, 0.0f), eng::quat(1, 0, 0, 0));
     ball.Body()->SetDrag(15.0f);
-    eng::GameObject* coin = InputCoins::CreateCoin(0, eng::vec3(1.0f, 5.0f, 0.0f), eng::vec3(0.0f), eng::vec3(0.0f),
-                                                   "Default", CoinSource::Restore);
+    eng::GameObject* coin = Context().coins->Create(0, eng::vec3(1.0f, 5.0f, 0.0f), eng::vec3(0.0f), eng::vec3(0.0f),
+                                                    "Default", CoinSource::Restore);
     ASSERT_NE(coin, nullptr);
     const float coinMass = coin->Body()->Mass();
     auto* component = reset.GetComponent<BallDragReset>();

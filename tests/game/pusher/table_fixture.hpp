@@ -1,5 +1,5 @@
 #pragma once
-// The real "MainGame" table, headless and seeded, with the shared state reset around each test,
+// The real "MainGame" table, headless and seeded, with a fresh session (state and event log) per test,
 // every effect the scene plays recorded by id and every event line kept in memory.
 #include <cstdlib>
 #include <memory>
@@ -12,19 +12,14 @@
 #include "engine/engine.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/attractions/jackpot.hpp"
-#include "game/frontend/bgm.hpp"
-#include "game/frontend/info_manager.hpp"
 #include "game/frontend/se.hpp"
-#include "game/lottery/bingo_chance_state.hpp"
+#include "game/attractions/jackpot.hpp"
 #include "game/pusher/coin_ledger.hpp"
 #include "game/pusher/input_coins.hpp"
 #include "game/pusher/pusher.hpp"
 #include "game/scenes/main_game_scene.hpp"
 #include "game/scenes/scene_registry.hpp"
-#include "game/state/event_log.hpp"
-#include "game/state/game_state.hpp"
-#include "game/state/save_restore.hpp"
+#include "game/state/game_context.hpp"
 
 namespace game::testing {
 
@@ -43,12 +38,6 @@ public:
     std::vector<int> played;
 };
 
-inline void ResetTableState() {
-    ProcessState() = GameState{};
-    Globals::ResetSeForTests();
-    BGM::ResetForTests();
-}
-
 // A number field of an event line ("key":value), or NaN.
 inline double EventNumber(const std::string& line, const std::string& key) {
     const std::string probe = "\"" + key + "\":";
@@ -60,22 +49,16 @@ inline double EventNumber(const std::string& line, const std::string& key) {
 class TableTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetTableState();
         eng::EngineConfig config;
         config.seed = 7;
         config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };
         config.audio = &effects;
         engine = std::make_unique<eng::Engine>(std::move(config));
-        RegisterScenes(*engine);
-        EventLog::OpenSink([this](const std::string& line) { events.push_back(line); });
-        EventLog::AttachClock(&engine->GetClock());
+        RegisterScenes(*engine, session);
+        session.events.OpenSink([this](const std::string& line) { events.push_back(line); });
+        session.events.AttachClock(&engine->GetClock());
     }
-    void TearDown() override {
-        engine.reset();
-        EventLog::AttachClock(nullptr);
-        EventLog::Close();
-        ResetTableState();
-    }
+    void TearDown() override { engine.reset(); }
 
     // The table without its first-start heap and payout unless asked: each test sets what it needs.
     eng::Scene& LoadTable(int coins = 0, bool starterPayout = false) {
@@ -83,7 +66,7 @@ protected:
         options.initialCoins = coins;
         options.grantStarterPayout = starterPayout;
         options.synthesizeSounds = false;
-        engine->RegisterScene(MAIN_GAME_SCENE, [options](eng::Scene& s) { BuildMainGameScene(s, options); });
+        engine->RegisterScene(MAIN_GAME_SCENE, [this, options](eng::Scene& s) { BuildMainGameScene(s, session, options); });
         engine->LoadScene(MAIN_GAME_SCENE);
         eng::Scene& scene = *engine->CurrentScene();
         if (SE* se = SE::FindIn(scene)) {
@@ -94,7 +77,9 @@ protected:
     }
     eng::Scene& Scene() { return *engine->CurrentScene(); }
     InputCoins& Input() { return *Scene().Find("InputCoins")->GetComponent<InputCoins>(); }
-    CoinLedger& Ledger() { return *CoinLedger::Active(); }
+    CoinLedger& Ledger() { return *CoinLedger::Of(Scene()); }
+    GameContext& Context() { return Scene().Services().Get<GameContext>(); }
+    Globals& State() { return session.state.globals; }
     eng::GameObject& Object(const char* name) { return *Scene().Find(name); }
 
     void RunSteps(int steps) {
@@ -112,7 +97,8 @@ protected:
     }
     size_t CountOf(const std::string& type) const { return EventsOf(type).size(); }
 
-    // Declared before the engine so it outlives it.
+    // Declared before the engine so they outlive it.
+    GameSession session;
     EffectLog effects;
     std::vector<std::string> events;
     std::unique_ptr<eng::Engine> engine;

@@ -11,15 +11,16 @@ namespace game {
 namespace {
 
 TEST(EventLogTest, LinesCarryStepTimeTypeAndFields) {
+    EventLog log;
     std::vector<std::string> lines;
     eng::Clock clock;
     clock.step = 150;
-    EventLog::OpenSink([&lines](const std::string& l) { lines.push_back(l); });
-    EventLog::AttachClock(&clock);
-    EventLog::Record("coin.lost").Str("where", "left \"corner\"").Int("n", -3).Num("x", 0.5).Bool("ok", true);
-    EventLog::Record("jackpot.end");
-    EventLog::AttachClock(nullptr);
-    EventLog::Close();
+    log.OpenSink([&lines](const std::string& l) { lines.push_back(l); });
+    log.AttachClock(&clock);
+    log.Record("coin.lost").Str("where", "left \"corner\"").Int("n", -3).Num("x", 0.5).Bool("ok", true);
+    log.Record("jackpot.end");
+    log.AttachClock(nullptr);
+    log.Close();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0],
               "{\"step\":150,\"time\":3,\"type\":\"coin.lost\",\"where\":\"left \\\"corner\\\"\",\"n\":-3,\"x\":0.5,"
@@ -28,20 +29,22 @@ TEST(EventLogTest, LinesCarryStepTimeTypeAndFields) {
 }
 
 TEST(EventLogTest, ClosedLogWritesNothing) {
+    EventLog log;
     std::vector<std::string> lines;
-    EventLog::OpenSink([&lines](const std::string& l) { lines.push_back(l); });
-    EventLog::Close();
-    EXPECT_FALSE(EventLog::IsOpen());
-    EventLog::Record("coin.dropped").Num("x", 1.0);
+    log.OpenSink([&lines](const std::string& l) { lines.push_back(l); });
+    log.Close();
+    EXPECT_FALSE(log.IsOpen());
+    log.Record("coin.dropped").Num("x", 1.0);
     EXPECT_TRUE(lines.empty());
 }
 
 TEST(EventLogTest, FileGetsOneObjectPerLine) {
+    EventLog log;
     const std::string path = ::testing::TempDir() + "events_test.jsonl";
-    ASSERT_TRUE(EventLog::OpenFile(path));
-    EventLog::Record("a").Int("v", 1);
-    EventLog::Record("b").Num("nan", 0.0 / 0.0);
-    EventLog::Close();
+    ASSERT_TRUE(log.OpenFile(path));
+    log.Record("a").Int("v", 1);
+    log.Record("b").Num("nan", 0.0 / 0.0);
+    log.Close();
     std::FILE* f = std::fopen(path.c_str(), "r");
     ASSERT_NE(f, nullptr);
     char buf[256];

@@ -3,7 +3,6 @@
 
 #include "engine/scene/rigid_body.hpp"
 #include "engine/ui/ui_system.hpp"
-#include "game/state/game_state.hpp"
 #include "game/pusher/table_fixture.hpp"
 #include "game/scenes/autoplay_finger.hpp"
 #include "game/scenes/table_layout.hpp"
@@ -54,7 +53,7 @@ TEST_F(MainGameSceneTest, FirstStartHeapRestsOnTheTableWhereTheSaveWouldKeepIt) 
 TEST_F(MainGameSceneTest, StarterPayoutAndBallArriveOnTheDeck) {
     LoadTable(0, true);
     RunSeconds(1.2);
-    EXPECT_EQ(ProcessState().globals.ballBuf(), 0) << "the first start's field ball is paid";
+    EXPECT_EQ(session.state.globals.ballBuf(), 0) << "the first start's field ball is paid";
     eng::GameObject* paid = Scene().FindWithTag("Ball");
     ASSERT_NE(paid, nullptr);
     const uint64_t ballId = paid->Id();

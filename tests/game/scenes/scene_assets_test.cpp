@@ -18,7 +18,8 @@
 #include "game/scenes/scene_art.hpp"
 #include "game/scenes/scene_audio.hpp"
 #include "game/scenes/scene_prewarm.hpp"
-#include "game/state/game_state.hpp"
+#include "game/frontend/bgm.hpp"
+#include "game/state/game_context.hpp"
 #include "support/test_dir.hpp"
 
 namespace game::testing {
@@ -29,24 +30,21 @@ using assets::ImageSet;
 
 // An engine on the given devices, its data in `folder`.
 std::unique_ptr<eng::Engine> MakeEngine(eng::render::Renderer* renderer, eng::audio::AudioDevice* audio,
-                                        eng::DeviceServices* device) {
+                                        eng::DeviceServices* device, GameSession& session) {
     eng::EngineConfig config;
     config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };
     config.renderer = renderer;
     config.audio = audio;
     config.device = device;
     auto engine = std::make_unique<eng::Engine>(std::move(config));
-    RegisterScenes(*engine);
+    RegisterScenes(*engine, session);
     return engine;
 }
 
 class SceneAssetsTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetTableState(); }
-    void TearDown() override {
-        ResetTableState();
-        std::filesystem::remove_all(folder);
-    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    GameSession session;  // outlives the engines the tests make
     std::filesystem::path folder = ::test::FreshTestDir("scene_assets");
     eng::HeadlessDevice device{"en", folder.string()};
 };
@@ -59,14 +57,17 @@ TEST_F(SceneAssetsTest, ANewEngineMakesItsOwnIdsEvenOnDevicesAtAReusedAddress) {
         scenes::SharedImage(engine, ImageKey{ImageSet::Digit, 3});
         scenes::SharedImage(engine, ImageKey{ImageSet::Digit, 3});  // shared, not made twice
         scenes::SharedMesh(engine, "cube", [] { return eng::render::mesh::Box(eng::vec3(1.0f)); });
-        engine.RegisterScene("Sounds", [](eng::Scene& scene) { scenes::AddSoundObjects(scene); });
+        engine.RegisterScene("Sounds", [this](eng::Scene& scene) {
+            InstallGameContext(scene, session);
+            scenes::AddSoundObjects(scene);
+        });
         engine.LoadScene("Sounds");
     };
     for (int generation = 0; generation < 2; ++generation) {
         SCOPED_TRACE(generation);
         renderer.emplace();
         audio.emplace();
-        auto engine = MakeEngine(&*renderer, &*audio, &device);
+        auto engine = MakeEngine(&*renderer, &*audio, &device, session);
         makeAll(*engine);
         EXPECT_EQ(renderer->TextureCount(), 1);
         EXPECT_EQ(renderer->MeshCount(), 1);
@@ -79,7 +80,7 @@ TEST_F(SceneAssetsTest, ANewEngineMakesItsOwnIdsEvenOnDevicesAtAReusedAddress) {
 }
 
 TEST_F(SceneAssetsTest, WithoutDevicesSpritesKeepTheirSizesAndNothingIsMade) {
-    auto engine = MakeEngine(nullptr, nullptr, &device);
+    auto engine = MakeEngine(nullptr, nullptr, &device, session);
     const eng::Sprite title = scenes::SharedImage(*engine, ImageKey{ImageSet::JackpotTitle, 1});
     EXPECT_EQ(title.texture, 0u);
     EXPECT_EQ(title.pixelWidth, 1024);
@@ -92,7 +93,7 @@ TEST_F(SceneAssetsTest, WithoutDevicesSpritesKeepTheirSizesAndNothingIsMade) {
 TEST_F(SceneAssetsTest, PusherSceneLeavesBannersAndMusicForTheirFirstUseAndKeepsThemOnDisk) {
     eng::render::NullRenderer renderer;
     eng::audio::NullAudio audio;
-    auto engine = MakeEngine(&renderer, &audio, &device);
+    auto engine = MakeEngine(&renderer, &audio, &device, session);
     engine->LoadScene(MAIN_GAME_SCENE);
     engine->Frame(static_cast<float>(eng::Clock::kStepD));
     assets::ImageCatalog& images = scenes::ImageCatalogFor(*engine);
@@ -107,15 +108,15 @@ TEST_F(SceneAssetsTest, PusherSceneLeavesBannersAndMusicForTheirFirstUseAndKeeps
     EXPECT_NE(jackpot->jackpotSprite[1].texture, 0u);
 
     const int texturesBefore = renderer.TextureCount();
-    ProcessState().info.Addnfo(18);
-    for (int i = 0; i < 40 && !ProcessState().info.queue.empty(); ++i) engine->Frame(static_cast<float>(eng::Clock::kStepD));
-    ASSERT_TRUE(ProcessState().info.queue.empty());
+    session.state.info.Addnfo(18);
+    for (int i = 0; i < 40 && !session.state.info.queue.empty(); ++i) engine->Frame(static_cast<float>(eng::Clock::kStepD));
+    ASSERT_TRUE(session.state.info.queue.empty());
     EXPECT_TRUE(images.IsCached(ImageKey{ImageSet::InfoMessage, 18}));
     EXPECT_EQ(renderer.TextureCount(), texturesBefore + 1);
     eng::GameObject* banner = engine->CurrentScene()->Find("InfoSprite");
     EXPECT_NE(banner->GetComponent<eng::ui::UiImage>()->texture, 0u);
 
-    BGM::PlayBGM(BGM::BGM_JP);
+    engine->CurrentScene()->Services().Get<GameContext>().music.PlayBGM(BGM::BGM_JP);
     EXPECT_EQ(audio.ClipCount(), assets::kSoundEffectCount + 2);
 
     // What was made is in the data folder for the next start.
@@ -134,7 +135,7 @@ TEST_F(SceneAssetsTest, PusherSceneLeavesBannersAndMusicForTheirFirstUseAndKeeps
 TEST_F(SceneAssetsTest, WhatThePusherSceneLeavesIsMadeInTheBackgroundOnceItRuns) {
     eng::render::NullRenderer renderer;
     eng::audio::NullAudio audio;
-    auto engine = MakeEngine(&renderer, &audio, &device);
+    auto engine = MakeEngine(&renderer, &audio, &device, session);
     engine->LoadScene(MAIN_GAME_SCENE);
     auto* warm = engine->CurrentScene()->Find("AssetWarmUp")->GetComponent<scenes::BackgroundWarmUp>();
     ASSERT_NE(warm, nullptr);
@@ -157,7 +158,7 @@ TEST_F(SceneAssetsTest, WhatThePusherSceneLeavesIsMadeInTheBackgroundOnceItRuns)
 
 TEST_F(SceneAssetsTest, AFirstUseDuringTheWarmUpStopsItAndMakesWhatItNeeds) {
     eng::render::NullRenderer renderer;
-    auto engine = MakeEngine(&renderer, nullptr, &device);
+    auto engine = MakeEngine(&renderer, nullptr, &device, session);
     std::vector<ImageKey> banners;
     for (int id = 0; id < assets::ImageCount(ImageSet::InfoMessage); ++id) banners.push_back({ImageSet::InfoMessage, id});
     ASSERT_TRUE(scenes::WarmImagesInBackground(*engine, banners));

@@ -15,6 +15,7 @@
 #include "game/scenes/main_game_scene.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/scenes/table_layout.hpp"
+#include "game/state/game_session.hpp"
 
 namespace {
 
@@ -36,7 +37,7 @@ protected:
         config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };
         config.renderer = &window->GetRenderer();
         engine = std::make_unique<eng::Engine>(config);
-        game::RegisterScenes(*engine);
+        game::RegisterScenes(*engine, session);
         engine->LoadScene(game::MAIN_GAME_SCENE);
     }
 
@@ -79,6 +80,7 @@ protected:
         return all ? static_cast<double>(hit) / all : 0.0;
     }
 
+    game::GameSession session;  // outlives the engine
     std::unique_ptr<eng::Window> window;
     std::unique_ptr<eng::Engine> engine;
     eng::render::ImageData image;

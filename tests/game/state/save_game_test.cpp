@@ -1,4 +1,3 @@
-#include "game/state/game_state.hpp"
 #include "game/state/save_game.hpp"
 
 #include <string>
@@ -8,7 +7,7 @@
 
 #include "engine/core/log.hpp"
 #include "save_dir_fixture.hpp"
-#include "state_reset.hpp"
+#include "game/state/game_state.hpp"
 
 namespace game::save {
 namespace {
@@ -40,17 +39,15 @@ class SaveGameTest : public testing::SaveDirTest {
 protected:
     void SetUp() override {
         SaveDirTest::SetUp();
-        testing::ResetSharedState();
         previousSink_ = eng::log::SetSink([this](const std::string& line) { log_.push_back(line); });
     }
     void TearDown() override {
         eng::log::SetSink(previousSink_);
-        testing::ResetSharedState();
         SaveDirTest::TearDown();
     }
 
-    // A new process: shared state back to its initial values, files kept.
-    void Restart() { testing::ResetSharedState(); }
+    // A new process: the state back to its initial values, files kept.
+    void Restart() { state = GameState{}; }
 
     bool LoggedSaveError() const {
         for (const std::string& line : log_) {
@@ -59,6 +56,7 @@ protected:
         return false;
     }
 
+    GameState state;  // a fresh run's
     std::vector<std::string> log_;
     eng::log::Sink previousSink_;
 
@@ -67,10 +65,10 @@ protected:
 
 TEST_F(SaveGameTest, FirstStartOwesStarterCoinsAndOneBallAndDealsACard) {
     FakeTable table;
-    LoadAll(Storage(), true, table.Hooks());
-    EXPECT_EQ(ProcessState().globals.GetWin(0), 120);
-    EXPECT_EQ(ProcessState().globals.ballBuf(), 1);
-    EXPECT_EQ(ProcessState().globals.coin(), 0);
+    LoadAll(state, Storage(), true, table.Hooks());
+    EXPECT_EQ(state.globals.GetWin(0), 120);
+    EXPECT_EQ(state.globals.ballBuf(), 1);
+    EXPECT_EQ(state.globals.coin(), 0);
     EXPECT_EQ(table.cardsDealt, 1);
     EXPECT_FALSE(table.angle.has_value());
     EXPECT_TRUE(table.coins.empty());
@@ -79,32 +77,32 @@ TEST_F(SaveGameTest, FirstStartOwesStarterCoinsAndOneBallAndDealsACard) {
 }
 
 TEST_F(SaveGameTest, PusherSaveAndRestartRestoresTheGame) {
-    ProcessState().globals.setCoin(300);
-    ProcessState().globals.SetWin(0, 7);
-    ProcessState().globals.goalBonus = 3;
-    ProcessState().globals.bgmVolume = 0.5f;
-    ProcessState().globals.seVolume = 0.25f;
-    ProcessState().globals.forceSeven = true;
-    ProcessState().globals.isUnlockGame[10] = true;
+    state.globals.setCoin(300);
+    state.globals.SetWin(0, 7);
+    state.globals.goalBonus = 3;
+    state.globals.bgmVolume = 0.5f;
+    state.globals.seVolume = 0.25f;
+    state.globals.forceSeven = true;
+    state.globals.isUnlockGame[10] = true;
     FieldData field;
     field.pusherAngle = 0.75f;
     field.coins = {{{0, 5, -4}, {}, {}}, {{0, 1, -1}, {}, {}}, {{0, 1, 0}, {0, 45, 0}, {0, 0, 1}}};
-    ASSERT_TRUE(SaveAll(Storage(), field, kSavedCells));
+    ASSERT_TRUE(SaveAll(state, Storage(), field, kSavedCells));
     EXPECT_EQ(FileBytes("Field.dat").size(), 16u + 72u * 3u);
     EXPECT_EQ(FileBytes("MainData.dat").size(), 162u);
     EXPECT_EQ(FileBytes("SubData.dat").size(), 208u);
 
     Restart();
     FakeTable table;
-    LoadAll(Storage(), true, table.Hooks());
-    EXPECT_EQ(ProcessState().globals.coin(), 300);
-    EXPECT_EQ(ProcessState().globals.win, (std::array<int32_t, 5>{7, 0, 0, 0, 0}));  // saved value replaces 120
-    EXPECT_EQ(ProcessState().globals.goalBonus, 3);
-    EXPECT_FLOAT_EQ(ProcessState().globals.bgmVolume, 0.5f);
-    EXPECT_FLOAT_EQ(ProcessState().globals.seVolume, 0.25f);
-    EXPECT_TRUE(ProcessState().globals.forceSeven);
-    EXPECT_TRUE(ProcessState().globals.isUnlockGame[10]);
-    EXPECT_EQ(ProcessState().globals.ballBuf(), 1);
+    LoadAll(state, Storage(), true, table.Hooks());
+    EXPECT_EQ(state.globals.coin(), 300);
+    EXPECT_EQ(state.globals.win, (std::array<int32_t, 5>{7, 0, 0, 0, 0}));  // saved value replaces 120
+    EXPECT_EQ(state.globals.goalBonus, 3);
+    EXPECT_FLOAT_EQ(state.globals.bgmVolume, 0.5f);
+    EXPECT_FLOAT_EQ(state.globals.seVolume, 0.25f);
+    EXPECT_TRUE(state.globals.forceSeven);
+    EXPECT_TRUE(state.globals.isUnlockGame[10]);
+    EXPECT_EQ(state.globals.ballBuf(), 1);
     EXPECT_EQ(table.angle, 0.75f);
     ASSERT_EQ(table.coins.size(), 1u);
     EXPECT_EQ(table.coins[0].position, glm::vec3(0, 1, 0));
@@ -116,82 +114,82 @@ TEST_F(SaveGameTest, PusherSaveAndRestartRestoresTheGame) {
 }
 
 TEST_F(SaveGameTest, SubDataBalanceWinsOverMainData) {
-    ProcessState().globals.setCoin(500);
-    ASSERT_TRUE(SaveAll(Storage(), {}, kSavedCells));
-    ProcessState().globals.setCoin(42);  // spent in a smart ball scene, which saves only SubData.dat
-    ASSERT_TRUE(SaveCoin(Storage()));
+    state.globals.setCoin(500);
+    ASSERT_TRUE(SaveAll(state, Storage(), {}, kSavedCells));
+    state.globals.setCoin(42);  // spent in a smart ball scene, which saves only SubData.dat
+    ASSERT_TRUE(SaveCoin(state, Storage()));
     Restart();
-    LoadAll(Storage(), false, {});
-    EXPECT_EQ(ProcessState().globals.coin(), 42);
+    LoadAll(state, Storage(), false, {});
+    EXPECT_EQ(state.globals.coin(), 42);
 }
 
 TEST_F(SaveGameTest, SpecialModeSavedOutsideALotteryQueuesOneBingoChanceAfterRestart) {
-    ProcessState().globals.setSlotMode(Globals::SLOT_MODE_SPECIAL);
-    ASSERT_TRUE(SaveAll(Storage(), {}, kSavedCells));
+    state.globals.setSlotMode(Globals::SLOT_MODE_SPECIAL);
+    ASSERT_TRUE(SaveAll(state, Storage(), {}, kSavedCells));
     EXPECT_EQ(FileBytes("MainData.dat")[140], 2);
     Restart();
-    LoadAll(Storage(), false, {});  // the title scene
+    LoadAll(state, Storage(), false, {});  // the title scene
     FakeTable table;
-    LoadAll(Storage(), true, table.Hooks());  // then the pusher, same process
-    EXPECT_EQ(ProcessState().globals.slotMode(), Globals::SLOT_MODE_SPECIAL);
-    EXPECT_EQ(ProcessState().globals.GetLottaryAll(), Globals::LotteryQueue{LOTTARY::BINGO_CHANCE});
+    LoadAll(state, Storage(), true, table.Hooks());  // then the pusher, same process
+    EXPECT_EQ(state.globals.slotMode(), Globals::SLOT_MODE_SPECIAL);
+    EXPECT_EQ(state.globals.GetLottaryAll(), Globals::LotteryQueue{LOTTARY::BINGO_CHANCE});
 }
 
 TEST_F(SaveGameTest, StarterCoinsAreOwedOnceHoweverManyScenesLoadBeforeThePusherSaves) {
-    for (int scene = 0; scene < 4; ++scene) LoadAll(Storage(), false, {});
-    EXPECT_EQ(ProcessState().globals.GetWin(0), 120);
+    for (int scene = 0; scene < 4; ++scene) LoadAll(state, Storage(), false, {});
+    EXPECT_EQ(state.globals.GetWin(0), 120);
 }
 
 TEST_F(SaveGameTest, BalanceAndUnlocksSurviveWhenOnlySubDataExists) {
     // A player who has only visited the title and the smart ball tables has no pusher files.
-    ProcessState().globals.setCoin(900);
-    ProcessState().globals.isUnlockGame[1] = true;
-    ASSERT_TRUE(SaveCoin(Storage()));
+    state.globals.setCoin(900);
+    state.globals.isUnlockGame[1] = true;
+    ASSERT_TRUE(SaveCoin(state, Storage()));
     for (bool isField : {false, true}) {
         Restart();
         FakeTable table;
-        LoadAll(Storage(), isField, table.Hooks());
-        EXPECT_EQ(ProcessState().globals.coin(), 900) << isField;
-        EXPECT_TRUE(ProcessState().globals.isUnlockGame[1]) << isField;
+        LoadAll(state, Storage(), isField, table.Hooks());
+        EXPECT_EQ(state.globals.coin(), 900) << isField;
+        EXPECT_TRUE(state.globals.isUnlockGame[1]) << isField;
     }
 }
 
 TEST_F(SaveGameTest, MainDataCutAfterTheVolumesLogsAndStillReadsSubData) {
-    ProcessState().globals.setCoin(10);
-    ProcessState().globals.bgmVolume = 0.5f;
-    ProcessState().bingoChance.continueChancePocket = {8, 12, 14, 14, 8, 14, 14, 14};
-    ASSERT_TRUE(SaveAll(Storage(), {}, kSavedCells));
+    state.globals.setCoin(10);
+    state.globals.bgmVolume = 0.5f;
+    state.bingoChance.continueChancePocket = {8, 12, 14, 14, 8, 14, 14, 14};
+    ASSERT_TRUE(SaveAll(state, Storage(), {}, kSavedCells));
     Bytes main = FileBytes("MainData.dat");
     main.resize(160);
     PutFile("MainData.dat", main);
-    ProcessState().globals.setCoin(11);
-    ASSERT_TRUE(SaveCoin(Storage()));
+    state.globals.setCoin(11);
+    ASSERT_TRUE(SaveCoin(state, Storage()));
 
     Restart();
-    ProcessState().globals.forceSeven = true;  // armed before the load
+    state.globals.forceSeven = true;  // armed before the load
     FakeTable table;
-    LoadAll(Storage(), true, table.Hooks());
+    LoadAll(state, Storage(), true, table.Hooks());
     EXPECT_TRUE(LoggedSaveError());
-    EXPECT_TRUE(ProcessState().globals.forceSeven);
-    EXPECT_FLOAT_EQ(ProcessState().globals.bgmVolume, 0.5f);
-    EXPECT_EQ(ProcessState().bingoChance.continueChancePocket, (BingoChanceState::Wheel{8, 12, 14, 14, 8, 14, 14, 14}));
+    EXPECT_TRUE(state.globals.forceSeven);
+    EXPECT_FLOAT_EQ(state.globals.bgmVolume, 0.5f);
+    EXPECT_EQ(state.bingoChance.continueChancePocket, (BingoChanceState::Wheel{8, 12, 14, 14, 8, 14, 14, 14}));
     EXPECT_TRUE(table.card.has_value());
-    EXPECT_EQ(ProcessState().globals.coin(), 11);
+    EXPECT_EQ(state.globals.coin(), 11);
 }
 
 TEST_F(SaveGameTest, DamagedFieldRestoresTheWholeRecordsAndGoesOn) {
     FieldData field;
     field.pusherAngle = 0.25f;
     field.coins = {{{0, 1, 0}, {}, {}}, {{0, 2, 0}, {}, {}}};
-    ASSERT_TRUE(SaveAll(Storage(), field, kSavedCells));
+    ASSERT_TRUE(SaveAll(state, Storage(), field, kSavedCells));
     Bytes bytes = FileBytes("Field.dat");
     bytes.resize(16 + 72 + 30);
     PutFile("Field.dat", bytes);
-    ProcessState().globals.setCoin(0);
+    state.globals.setCoin(0);
 
     Restart();
     FakeTable table;
-    LoadAll(Storage(), true, table.Hooks());
+    LoadAll(state, Storage(), true, table.Hooks());
     EXPECT_TRUE(LoggedSaveError());
     EXPECT_EQ(table.angle, 0.25f);
     EXPECT_EQ(table.coins.size(), 1u);
@@ -204,18 +202,18 @@ TEST_F(SaveGameTest, GarbageFilesNeverBreakTheLoad) {
     PutFile("MainData.dat", garbage);
     PutFile("SubData.dat", garbage);
     FakeTable table;
-    LoadAll(Storage(), true, table.Hooks());
+    LoadAll(state, Storage(), true, table.Hooks());
     EXPECT_EQ(log_.size(), 3u);
     EXPECT_TRUE(table.coins.empty());
     EXPECT_FALSE(table.card.has_value());
-    EXPECT_EQ(ProcessState().globals.coin(), -1);  // any int is a balance; the autosave refills it
+    EXPECT_EQ(state.globals.coin(), -1);  // any int is a balance; the autosave refills it
 }
 
 TEST_F(SaveGameTest, OtherScenesNeitherReadTheTableNorTouchTheCard) {
-    ASSERT_TRUE(SaveAll(Storage(), FieldData{0.5f, {{{0, 1, 0}, {}, {}}}}, kSavedCells));
+    ASSERT_TRUE(SaveAll(state, Storage(), FieldData{0.5f, {{{0, 1, 0}, {}, {}}}}, kSavedCells));
     Restart();
     FakeTable table;
-    LoadAll(Storage(), false, table.Hooks());
+    LoadAll(state, Storage(), false, table.Hooks());
     EXPECT_EQ(table.cardsDealt, 0);
     EXPECT_FALSE(table.angle.has_value());
     EXPECT_TRUE(table.coins.empty());
@@ -223,20 +221,20 @@ TEST_F(SaveGameTest, OtherScenesNeitherReadTheTableNorTouchTheCard) {
 }
 
 TEST_F(SaveGameTest, LoadCoinReadsOnlySubDataWhenItExists) {
-    EXPECT_FALSE(LoadCoin(Storage()));
-    ProcessState().globals.setCoin(77);
-    ProcessState().globals.goalBonus = 5;
-    ASSERT_TRUE(SaveAll(Storage(), {}, kSavedCells));
+    EXPECT_FALSE(LoadCoin(state, Storage()));
+    state.globals.setCoin(77);
+    state.globals.goalBonus = 5;
+    ASSERT_TRUE(SaveAll(state, Storage(), {}, kSavedCells));
     Restart();
-    EXPECT_TRUE(LoadCoin(Storage()));
-    EXPECT_EQ(ProcessState().globals.coin(), 77);
-    EXPECT_EQ(ProcessState().globals.goalBonus, 0);
-    EXPECT_EQ(ProcessState().globals.GetWin(0), 0);
+    EXPECT_TRUE(LoadCoin(state, Storage()));
+    EXPECT_EQ(state.globals.coin(), 77);
+    EXPECT_EQ(state.globals.goalBonus, 0);
+    EXPECT_EQ(state.globals.GetWin(0), 0);
 }
 
 TEST_F(SaveGameTest, AFailedWriteIsLoggedAndTheOtherFilesAreStillWritten) {
     fs::create_directories(dir_ / "MainData.dat.tmp");  // blocks that one write
-    EXPECT_FALSE(SaveAll(Storage(), {}, kSavedCells));
+    EXPECT_FALSE(SaveAll(state, Storage(), {}, kSavedCells));
     EXPECT_TRUE(LoggedSaveError());
     EXPECT_TRUE(fs::exists(dir_ / "Field.dat"));
     EXPECT_TRUE(fs::exists(dir_ / "SubData.dat"));

@@ -1,4 +1,3 @@
-#include "game/state/game_state.hpp"
 #include "game/state/save_restore.hpp"
 
 #include <cmath>
@@ -6,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/state/game_state.hpp"
 #include "state_reset.hpp"
 
 namespace game::save {
@@ -138,53 +138,53 @@ TEST_F(SaveRestoreTest, CardIsRestoredOnlyWhenCompleteAndAPermutation) {
 }
 
 TEST_F(SaveRestoreTest, MainDataRestoresTheSavedState) {
-    ProcessState().globals.setCoin(5);
-    ProcessState().globals.SetWin(0, 7);
-    ProcessState().globals.goalBonus = 3;
-    ProcessState().globals.bgmVolume = 0.5f;
-    ProcessState().globals.seVolume = 0.25f;
-    ProcessState().globals.forceSeven = true;
-    ProcessState().bingoChance.continueChancePocket = {8, 12, 14, 14, 8, 14, 14, 14};
-    const MainData saved = CaptureMainData({});
+    state.globals.setCoin(5);
+    state.globals.SetWin(0, 7);
+    state.globals.goalBonus = 3;
+    state.globals.bgmVolume = 0.5f;
+    state.globals.seVolume = 0.25f;
+    state.globals.forceSeven = true;
+    state.bingoChance.continueChancePocket = {8, 12, 14, 14, 8, 14, 14, 14};
+    const MainData saved = CaptureMainData(state, {});
 
-    testing::ResetSharedState();
-    ApplyMainData(FullRead(saved), LoadPass{true});
-    EXPECT_EQ(ProcessState().globals.coin(), 5);
-    EXPECT_EQ(ProcessState().globals.win, (std::array<int32_t, 5>{7, 0, 0, 0, 0}));
-    EXPECT_EQ(ProcessState().globals.goalBonus, 3);
-    EXPECT_FLOAT_EQ(ProcessState().globals.bgmVolume, 0.5f);
-    EXPECT_FLOAT_EQ(ProcessState().globals.seVolume, 0.25f);
-    EXPECT_TRUE(ProcessState().globals.forceSeven);
-    EXPECT_EQ(ProcessState().bingoChance.continueChancePocket, (Wheel{8, 12, 14, 14, 8, 14, 14, 14}));
-    EXPECT_EQ(ProcessState().globals.slotMode(), Globals::SLOT_MODE_NORMAL);
-    EXPECT_EQ(ProcessState().globals.GetLottary(), LOTTARY::NONE);
+    state = GameState{};
+    ApplyMainData(state, FullRead(saved), LoadPass{true});
+    EXPECT_EQ(state.globals.coin(), 5);
+    EXPECT_EQ(state.globals.win, (std::array<int32_t, 5>{7, 0, 0, 0, 0}));
+    EXPECT_EQ(state.globals.goalBonus, 3);
+    EXPECT_FLOAT_EQ(state.globals.bgmVolume, 0.5f);
+    EXPECT_FLOAT_EQ(state.globals.seVolume, 0.25f);
+    EXPECT_TRUE(state.globals.forceSeven);
+    EXPECT_EQ(state.bingoChance.continueChancePocket, (Wheel{8, 12, 14, 14, 8, 14, 14, 14}));
+    EXPECT_EQ(state.globals.slotMode(), Globals::SLOT_MODE_NORMAL);
+    EXPECT_EQ(state.globals.GetLottary(), LOTTARY::NONE);
 }
 
 TEST_F(SaveRestoreTest, SpecialModeComesBackWithOneBingoChanceOnlyOnTheFirstLoad) {
-    ProcessState().globals.setSlotMode(Globals::SLOT_MODE_SPECIAL);
-    const MainData saved = CaptureMainData({});
+    state.globals.setSlotMode(Globals::SLOT_MODE_SPECIAL);
+    const MainData saved = CaptureMainData(state, {});
     EXPECT_EQ(saved.slotMode, 2);
 
-    testing::ResetSharedState();
-    ApplyMainData(FullRead(saved), LoadPass{true});
-    EXPECT_EQ(ProcessState().globals.slotMode(), Globals::SLOT_MODE_SPECIAL);
-    EXPECT_EQ(ProcessState().globals.GetLottaryAll(), Globals::LotteryQueue{LOTTARY::BINGO_CHANCE});
+    state = GameState{};
+    ApplyMainData(state, FullRead(saved), LoadPass{true});
+    EXPECT_EQ(state.globals.slotMode(), Globals::SLOT_MODE_SPECIAL);
+    EXPECT_EQ(state.globals.GetLottaryAll(), Globals::LotteryQueue{LOTTARY::BINGO_CHANCE});
     // Scene changes load again in the same process; the queue already carries the mode.
-    ApplyMainData(FullRead(saved), LoadPass{false});
-    EXPECT_EQ(ProcessState().globals.GetLottaryAll().size(), 1u);
+    ApplyMainData(state, FullRead(saved), LoadPass{false});
+    EXPECT_EQ(state.globals.GetLottaryAll().size(), 1u);
 }
 
 TEST_F(SaveRestoreTest, FeverAndSpecialDuringALotteryComeBackAsNormalMode) {
     for (auto [mode, canWin] : {std::pair{Globals::SLOT_MODE_FEVER, true}, std::pair{Globals::SLOT_MODE_SPECIAL, false}}) {
-        testing::ResetSharedState();
-        ProcessState().globals.setSlotMode(mode);
-        ProcessState().globals.canWinCoin = canWin;
-        const MainData saved = CaptureMainData({});
-        testing::ResetSharedState();
-        ProcessState().globals.setSlotMode(Globals::SLOT_MODE_FEVER);  // whatever ran before the load
-        ApplyMainData(FullRead(saved), LoadPass{true});
-        EXPECT_EQ(ProcessState().globals.slotMode(), Globals::SLOT_MODE_NORMAL) << mode;
-        EXPECT_EQ(ProcessState().globals.GetLottary(), LOTTARY::NONE) << mode;
+        state = GameState{};
+        state.globals.setSlotMode(mode);
+        state.globals.canWinCoin = canWin;
+        const MainData saved = CaptureMainData(state, {});
+        state = GameState{};
+        state.globals.setSlotMode(Globals::SLOT_MODE_FEVER);  // whatever ran before the load
+        ApplyMainData(state, FullRead(saved), LoadPass{true});
+        EXPECT_EQ(state.globals.slotMode(), Globals::SLOT_MODE_NORMAL) << mode;
+        EXPECT_EQ(state.globals.GetLottary(), LOTTARY::NONE) << mode;
     }
 }
 
@@ -198,26 +198,26 @@ TEST_F(SaveRestoreTest, FileCutAfterTheVolumesKeepsThePreviousLoyalMode) {
     saved.bgmVolume = 0.75f;
     saved.seVolume = 0.125f;
     saved.forceSeven = false;
-    ProcessState().globals.forceSeven = true;
-    ApplyMainData(CutRead(saved, main_layout::kSeVolume.end()), LoadPass{true});
-    EXPECT_EQ(ProcessState().globals.coin(), 77);
-    EXPECT_EQ(ProcessState().globals.win, (std::array<int32_t, 5>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(ProcessState().globals.goalBonus, 6);
-    EXPECT_EQ(ProcessState().bingoChance.continueChancePocket, saved.continueChancePocket);
-    EXPECT_EQ(ProcessState().globals.slotMode(), 2);
-    EXPECT_FLOAT_EQ(ProcessState().globals.bgmVolume, 0.75f);
-    EXPECT_FLOAT_EQ(ProcessState().globals.seVolume, 0.125f);
-    EXPECT_TRUE(ProcessState().globals.forceSeven);
+    state.globals.forceSeven = true;
+    ApplyMainData(state, CutRead(saved, main_layout::kSeVolume.end()), LoadPass{true});
+    EXPECT_EQ(state.globals.coin(), 77);
+    EXPECT_EQ(state.globals.win, (std::array<int32_t, 5>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(state.globals.goalBonus, 6);
+    EXPECT_EQ(state.bingoChance.continueChancePocket, saved.continueChancePocket);
+    EXPECT_EQ(state.globals.slotMode(), 2);
+    EXPECT_FLOAT_EQ(state.globals.bgmVolume, 0.75f);
+    EXPECT_FLOAT_EQ(state.globals.seVolume, 0.125f);
+    EXPECT_TRUE(state.globals.forceSeven);
 }
 
 TEST_F(SaveRestoreTest, FileCutInsideTheWinCountersAppliesTheCountersBeforeTheCut) {
     MainData saved;
     saved.coin = 9;
     saved.win = {1, 2, 3, 4, 5};
-    ProcessState().globals.win = {10, 20, 30, 40, 50};
-    ApplyMainData(CutRead(saved, main_layout::Win(2).end() + 3), LoadPass{true});
-    EXPECT_EQ(ProcessState().globals.coin(), 9);
-    EXPECT_EQ(ProcessState().globals.win, (std::array<int32_t, 5>{1, 2, 3, 40, 50}));
+    state.globals.win = {10, 20, 30, 40, 50};
+    ApplyMainData(state, CutRead(saved, main_layout::Win(2).end() + 3), LoadPass{true});
+    EXPECT_EQ(state.globals.coin(), 9);
+    EXPECT_EQ(state.globals.win, (std::array<int32_t, 5>{1, 2, 3, 40, 50}));
 }
 
 TEST_F(SaveRestoreTest, ValuesTheGameCannotUseAreNotApplied) {
@@ -227,88 +227,88 @@ TEST_F(SaveRestoreTest, ValuesTheGameCannotUseAreNotApplied) {
     saved.slotMode = 7;
     saved.bgmVolume = kNaN;
     saved.seVolume = 3.0f;
-    ProcessState().globals.goalBonus = 5;
-    ProcessState().globals.setSlotMode(Globals::SLOT_MODE_FEVER);
-    ProcessState().globals.bgmVolume = 0.4f;
-    ProcessState().bingoChance.continueChancePocket = {8, 12, 14, 14, 8, 14, 14, 14};
-    ApplyMainData(FullRead(saved), LoadPass{true});
-    EXPECT_EQ(ProcessState().globals.goalBonus, 0);
-    EXPECT_EQ(ProcessState().bingoChance.continueChancePocket, (Wheel{8, 12, 14, 14, 8, 14, 14, 14}));
-    EXPECT_EQ(ProcessState().globals.slotMode(), Globals::SLOT_MODE_FEVER);
-    EXPECT_FLOAT_EQ(ProcessState().globals.bgmVolume, 0.4f);
-    EXPECT_FLOAT_EQ(ProcessState().globals.seVolume, 1.0f);  // clamped into 0..1
+    state.globals.goalBonus = 5;
+    state.globals.setSlotMode(Globals::SLOT_MODE_FEVER);
+    state.globals.bgmVolume = 0.4f;
+    state.bingoChance.continueChancePocket = {8, 12, 14, 14, 8, 14, 14, 14};
+    ApplyMainData(state, FullRead(saved), LoadPass{true});
+    EXPECT_EQ(state.globals.goalBonus, 0);
+    EXPECT_EQ(state.bingoChance.continueChancePocket, (Wheel{8, 12, 14, 14, 8, 14, 14, 14}));
+    EXPECT_EQ(state.globals.slotMode(), Globals::SLOT_MODE_FEVER);
+    EXPECT_FLOAT_EQ(state.globals.bgmVolume, 0.4f);
+    EXPECT_FLOAT_EQ(state.globals.seVolume, 1.0f);  // clamped into 0..1
 }
 
 TEST_F(SaveRestoreTest, GoalBonusOfEightOrMoreIsLeftForTheGoalBonusToClamp) {
     MainData saved;
     saved.goalBonus = 9;
-    ApplyMainData(FullRead(saved), LoadPass{true});
-    EXPECT_EQ(ProcessState().globals.goalBonus, 9);
+    ApplyMainData(state, FullRead(saved), LoadPass{true});
+    EXPECT_EQ(state.globals.goalBonus, 9);
 }
 
 TEST_F(SaveRestoreTest, SavedFieldBallCountAndGodHandsAreIgnored) {
     MainData saved;
     saved.fieldBall = 12;
     saved.godHands = false;
-    ProcessState().globals.setFieldBall(3);
-    ApplyMainData(FullRead(saved), LoadPass{true});
-    EXPECT_EQ(ProcessState().globals.fieldBall(), 3);
-    EXPECT_TRUE(ProcessState().globals.godHands);
+    state.globals.setFieldBall(3);
+    ApplyMainData(state, FullRead(saved), LoadPass{true});
+    EXPECT_EQ(state.globals.fieldBall(), 3);
+    EXPECT_TRUE(state.globals.godHands);
 }
 
 TEST_F(SaveRestoreTest, MainDataCoinGoesThroughTheCap) {
     MainData saved;
     saved.coin = std::numeric_limits<int32_t>::max();
-    ApplyMainData(FullRead(saved), LoadPass{true});
-    EXPECT_EQ(ProcessState().globals.coin(), Globals::MAX_COIN);
+    ApplyMainData(state, FullRead(saved), LoadPass{true});
+    EXPECT_EQ(state.globals.coin(), Globals::MAX_COIN);
 }
 
 TEST_F(SaveRestoreTest, SubDataRestoresBalanceAndUnlockFlags) {
-    ProcessState().globals.setCoin(1234);
-    ProcessState().globals.isUnlockGame[3] = true;
-    ProcessState().globals.isUnlockGame[199] = true;
-    const SubData saved = CaptureSubData();
-    testing::ResetSharedState();
+    state.globals.setCoin(1234);
+    state.globals.isUnlockGame[3] = true;
+    state.globals.isUnlockGame[199] = true;
+    const SubData saved = CaptureSubData(state);
+    state = GameState{};
     SubRead read;
     read.data = saved;
     read.validBytes = sub_layout::kFileSize;
-    ApplySubData(read);
-    EXPECT_EQ(ProcessState().globals.coin(), 1234);
-    EXPECT_EQ(ProcessState().globals.isUnlockGame, saved.isUnlockGame);
+    ApplySubData(state, read);
+    EXPECT_EQ(state.globals.coin(), 1234);
+    EXPECT_EQ(state.globals.isUnlockGame, saved.isUnlockGame);
 
-    testing::ResetSharedState();
+    state = GameState{};
     read.validBytes = sub_layout::UnlockFlag(3).offset;  // cut just before flag 3
     read.error = "cut";
-    ApplySubData(read);
-    EXPECT_EQ(ProcessState().globals.coin(), 1234);
-    EXPECT_FALSE(ProcessState().globals.isUnlockGame[3]);
+    ApplySubData(state, read);
+    EXPECT_EQ(state.globals.coin(), 1234);
+    EXPECT_FALSE(state.globals.isUnlockGame[3]);
 }
 
 TEST_F(SaveRestoreTest, BeginLoadOwesStarterCoinsOncePerProcess) {
-    LoadPass first = BeginLoad();
+    LoadPass first = BeginLoad(state);
     EXPECT_TRUE(first.firstOfProcess);
-    EXPECT_EQ(ProcessState().globals.GetWin(0), STARTER_WIN);
-    EXPECT_EQ(ProcessState().globals.ballBuf(), 1);
+    EXPECT_EQ(state.globals.GetWin(0), STARTER_WIN);
+    EXPECT_EQ(state.globals.ballBuf(), 1);
 
-    ProcessState().globals.setBallBuf(0);
-    LoadPass second = BeginLoad();  // the next scene, same process, no MainData.dat yet
+    state.globals.setBallBuf(0);
+    LoadPass second = BeginLoad(state);  // the next scene, same process, no MainData.dat yet
     EXPECT_FALSE(second.firstOfProcess);
-    EXPECT_EQ(ProcessState().globals.GetWin(0), STARTER_WIN);
-    EXPECT_EQ(ProcessState().globals.ballBuf(), 1);
+    EXPECT_EQ(state.globals.GetWin(0), STARTER_WIN);
+    EXPECT_EQ(state.globals.ballBuf(), 1);
 }
 
 TEST_F(SaveRestoreTest, BeginLoadReleasesALotteryLeftRunningByTheLastScene) {
-    ProcessState().globals.canWinCoin = false;
-    BeginLoad();
-    EXPECT_TRUE(ProcessState().globals.canWinCoin);
+    state.globals.canWinCoin = false;
+    BeginLoad(state);
+    EXPECT_TRUE(state.globals.canWinCoin);
 }
 
 TEST_F(SaveRestoreTest, AutosaveRefillsOnlyAnEmptyBalance) {
     struct Case { int32_t before, after; };
     for (const Case& c : {Case{0, 100}, Case{-7, 100}, Case{1, 1}, Case{5000, 5000}}) {
-        ProcessState().globals.setCoin(c.before);
-        RefillEmptyBalance();
-        EXPECT_EQ(ProcessState().globals.coin(), c.after) << c.before;
+        state.globals.setCoin(c.before);
+        RefillEmptyBalance(state);
+        EXPECT_EQ(state.globals.coin(), c.after) << c.before;
     }
 }
 

@@ -1,20 +1,15 @@
 #pragma once
-// Every test that touches the shared state starts from a fresh process's values.
+// Every test that touches the shared state starts from a fresh run's values: the fixture holds its
+// own GameState, made anew for each test.
 #include <gtest/gtest.h>
 
 #include "game/state/game_state.hpp"
 
 namespace game::testing {
 
-inline void ResetSharedState() {
-    ProcessState() = GameState{};
-    Globals::ResetSeForTests();
-}
-
 class SharedStateTest : public ::testing::Test {
 protected:
-    void SetUp() override { ResetSharedState(); }
-    void TearDown() override { ResetSharedState(); }
+    GameState state;
 };
 
 }  // namespace game::testing

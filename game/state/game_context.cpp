@@ -1,0 +1,16 @@
+#include "game/state/game_context.hpp"
+
+#include <memory>
+
+#include "engine/scene/component.hpp"
+#include "engine/scene/scene.hpp"
+
+namespace game {
+
+GameContext& Ctx(const eng::Component& c) { return c.GetScene().Services().Get<GameContext>(); }
+
+GameContext& InstallGameContext(eng::Scene& scene, GameSession& session) {
+    return scene.Services().Own(std::make_unique<GameContext>(session.state, session.events));
+}
+
+}  // namespace game

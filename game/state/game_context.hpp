@@ -1,0 +1,43 @@
+#pragma once
+// What a scene's components share, put into the scene by its builder: the run's state and event
+// log, and the scene's own players and makers. Components reach it with Ctx(*this):
+//
+//   Ctx(*this).state.globals.AddWin(Globals::COIN_1_SILVER, 10);
+//   if (SE* se = Ctx(*this).se) se->PlaySE(SE::SE_WIN);
+//
+// A component in a scene built without a context is a wiring fault: Ctx throws (std::logic_error,
+// naming the type) instead of letting the component run on state nobody meant it to share.
+#include "game/frontend/music_player.hpp"
+#include "game/state/game_session.hpp"
+
+namespace eng {
+class Component;
+class Scene;
+}  // namespace eng
+
+namespace game {
+
+class SE;
+class CoinLedger;
+class CoinFactory;
+
+struct GameContext {
+    GameContext(GameState& s, EventLog& e) : state(s), events(e), music(s) {}
+    GameContext(const GameContext&) = delete;
+    GameContext& operator=(const GameContext&) = delete;
+
+    GameState& state;
+    EventLog& events;
+    SE* se = nullptr;                // the scene's sound-effect player, set by it while it lives
+    CoinLedger* ledger = nullptr;    // the table's coin ledger, set by it while it lives
+    CoinFactory* coins = nullptr;    // the coin maker, lent by the coin input while it lives
+    MusicPlayer music;               // this scene's music; the current track id is in `state`
+};
+
+GameContext& Ctx(const eng::Component& c);
+
+// Puts a fresh context for `session` into `scene`; a scene builder calls it before it adds any
+// component (components may ask for the context as soon as they are added).
+GameContext& InstallGameContext(eng::Scene& scene, GameSession& session);
+
+}  // namespace game
