@@ -11,6 +11,8 @@ void BGM::Start() {
     music.PlayBGM(BGM_MAIN);
 }
 
-void BGM::OnDestroy() { Ctx(*this).music.ReleaseSources(this); }
+void BGM::OnDestroy() {
+    if (GameContext* ctx = FindCtx(*this)) ctx->music.ReleaseSources(this);
+}
 
 }  // namespace game

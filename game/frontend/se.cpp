@@ -29,8 +29,7 @@ void SE::Play(int32_t se) {
 void SE::Awake() { Ctx(*this).se = this; }
 
 void SE::OnDestroy() {
-    GameContext& ctx = Ctx(*this);
-    if (ctx.se == this) ctx.se = nullptr;
+    if (GameContext* ctx = FindCtx(*this); ctx && ctx->se == this) ctx->se = nullptr;
 }
 
 SE* SE::FindIn(const eng::Scene& scene) {

@@ -24,7 +24,7 @@ const char* CoinSourceName(CoinSource source) {
 void CoinMarker::OnDestroy() {
     if (settled) return;
     settled = true;
-    if (CoinLedger* ledger = Ctx(*this).ledger) ledger->NoteRemoved(*this);
+    if (GameContext* ctx = FindCtx(*this); ctx && ctx->ledger) ctx->ledger->NoteRemoved(*this);
 }
 
 int64_t CoinLedger::Counts::Created() const {
@@ -97,8 +97,7 @@ void CoinLedger::Awake() { Ctx(*this).ledger = this; }
 // The scene's teardown destroys coins too; those are not removals, so the ledger stops listening
 // first (it is created before any coin, and teardown notifies objects in creation order).
 void CoinLedger::OnDestroy() {
-    GameContext& ctx = Ctx(*this);
-    if (ctx.ledger == this) ctx.ledger = nullptr;
+    if (GameContext* ctx = FindCtx(*this); ctx && ctx->ledger == this) ctx->ledger = nullptr;
 }
 
 }  // namespace game

@@ -174,8 +174,7 @@ void InputCoins::Update() {
 }
 
 void InputCoins::OnDestroy() {
-    GameContext& ctx = Ctx(*this);
-    if (ctx.coins == own_.factory.get()) ctx.coins = nullptr;
+    if (GameContext* ctx = FindCtx(*this); ctx && ctx->coins == own_.factory.get()) ctx->coins = nullptr;
 }
 
 void InputCoins::PlaySound(int32_t id) const {

@@ -9,6 +9,8 @@ namespace game {
 
 GameContext& Ctx(const eng::Component& c) { return c.GetScene().Services().Get<GameContext>(); }
 
+GameContext* FindCtx(const eng::Component& c) { return c.GetScene().Services().Find<GameContext>(); }
+
 GameContext& InstallGameContext(eng::Scene& scene, GameSession& session) {
     return scene.Services().Own(std::make_unique<GameContext>(session.state, session.events));
 }

@@ -35,6 +35,9 @@ struct GameContext {
 };
 
 GameContext& Ctx(const eng::Component& c);
+// The same or null, for what runs while a scene is taken apart: a component leaving a scene that
+// never had a context (its build already failed loudly) must not throw from a destructor.
+GameContext* FindCtx(const eng::Component& c);
 
 // Puts a fresh context for `session` into `scene`; a scene builder calls it before it adds any
 // component (components may ask for the context as soon as they are added).
