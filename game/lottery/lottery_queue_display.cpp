@@ -7,6 +7,7 @@
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "game/state/facilities.hpp"
+#include "game/state/game_context.hpp"
 
 namespace game {
 
@@ -29,8 +30,8 @@ void LottaryBuf::Start() { StartSequence(LottaryBufChecker()); }
 
 eng::Task<> LottaryBuf::LottaryBufChecker() {
     for (;;) {
-        if (Globals::canLottaryBufUpdate) {
-            Globals::canLottaryBufUpdate = false;
+        if (Ctx(*this).state.globals.canLottaryBufUpdate) {
+            Ctx(*this).state.globals.canLottaryBufUpdate = false;
             co_await UpdateLottaryBuf();
         }
         co_await eng::WaitSeconds(POLL_SECONDS);
@@ -52,11 +53,11 @@ eng::Task<> LottaryBuf::UpdateLottaryBuf() {
     for (uint64_t id : old)
         if (eng::GameObject* icon = GetScene().ObjectById(id)) GetScene().Destroy(*icon);
 
-    const size_t length = Globals::GetLottaryAll().size();
+    const size_t length = Ctx(*this).state.globals.GetLottaryAll().size();
     for (size_t k = length; k-- > 0;) {
         // The live queue may have shrunk meanwhile; the removal raised the flag again, so the next
         // rebuild shows the right column.
-        const auto& queue = Globals::GetLottaryAll();
+        const auto& queue = Ctx(*this).state.globals.GetLottaryAll();
         if (k < queue.size()) StartSequence(CreateLottaryBuf(queue[k], static_cast<int32_t>(k)));
         co_await eng::WaitSeconds(ICON_GAP_SECONDS);
     }

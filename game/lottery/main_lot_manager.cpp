@@ -9,8 +9,8 @@
 #include "game/frontend/bgm.hpp"
 #include "game/lottery/camera_poses.hpp"
 #include "game/pusher/pusher.hpp"
-#include "game/state/event_log.hpp"
 #include "game/state/facilities.hpp"
+#include "game/state/game_context.hpp"
 
 namespace game {
 
@@ -40,17 +40,17 @@ const char* KindName(LOTTARY kind) {
 
 void MainLotManager::Start() {
     // A lottery cut short by leaving the scene never restored these; the scene starts playable.
-    nowLot = LOTTARY::NONE;
-    Globals::canWinCoin = true;
-    Pusher::canPusher = true;
+    Ctx(*this).state.lottery.nowLot = LOTTARY::NONE;
+    Ctx(*this).state.globals.canWinCoin = true;
+    Ctx(*this).state.pusher.canPusher = true;
     GetEngine().SetSolverIterations(TABLE_SOLVER_ITERATIONS);
     StartSequence(MainLot());
 }
 
 eng::Task<> MainLotManager::MainLot() {
     for (;;) {
-        if (!SlotManager::isSlot && !Jackpot::isJackpot) {
-            const LOTTARY head = Globals::GetLottary();
+        if (!Ctx(*this).state.slot.isSlot && !Ctx(*this).state.jackpot.isJackpot) {
+            const LOTTARY head = Ctx(*this).state.globals.GetLottary();
             if (head != LOTTARY::NONE) co_await RunLottery(head);
         }
         co_await eng::WaitSeconds(POLL_SECONDS);
@@ -70,17 +70,17 @@ LotteryMachine* MainLotManager::MachineFor(LOTTARY kind) const {
 eng::Task<> MainLotManager::RunLottery(LOTTARY kind) {
     // All in the frame the lottery is taken: the bingo wheel's faces depend on the slot mode now.
     if (kind == LOTTARY::BINGO_CHANCE && lot01Scpt) lot01Scpt->PrepareLottery();
-    Globals::canWinCoin = false;
-    const size_t waiting = Globals::GetLottaryAll().size();
-    Globals::DeleteLottary();
+    Ctx(*this).state.globals.canWinCoin = false;
+    const size_t waiting = Ctx(*this).state.globals.GetLottaryAll().size();
+    Ctx(*this).state.globals.DeleteLottary();
     // Both jackpot chances reset the square board: a big chance can award a square one.
     if ((kind == LOTTARY::SQUARE_JPC || kind == LOTTARY::BIG_JPC) && lot02Scpt) lot02Scpt->PrepareLottery();
-    BGM::PlayBGM(MusicFor(kind));
+    Ctx(*this).music.PlayBGM(MusicFor(kind));
     if (goalObj) goalObj->SetActive(false);
     ++lotteriesRun;
     const double startedAt = Time().GameTime();
-    const int64_t owedBefore = Globals::GetTotalWin();
-    EventLog::Record("lottery.start").Str("kind", KindName(kind)).Int("queue", static_cast<int64_t>(waiting));
+    const int64_t owedBefore = Ctx(*this).state.globals.GetTotalWin();
+    Ctx(*this).events.Record("lottery.start").Str("kind", KindName(kind)).Int("queue", static_cast<int64_t>(waiting));
 
     co_await MoveCamera(kind);
     StopAllCoin();
@@ -89,17 +89,17 @@ eng::Task<> MainLotManager::RunLottery(LOTTARY kind) {
     co_await MoveCamera(LOTTARY::NONE);
 
     if (goalObj) goalObj->SetActive(true);
-    BGM::PlayBGM(BGM::BGM_MAIN);
-    Globals::canWinCoin = true;
-    EventLog::Record("lottery.end")
+    Ctx(*this).music.PlayBGM(BGM::BGM_MAIN);
+    Ctx(*this).state.globals.canWinCoin = true;
+    Ctx(*this).events.Record("lottery.end")
         .Str("kind", KindName(kind))
-        .Int("coins", Globals::GetTotalWin() - owedBefore)
+        .Int("coins", Ctx(*this).state.globals.GetTotalWin() - owedBefore)
         .Num("seconds", Time().GameTime() - startedAt);
 }
 
 eng::Task<> MainLotManager::MoveCamera(LOTTARY lotType) {
-    nowLot = lotType;
-    EventLog::Record("camera.move").Str("to", KindName(lotType));
+    Ctx(*this).state.lottery.nowLot = lotType;
+    Ctx(*this).events.Record("camera.move").Str("to", KindName(lotType));
     if (!cameraObj) co_return;
     eng::GameObject& camera = *cameraObj;
     const eng::vec3 startPos = camera.Position();
@@ -123,7 +123,7 @@ void MainLotManager::StopAllCoin() {
         if (o.Tag() != Globals::TAG_COIN) return;
         if (auto* body = o.GetComponent<eng::RigidBody>()) body->SetKinematic(true);
     });
-    Pusher::canPusher = false;
+    Ctx(*this).state.pusher.canPusher = false;
     GetEngine().SetSolverIterations(FROZEN_SOLVER_ITERATIONS);
 }
 
@@ -132,7 +132,7 @@ void MainLotManager::StartAllCoin() {
         if (o.Tag() != Globals::TAG_COIN) return;
         if (auto* body = o.GetComponent<eng::RigidBody>()) body->SetKinematic(false);
     });
-    Pusher::canPusher = true;
+    Ctx(*this).state.pusher.canPusher = true;
     GetEngine().SetSolverIterations(TABLE_SOLVER_ITERATIONS);
 }
 

@@ -34,9 +34,8 @@ public:
     eng::GameObject* goalObj = nullptr;
     eng::GameObject* cameraObj = nullptr;
 
-    // The kind of the last camera move: the running lottery while the camera flies out and the
-    // machine plays, NONE from the moment the camera leaves for home. Tap to push reads it.
-    static inline LOTTARY nowLot = LOTTARY::NONE;
+    // The kind of the last camera move is the game state's LotteryState::nowLot; tap to push
+    // reads it.
 
     void Start() override;
 

@@ -1,8 +1,8 @@
 #pragma once
 // Everything the game keeps between scenes, as one plain value: the shared Globals plus the few
 // fields through which components of different scenes or machines coordinate (the pusher's phase,
-// the pending jackpot, the slot's busy flag, the bingo chance wheel, the ticker's queue, the
-// current music track). A default-constructed GameState is a fresh start; `state = GameState{}`
+// the pending jackpot, the slot's busy flag, the bingo chance wheel, the main lottery's camera,
+// the ticker's queue, the current music track). A default-constructed GameState is a fresh start; `state = GameState{}`
 // brings a run back to one. The save files are written from and read into this value.
 #include <cstdint>
 #include <deque>
@@ -36,6 +36,12 @@ struct InfoState {
     void Addnfo(int32_t value) { queue.push_back(value); }
 };
 
+struct LotteryState {
+    // The kind of the main lottery's last camera move: the running lottery while the camera flies
+    // out and the machine plays, NONE from the moment the camera leaves for home.
+    LOTTARY nowLot = LOTTARY::NONE;
+};
+
 struct MusicState {
     int32_t nowPlayBGMID = -1;  // the current track, -1 for none; outlives the scene's sources
 };
@@ -51,6 +57,7 @@ struct GameState {
     JackpotState jackpot;
     SlotState slot;
     BingoChanceState bingoChance;
+    LotteryState lottery;
     InfoState info;
     MusicState music;
     SaveHistory saves;

@@ -11,18 +11,17 @@
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "game/lottery/lottery_queue_display.hpp"
-#include "game/state/globals.hpp"
-#include "tests/game/state/state_reset.hpp"
+#include "game/state/game_context.hpp"
 #include "tests/support/headless_harness.hpp"
 
 namespace game {
 namespace {
 
-class QueueDisplayTest : public testing::SharedStateTest {
+class QueueDisplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SharedStateTest::SetUp();
         harness.Load("Queue", [this](eng::Scene& scene) {
+            InstallGameContext(scene, session);
             eng::GameObject& icon = scene.CreateTemplate("QueueIcon");
             icon.AddComponent<eng::ui::UiRect>(eng::vec2(120.0f));
             icon.AddComponent<eng::ui::UiImage>();
@@ -49,14 +48,15 @@ protected:
         return icons;
     }
 
+    GameSession session;  // a fresh run per test, outliving the harness's engine
     test::HeadlessHarness harness{5};
     LottaryBuf* display = nullptr;
 };
 
 TEST_F(QueueDisplayTest, TheColumnShowsOneIconPerEntryOldestOnTopWithItsKindsPicture) {
-    Globals::AddLottary(LOTTARY::BINGO_CHANCE);
-    Globals::AddLottary(LOTTARY::SQUARE_JPC);
-    Globals::AddLottary(LOTTARY::BIG_JPC);
+    session.state.globals.AddLottary(LOTTARY::BINGO_CHANCE);
+    session.state.globals.AddLottary(LOTTARY::SQUARE_JPC);
+    session.state.globals.AddLottary(LOTTARY::BIG_JPC);
     RunSeconds(3.0);
     std::vector<Icon> icons = Column();
     ASSERT_EQ(icons.size(), 3u);
@@ -69,7 +69,7 @@ TEST_F(QueueDisplayTest, TheColumnShowsOneIconPerEntryOldestOnTopWithItsKindsPic
     }
 
     // Taking the head rebuilds the column: two icons, moved up one row.
-    Globals::DeleteLottary();
+    session.state.globals.DeleteLottary();
     RunSeconds(3.0);
     icons = Column();
     ASSERT_EQ(icons.size(), 2u);
@@ -81,16 +81,16 @@ TEST_F(QueueDisplayTest, TheColumnShowsOneIconPerEntryOldestOnTopWithItsKindsPic
 }
 
 TEST_F(QueueDisplayTest, ARedrawAskedDuringARebuildRunsOnceAfterItAndAShrunkQueueIsSkipped) {
-    Globals::AddLottary(LOTTARY::BINGO_CHANCE);
-    Globals::AddLottary(LOTTARY::BINGO_CHANCE);
-    Globals::AddLottary(LOTTARY::BINGO_CHANCE);
+    session.state.globals.AddLottary(LOTTARY::BINGO_CHANCE);
+    session.state.globals.AddLottary(LOTTARY::BINGO_CHANCE);
+    session.state.globals.AddLottary(LOTTARY::BINGO_CHANCE);
     RunSeconds(0.54);  // the first rebuild is in its create loop: one icon made, two to come
     ASSERT_EQ(display->rebuilds, 1);
     ASSERT_EQ(Column().size(), 1u);
     // Three changes while it runs, one of them shrinking the queue under the create loop.
-    Globals::DeleteLottary();
-    Globals::DeleteLottary();
-    Globals::AddLottary(LOTTARY::BIG_JPC);
+    session.state.globals.DeleteLottary();
+    session.state.globals.DeleteLottary();
+    session.state.globals.AddLottary(LOTTARY::BIG_JPC);
     RunSeconds(6.0);
     EXPECT_EQ(display->rebuilds, 2);
     std::vector<Icon> icons = Column();
@@ -101,7 +101,7 @@ TEST_F(QueueDisplayTest, ARedrawAskedDuringARebuildRunsOnceAfterItAndAShrunkQueu
 }
 
 TEST_F(QueueDisplayTest, APopInEndsJustShortOfFullSizeAndOpacity) {
-    Globals::AddLottary(LOTTARY::SQUARE_JPC);
+    session.state.globals.AddLottary(LOTTARY::SQUARE_JPC);
     RunSeconds(3.0);
     ASSERT_EQ(Column().size(), 1u);
     eng::GameObject* icon = display->Object().Children().front();

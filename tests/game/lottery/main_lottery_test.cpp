@@ -15,9 +15,7 @@
 #include "game/lottery/camera_poses.hpp"
 #include "game/lottery/main_lot_manager.hpp"
 #include "game/pusher/pusher.hpp"
-#include "game/state/event_log.hpp"
-#include "game/state/globals.hpp"
-#include "tests/game/state/state_reset.hpp"
+#include "game/state/game_context.hpp"
 #include "tests/support/headless_harness.hpp"
 
 namespace game {
@@ -49,9 +47,10 @@ public:
         Snapshot s;
         s.kind = kind;
         s.startedAt = Time().GameTime();
-        s.canWinCoin = Globals::canWinCoin;
-        s.canPusher = Pusher::canPusher;
-        s.nowLot = MainLotManager::nowLot;
+        const GameState& state = Ctx(*this).state;
+        s.canWinCoin = state.globals.canWinCoin;
+        s.canPusher = state.pusher.canPusher;
+        s.nowLot = state.lottery.nowLot;
         s.cameraPosition = camera->Position();
         s.coinsKinematic = coin->GetComponent<eng::RigidBody>()->IsKinematic();
         s.goalShown = goal->ActiveSelf();
@@ -60,25 +59,17 @@ public:
     }
 };
 
-class MainLotteryTest : public testing::SharedStateTest {
+class MainLotteryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SharedStateTest::SetUp();
-        Pusher::canPusher = true;
-        MainLotManager::nowLot = LOTTARY::NONE;
-        EventLog::OpenSink([this](const std::string& line) { events.push_back(line); });
+        session.events.OpenSink([this](const std::string& line) { events.push_back(line); });
         harness.Load("Lottery", [this](eng::Scene& scene) { Build(scene); });
-        EventLog::AttachClock(&harness.Clock());
+        session.events.AttachClock(&harness.Clock());
     }
-    void TearDown() override {
-        EventLog::Close();
-        EventLog::AttachClock(nullptr);
-        SlotManager::isSlot = false;
-        Jackpot::isJackpot = false;
-        SharedStateTest::TearDown();
-    }
+    void TearDown() override { session.events.AttachClock(nullptr); }
 
     void Build(eng::Scene& scene) {
+        InstallGameContext(scene, session);
         eng::GameObject& cam = scene.CreateObject("Main Camera");
         const CameraPose home = PoseFor(LOTTARY::NONE);
         cam.SetPosition(home.position);
@@ -133,6 +124,7 @@ protected:
         return n;
     }
 
+    GameSession session;  // a fresh run per test, outliving the harness's engine
     test::HeadlessHarness harness{3};
     std::vector<std::string> events;
     std::vector<Snapshot> played;
@@ -149,17 +141,17 @@ TEST_F(MainLotteryTest, AnEmptyQueueOnlyPollsAndTouchesNothing) {
     const eng::vec3 before = camera->Position();
     RunSeconds(5.0);
     EXPECT_TRUE(played.empty());
-    EXPECT_TRUE(Globals::canWinCoin);
-    EXPECT_TRUE(Pusher::canPusher);
+    EXPECT_TRUE(session.state.globals.canWinCoin);
+    EXPECT_TRUE(session.state.pusher.canPusher);
     EXPECT_EQ(camera->Position(), before);
     EXPECT_FALSE(coin->GetComponent<eng::RigidBody>()->IsKinematic());
     EXPECT_EQ(CountEvents("lottery.start"), 0);
 }
 
 TEST_F(MainLotteryTest, QueuedLotteriesRunOldestFirstWithTheTableFrozenAndTheCameraAtTheMachine) {
-    Globals::AddLottary(LOTTARY::SQUARE_JPC);
-    Globals::AddLottary(LOTTARY::BINGO_CHANCE);
-    Globals::AddLottary(LOTTARY::BIG_JPC);
+    session.state.globals.AddLottary(LOTTARY::SQUARE_JPC);
+    session.state.globals.AddLottary(LOTTARY::BINGO_CHANCE);
+    session.state.globals.AddLottary(LOTTARY::BIG_JPC);
     RunSeconds(30.0);
     ASSERT_EQ(played.size(), 3u);
     const LOTTARY order[3] = {LOTTARY::SQUARE_JPC, LOTTARY::BINGO_CHANCE, LOTTARY::BIG_JPC};
@@ -180,12 +172,12 @@ TEST_F(MainLotteryTest, QueuedLotteriesRunOldestFirstWithTheTableFrozenAndTheCam
     }
     // Between two lotteries: 2 s play, 101 steps home, at least the 1 s wait, 101 steps out.
     for (size_t i = 1; i < 3; ++i) EXPECT_GE(played[i].startedAt - played[i - 1].startedAt, 2.0 + 2.02 + 1.0 + 2.02 - 1e-9);
-    EXPECT_TRUE(Globals::canWinCoin);
-    EXPECT_TRUE(Pusher::canPusher);
+    EXPECT_TRUE(session.state.globals.canWinCoin);
+    EXPECT_TRUE(session.state.pusher.canPusher);
     EXPECT_TRUE(goal->ActiveSelf());
     EXPECT_FALSE(coin->GetComponent<eng::RigidBody>()->IsKinematic());
-    EXPECT_EQ(MainLotManager::nowLot, LOTTARY::NONE);
-    EXPECT_TRUE(Globals::GetLottaryAll().empty());
+    EXPECT_EQ(session.state.lottery.nowLot, LOTTARY::NONE);
+    EXPECT_TRUE(session.state.globals.GetLottaryAll().empty());
     EXPECT_EQ(CountEvents("lottery.start"), 3);
     EXPECT_EQ(CountEvents("lottery.end"), 3);
     EXPECT_EQ(CountEvents("camera.move"), 6);
@@ -198,13 +190,13 @@ TEST_F(MainLotteryTest, QueuedLotteriesRunOldestFirstWithTheTableFrozenAndTheCam
 TEST_F(MainLotteryTest, ASlotDrawOrAJackpotHoldsTheQueueBackUntilItEnds) {
     for (int holder = 0; holder < 2; ++holder) {
         SCOPED_TRACE(holder == 0 ? "slot draw" : "jackpot");
-        bool& hold = holder == 0 ? SlotManager::isSlot : Jackpot::isJackpot;
+        bool& hold = holder == 0 ? session.state.slot.isSlot : session.state.jackpot.isJackpot;
         played.clear();
         hold = true;
-        Globals::AddLottary(LOTTARY::BINGO_CHANCE);
+        session.state.globals.AddLottary(LOTTARY::BINGO_CHANCE);
         RunSeconds(6.0);
         EXPECT_TRUE(played.empty());
-        EXPECT_EQ(Globals::GetLottaryAll().size(), 1u);
+        EXPECT_EQ(session.state.globals.GetLottaryAll().size(), 1u);
         hold = false;
         const double freed = harness.Clock().GameTime();
         RunSeconds(4.0);
@@ -220,28 +212,28 @@ TEST_F(MainLotteryTest, FreezingHoldsEveryCoinWhereItIsAndThawingKeepsThePose) {
     const eng::vec3 rest = coin->Position();
     manager->StopAllCoin();
     EXPECT_TRUE(coin->GetComponent<eng::RigidBody>()->IsKinematic());
-    EXPECT_FALSE(Pusher::canPusher);
+    EXPECT_FALSE(session.state.pusher.canPusher);
     EXPECT_EQ(harness.GetEngine().Physics().solverIterations, MainLotManager::FROZEN_SOLVER_ITERATIONS);
     RunSeconds(1.0);
     EXPECT_EQ(coin->Position(), rest);
     manager->StartAllCoin();
     EXPECT_FALSE(coin->GetComponent<eng::RigidBody>()->IsKinematic());
-    EXPECT_TRUE(Pusher::canPusher);
+    EXPECT_TRUE(session.state.pusher.canPusher);
     EXPECT_EQ(harness.GetEngine().Physics().solverIterations, MainLotManager::TABLE_SOLVER_ITERATIONS);
     RunSeconds(0.5);
     EXPECT_NEAR(coin->Position().y, rest.y, 1e-3f);
 }
 
 TEST_F(MainLotteryTest, EnteringTheSceneAgainRestoresWhatAnInterruptedLotteryLeft) {
-    Globals::canWinCoin = false;
-    Pusher::canPusher = false;
-    MainLotManager::nowLot = LOTTARY::BIG_JPC;
+    session.state.globals.canWinCoin = false;
+    session.state.pusher.canPusher = false;
+    session.state.lottery.nowLot = LOTTARY::BIG_JPC;
     harness.GetEngine().SetSolverIterations(MainLotManager::FROZEN_SOLVER_ITERATIONS);
     harness.Load("Lottery", [this](eng::Scene& scene) { Build(scene); });
     harness.RunSteps(1);
-    EXPECT_TRUE(Globals::canWinCoin);
-    EXPECT_TRUE(Pusher::canPusher);
-    EXPECT_EQ(MainLotManager::nowLot, LOTTARY::NONE);
+    EXPECT_TRUE(session.state.globals.canWinCoin);
+    EXPECT_TRUE(session.state.pusher.canPusher);
+    EXPECT_EQ(session.state.lottery.nowLot, LOTTARY::NONE);
     EXPECT_EQ(harness.GetEngine().Physics().solverIterations, MainLotManager::TABLE_SOLVER_ITERATIONS);
 }
 
