@@ -91,15 +91,16 @@ eng::Task<> SlotManager::Slot() {
 }
 
 int32_t SlotManager::GetRandomSlot() {
+    Globals& globals = Ctx(*this).state.globals;
     SlotDrawState state;
-    state.slotMode = Ctx(*this).state.globals.slotMode();
-    state.forceSeven = Ctx(*this).state.globals.forceSeven;
-    state.forceFever = Ctx(*this).state.globals.forceFever;
-    state.fieldBall = Ctx(*this).state.globals.fieldBall();
-    state.coin = Ctx(*this).state.globals.coin();
+    state.slotMode = globals.slotMode();
+    state.forceSeven = globals.forceSeven;
+    state.forceFever = globals.forceFever;
+    state.fieldBall = globals.fieldBall();
+    state.coin = globals.coin();
     const int32_t win = game::GetRandomSlot(state, Rng());
-    Ctx(*this).state.globals.forceSeven = state.forceSeven;
-    Ctx(*this).state.globals.forceFever = state.forceFever;
+    globals.forceSeven = state.forceSeven;
+    globals.forceFever = state.forceFever;
     return win;
 }
 
@@ -169,30 +170,31 @@ eng::Task<> SlotManager::ReSlot(int32_t win, SlotPresentation& faces) {
 }
 
 eng::Task<> SlotManager::Payout(int32_t win, int32_t odds) {
+    Globals& globals = Ctx(*this).state.globals;
     const int32_t amount = CoinBase(win) * odds;
     if (StartsFever(win)) {
         // The fever news goes to the info panel ahead of the amount.
-        Ctx(*this).state.globals.AddWin(Globals::COIN_1_SILVER, amount);
+        globals.AddWin(Globals::COIN_1_SILVER, amount);
         slot_links::PlaySE(Ctx(*this), SE::SE_WIN_COIN);
-        if (Ctx(*this).state.globals.slotMode() != Globals::SLOT_MODE_SPECIAL) ChangeFeverCount();
+        if (globals.slotMode() != Globals::SLOT_MODE_SPECIAL) ChangeFeverCount();
         slot_links::PostInfo(Ctx(*this), -amount);
         co_await eng::WaitSeconds(2.0f);
         co_await AddGoalBonus();
     } else if (amount > 0) {
         slot_links::PostInfo(Ctx(*this), -amount);
-        Ctx(*this).state.globals.AddWin(Globals::COIN_1_SILVER, amount);
+        globals.AddWin(Globals::COIN_1_SILVER, amount);
         slot_links::PlaySE(Ctx(*this), SE::SE_WIN_COIN);
         co_await eng::WaitSeconds(1.0f);
         co_await AddGoalBonus();
     } else if (win == SLOT_SLOT7) {
         slot_links::PostInfo(Ctx(*this), INFO_SPECIAL_MODE);
-        Ctx(*this).state.globals.setSlotMode(Globals::SLOT_MODE_SPECIAL);
+        globals.setSlotMode(Globals::SLOT_MODE_SPECIAL);
         slot_links::ResetContinueChance(Ctx(*this));
         slot_links::PlaySE(Ctx(*this), SE::SE_WIN_COIN);
         co_await eng::WaitSeconds(1.0f);
         Ctx(*this).music.PlayBGM(BGM::BGM_MAIN);  // turns into the special mode's tune
     } else if (win == SLOT_BALL) {
-        Ctx(*this).state.globals.setBallBuf(Ctx(*this).state.globals.ballBuf() + 1);
+        globals.setBallBuf(globals.ballBuf() + 1);
         slot_links::PlaySE(Ctx(*this), SE::SE_WIN_COIN);
         co_await eng::WaitSeconds(1.0f);
     }

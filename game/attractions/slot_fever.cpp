@@ -9,41 +9,44 @@
 namespace game {
 
 void SlotManager::ChangeFeverCount() {
+    Globals& globals = Ctx(*this).state.globals;
     feverModeObj->SetActive(true);
     // A count with the mode back at normal is left over from an earlier visit (the saved mode of
     // a fever is normal): no fever is running, so this win starts a fresh one.
-    const bool running = Ctx(*this).state.globals.feverTime() > 0 && Ctx(*this).state.globals.slotMode() == Globals::SLOT_MODE_FEVER;
+    const bool running = globals.feverTime() > 0 && globals.slotMode() == Globals::SLOT_MODE_FEVER;
     if (!running) {
-        Ctx(*this).state.globals.setFeverTime(FEVER_DRAWS);
-        Ctx(*this).state.globals.setSlotMode(Globals::SLOT_MODE_FEVER);
+        globals.setFeverTime(FEVER_DRAWS);
+        globals.setSlotMode(Globals::SLOT_MODE_FEVER);
         slot_links::PostInfo(Ctx(*this), INFO_FEVER_START);
-        Ctx(*this).events.Record("fever.start").Int("count", Ctx(*this).state.globals.feverTime());
+        Ctx(*this).events.Record("fever.start").Int("count", globals.feverTime());
     } else {
-        Ctx(*this).state.globals.setFeverTime(Ctx(*this).state.globals.feverTime() + FEVER_EXTENSION);
+        globals.setFeverTime(globals.feverTime() + FEVER_EXTENSION);
         slot_links::PostInfo(Ctx(*this), INFO_FEVER_EXTEND);
-        Ctx(*this).events.Record("fever.extend").Int("count", Ctx(*this).state.globals.feverTime());
+        Ctx(*this).events.Record("fever.extend").Int("count", globals.feverTime());
     }
-    feverModeDigit->value = Ctx(*this).state.globals.feverTime();
+    feverModeDigit->value = globals.feverTime();
 }
 
 void SlotManager::DecreaseFever() {
-    Ctx(*this).state.globals.setFeverTime(Ctx(*this).state.globals.feverTime() - 1);
-    feverModeDigit->value = Ctx(*this).state.globals.feverTime();
-    if (Ctx(*this).state.globals.feverTime() < 0) {
-        Ctx(*this).state.globals.setFeverTime(0);
+    Globals& globals = Ctx(*this).state.globals;
+    globals.setFeverTime(globals.feverTime() - 1);
+    feverModeDigit->value = globals.feverTime();
+    if (globals.feverTime() < 0) {
+        globals.setFeverTime(0);
         feverModeObj->SetActive(false);
-        Ctx(*this).state.globals.setSlotMode(Globals::SLOT_MODE_NORMAL);
+        globals.setSlotMode(Globals::SLOT_MODE_NORMAL);
         slot_links::PostInfo(Ctx(*this), INFO_FEVER_END);
         Ctx(*this).events.Record("fever.end");
     }
 }
 
 void SlotManager::ShowFeverCount() {
+    Globals& globals = Ctx(*this).state.globals;
     // A fever (or one held by the special mode) carries on across scene visits; show it.
-    const int32_t mode = Ctx(*this).state.globals.slotMode();
-    const bool shown = mode == Globals::SLOT_MODE_FEVER || (mode == Globals::SLOT_MODE_SPECIAL && Ctx(*this).state.globals.feverTime() > 0);
+    const int32_t mode = globals.slotMode();
+    const bool shown = mode == Globals::SLOT_MODE_FEVER || (mode == Globals::SLOT_MODE_SPECIAL && globals.feverTime() > 0);
     feverModeObj->SetActive(shown);
-    if (shown) feverModeDigit->value = Ctx(*this).state.globals.feverTime();
+    if (shown) feverModeDigit->value = globals.feverTime();
 }
 
 }  // namespace game

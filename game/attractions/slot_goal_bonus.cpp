@@ -42,10 +42,11 @@ void SlotManager::SelectPaner(int id) {
 }
 
 eng::Task<> SlotManager::AddGoalBonus() {
+    Globals& globals = Ctx(*this).state.globals;
     // A save from elsewhere may hold more lamps than there are; the next one is then the last.
-    if (Ctx(*this).state.globals.goalBonus >= GOAL_BONUS_LAMPS) Ctx(*this).state.globals.goalBonus = GOAL_BONUS_LAMPS - 1;
-    if (Ctx(*this).state.globals.goalBonus < 0) Ctx(*this).state.globals.goalBonus = 0;
-    eng::GameObject* lamp = goalBonusObj[static_cast<size_t>(Ctx(*this).state.globals.goalBonus)];
+    if (globals.goalBonus >= GOAL_BONUS_LAMPS) globals.goalBonus = GOAL_BONUS_LAMPS - 1;
+    if (globals.goalBonus < 0) globals.goalBonus = 0;
+    eng::GameObject* lamp = goalBonusObj[static_cast<size_t>(globals.goalBonus)];
     eng::ui::UiImage* flash = ImageOf(lamp);
     SetVisible(flash, true);
 
@@ -67,11 +68,11 @@ eng::Task<> SlotManager::AddGoalBonus() {
         t += 0.025f;
     }
     SetVisible(flash, false);
-    ++Ctx(*this).state.globals.goalBonus;
-    Ctx(*this).events.Record("goalbonus.lamp").Int("lit", Ctx(*this).state.globals.goalBonus);
-    if (Ctx(*this).state.globals.goalBonus < GOAL_BONUS_LAMPS) co_return;
+    ++globals.goalBonus;
+    Ctx(*this).events.Record("goalbonus.lamp").Int("lit", globals.goalBonus);
+    if (globals.goalBonus < GOAL_BONUS_LAMPS) co_return;
 
-    Ctx(*this).state.globals.goalBonus = 0;
+    globals.goalBonus = 0;
     slot_links::PlaySE(Ctx(*this), SE::SE_BINGO_LINE);
     eng::ui::UiImage* burst = ImageOf(goalBonusAddive);
     t = 0.0f;
@@ -131,10 +132,10 @@ eng::Task<> SlotManager::AddGoalBonus() {
     co_await eng::WaitSeconds(2.0f);
 
     switch (prize) {
-        case PRIZE_COINS: Ctx(*this).state.globals.AddWin(Globals::COIN_1_SILVER, GOAL_BONUS_COINS); break;
-        case PRIZE_BIG_JPC: Ctx(*this).state.globals.AddLottary(LOTTARY::BIG_JPC); break;
-        case PRIZE_SQUARE_JPC: Ctx(*this).state.globals.AddLottary(LOTTARY::SQUARE_JPC); break;
-        default: Ctx(*this).state.globals.AddLottary(LOTTARY::BINGO_CHANCE); break;
+        case PRIZE_COINS: globals.AddWin(Globals::COIN_1_SILVER, GOAL_BONUS_COINS); break;
+        case PRIZE_BIG_JPC: globals.AddLottary(LOTTARY::BIG_JPC); break;
+        case PRIZE_SQUARE_JPC: globals.AddLottary(LOTTARY::SQUARE_JPC); break;
+        default: globals.AddLottary(LOTTARY::BINGO_CHANCE); break;
     }
     co_await eng::WaitSeconds(1.0f);
 

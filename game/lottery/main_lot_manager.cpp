@@ -68,18 +68,19 @@ LotteryMachine* MainLotManager::MachineFor(LOTTARY kind) const {
 }
 
 eng::Task<> MainLotManager::RunLottery(LOTTARY kind) {
+    Globals& globals = Ctx(*this).state.globals;
     // All in the frame the lottery is taken: the bingo wheel's faces depend on the slot mode now.
     if (kind == LOTTARY::BINGO_CHANCE && lot01Scpt) lot01Scpt->PrepareLottery();
-    Ctx(*this).state.globals.canWinCoin = false;
-    const size_t waiting = Ctx(*this).state.globals.GetLottaryAll().size();
-    Ctx(*this).state.globals.DeleteLottary();
+    globals.canWinCoin = false;
+    const size_t waiting = globals.GetLottaryAll().size();
+    globals.DeleteLottary();
     // Both jackpot chances reset the square board: a big chance can award a square one.
     if ((kind == LOTTARY::SQUARE_JPC || kind == LOTTARY::BIG_JPC) && lot02Scpt) lot02Scpt->PrepareLottery();
     Ctx(*this).music.PlayBGM(MusicFor(kind));
     if (goalObj) goalObj->SetActive(false);
     ++lotteriesRun;
     const double startedAt = Time().GameTime();
-    const int64_t owedBefore = Ctx(*this).state.globals.GetTotalWin();
+    const int64_t owedBefore = globals.GetTotalWin();
     Ctx(*this).events.Record("lottery.start").Str("kind", KindName(kind)).Int("queue", static_cast<int64_t>(waiting));
 
     co_await MoveCamera(kind);
@@ -90,10 +91,10 @@ eng::Task<> MainLotManager::RunLottery(LOTTARY kind) {
 
     if (goalObj) goalObj->SetActive(true);
     Ctx(*this).music.PlayBGM(BGM::BGM_MAIN);
-    Ctx(*this).state.globals.canWinCoin = true;
+    globals.canWinCoin = true;
     Ctx(*this).events.Record("lottery.end")
         .Str("kind", KindName(kind))
-        .Int("coins", Ctx(*this).state.globals.GetTotalWin() - owedBefore)
+        .Int("coins", globals.GetTotalWin() - owedBefore)
         .Num("seconds", Time().GameTime() - startedAt);
 }
 

@@ -33,23 +33,24 @@ float InputCoins::DropX(float pointerX, float screenWidth) {
 }
 
 eng::Task<> InputCoins::InputCoin() {
+    Globals& globals = Ctx(*this).state.globals;
     // Passes are due every 0.25 s from the press, so the rhythm is exactly four a second although
     // 0.25 s is not a whole number of physics steps.
     double due = Time().GameTime();
     for (;;) {
         // A lottery has closed the coin economy: the player presses again once it is over.
-        if (!Ctx(*this).state.globals.canWinCoin) co_return;
-        if (Ctx(*this).state.globals.coin() <= 0) {
-            Ctx(*this).state.globals.setCoin(FREE_REFILL);
+        if (!globals.canWinCoin) co_return;
+        if (globals.coin() <= 0) {
+            globals.setCoin(FREE_REFILL);
         } else {
             PlaySound(SE::SE_COIN_INSERT);
-            Ctx(*this).state.globals.setCoin(Ctx(*this).state.globals.coin() - 1);
+            globals.setCoin(globals.coin() - 1);
             const int32_t type =
-                Ctx(*this).state.globals.slotMode() == Globals::SLOT_MODE_SPECIAL ? Globals::COIN_5_GOLD : Globals::COIN_1_SILVER;
+                globals.slotMode() == Globals::SLOT_MODE_SPECIAL ? Globals::COIN_5_GOLD : Globals::COIN_1_SILVER;
             const eng::InputState& input = Input();
             const float x = DropX(input.pointerPosition.x, input.screenSize.x);
             CreateCoin(type, eng::vec3(x, DROP_Y, DROP_Z), DROP_VELOCITY, Globals::LAYER_DEFAULT);
-            Ctx(*this).events.Record("coin.dropped").Num("x", x).Int("balance", Ctx(*this).state.globals.coin());
+            Ctx(*this).events.Record("coin.dropped").Num("x", x).Int("balance", globals.coin());
         }
         due += DROP_INTERVAL;
         co_await eng::WaitSeconds(static_cast<float>(due - Time().GameTime()));
@@ -59,9 +60,10 @@ eng::Task<> InputCoins::InputCoin() {
 // --- Payout ---------------------------------------------------------------------------------
 
 eng::Task<> InputCoins::PayoutCoin() {
+    Globals& globals = Ctx(*this).state.globals;
     co_await eng::WaitSeconds(1.0f);
     for (;;) {
-        if (!Ctx(*this).state.globals.canWinCoin) {
+        if (!globals.canWinCoin) {
             co_await eng::NextStep();
             continue;
         }
@@ -71,21 +73,21 @@ eng::Task<> InputCoins::PayoutCoin() {
         }
         // Highest coin type first, at most one coin of each type per sweep.
         for (int32_t i = Globals::COIN_5_GOLD; i >= Globals::COIN_1_SILVER; --i) {
-            if (Ctx(*this).state.globals.GetWin(i) < 1) continue;
-            Ctx(*this).state.globals.AddWin(i, -1);
+            if (globals.GetWin(i) < 1) continue;
+            globals.AddWin(i, -1);
             PayOutCoinPattern(i);
-            if (Ctx(*this).state.globals.GetWin(i) % 2 == 0) PlaySound(SE::SE_WIN);
+            if (globals.GetWin(i) % 2 == 0) PlaySound(SE::SE_WIN);
             co_await eng::WaitSeconds(PAYOUT_INTERVAL);
         }
-        if (Ctx(*this).state.globals.GetTotalWin() <= 0 && isOpen) {
+        if (globals.GetTotalWin() <= 0 && isOpen) {
             co_await eng::WaitSeconds(2.0f);
             isOpen = false;
             StartSequence(CloseWinBox());
-        } else if (Ctx(*this).state.globals.GetTotalWin() > 0 && !isOpen) {
+        } else if (globals.GetTotalWin() > 0 && !isOpen) {
             isOpen = true;
             StartSequence(OpenWinBox());
         }
-        if (Ctx(*this).state.globals.ballBuf() <= 0) {
+        if (globals.ballBuf() <= 0) {
             co_await eng::NextStep();
             continue;
         }
@@ -93,11 +95,11 @@ eng::Task<> InputCoins::PayoutCoin() {
             isOpen = true;
             StartSequence(OpenWinBox());
         }
-        Ctx(*this).state.globals.setBallBuf(Ctx(*this).state.globals.ballBuf() - 1);
-        Ctx(*this).state.globals.setFieldBall(Ctx(*this).state.globals.fieldBall() + 1);
+        globals.setBallBuf(globals.ballBuf() - 1);
+        globals.setFieldBall(globals.fieldBall() + 1);
         StartSequence(PayoutBall());
         co_await eng::WaitSeconds(1.0f);
-        if (isOpen && Ctx(*this).state.globals.GetTotalWin() == 0) {
+        if (isOpen && globals.GetTotalWin() == 0) {
             isOpen = false;
             StartSequence(CloseWinBox());
         }
