@@ -17,10 +17,9 @@
 #include "engine/engine.hpp"
 #include "engine/render/frame_packing.hpp"
 #include "engine/render/null_renderer.hpp"
-#include "game/pusher/pusher.hpp"
 #include "game/scenes/main_game_scene.hpp"
 #include "game/scenes/scene_registry.hpp"
-#include "game/state/globals.hpp"
+#include "game/state/game_session.hpp"
 
 namespace {
 
@@ -28,28 +27,23 @@ constexpr int kSettleSteps = 50;
 
 struct Table {
     explicit Table(int coins) {
-        game::Globals::ResetForTests();
-        game::Pusher::angle = 0.0f;
-        game::Pusher::canPusher = true;
         eng::EngineConfig config;
         config.seed = 11;
         config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };
         config.renderer = &renderer;
         engine = std::make_unique<eng::Engine>(config);
-        game::RegisterScenes(*engine);
+        game::RegisterScenes(*engine, session);
         game::MainGameOptions options;
         options.initialCoins = coins;
         options.grantStarterPayout = false;
         options.synthesizeSounds = false;
-        engine->RegisterScene(game::MAIN_GAME_SCENE, [options](eng::Scene& s) { game::BuildMainGameScene(s, options); });
+        engine->RegisterScene(game::MAIN_GAME_SCENE,
+                              [this, options](eng::Scene& s) { game::BuildMainGameScene(s, session, options); });
         engine->LoadScene(game::MAIN_GAME_SCENE);
         for (int i = 0; i < kSettleSteps; ++i) engine->Frame(static_cast<float>(eng::Clock::kStepD));
         engine->Input().screenSize = {540.0f, 960.0f};
     }
-    ~Table() {
-        engine.reset();
-        game::Globals::ResetForTests();
-    }
+    ~Table() { engine.reset(); }
 
     // What one displayed frame costs on the CPU before any GPU call.
     void BuildAndPack() {
@@ -69,6 +63,7 @@ struct Table {
         state.counters["ui"] = static_cast<double>(frame.ui.size());
     }
 
+    game::GameSession session;           // a fresh run, outliving the engine
     eng::render::NullRenderer renderer;  // before the engine: the scene frees textures in it
     std::unique_ptr<eng::Engine> engine;
     eng::render::RenderFrame frame;

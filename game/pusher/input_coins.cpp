@@ -149,6 +149,11 @@ eng::GameObject* InputCoins::CreateCoin(int32_t coinType, eng::vec3 pos, eng::ve
     return own_.factory ? own_.factory->Create(coinType, pos, velocity, layer) : nullptr;
 }
 
+void InputCoins::SetCoinTemplate(eng::GameObject& coinTemplate) {
+    coinPrefab = &coinTemplate;
+    LendFactory();
+}
+
 void InputCoins::LendFactory() {
     GameContext& ctx = Ctx(*this);
     if (ctx.coins == own_.factory.get()) ctx.coins = nullptr;

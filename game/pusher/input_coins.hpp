@@ -81,6 +81,8 @@ public:
     // A coin with the template's rotation, through this component's factory; null without a
     // template.
     eng::GameObject* CreateCoin(int32_t coinType, eng::vec3 pos, eng::vec3 velocity, const std::string& layer);
+    // Sets the coin template and lends the scene's context a factory for it at once.
+    void SetCoinTemplate(eng::GameObject& coinTemplate);
 
     void Awake() override;
     void Start() override;

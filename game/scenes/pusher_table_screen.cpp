@@ -63,10 +63,9 @@ void AddInputCoins(MachineDesc& d) {
     d.parts.push_back(scenes::AnchorPart("InputCoins"));
     d.attachments.push_back(Attach<InputCoins>("InputCoins"));
     d.attachments.push_back(Link<InputCoins>("InputCoins", [](InputCoins& input, const Resolver& names) {
-        input.coinPrefab = &names.Object("Coin");
         // The coin factory makes coins from the moment the scene is built, before anything starts
         // (a restored table is laid then), not only once the coin input has started.
-        InputCoins::coinPrefabStatic = input.coinPrefab;
+        input.SetCoinTemplate(names.Object("Coin"));
         input.winBoxParent = &names.Object("WinBoxParent");
         input.ballPrefab = &names.Object("Ball");
         input.coinDigit = &names.Get<DigitSystem>("CoinDigit");
