@@ -17,13 +17,13 @@ struct PickHit {
 };
 
 // Casts from the scene's main camera through `pixel` (origin bottom-left of a screen of
-// `screenSize`) and reports the nearest body on the layers in `layerMask`. False when nothing is
-// hit or the scene has no camera.
+// `screenSize`) and reports the nearest solid body (triggers are not hit) on the layers in
+// `layerMask`. False when nothing is hit or the scene has no camera.
+bool PickFromScreen(const Scene& scene, vec2 pixel, vec2 screenSize, float maxDistance, uint32_t layerMask,
+                    PickHit& hit);
+
 // The window pixel (origin bottom-left) where a world point appears through the scene's main
 // camera; false when there is no camera or the point is behind it.
 bool ScreenPointOf(const Scene& scene, vec3 world, vec2 screenSize, vec2& pixel);
-
-bool PickFromScreen(const Scene& scene, vec2 pixel, vec2 screenSize, float maxDistance, uint32_t layerMask,
-                    PickHit& hit);
 
 }  // namespace eng

@@ -26,16 +26,6 @@ int32_t MusicFor(LOTTARY kind) {
     return BGM::BGM_MAIN;
 }
 
-const char* KindName(LOTTARY kind) {
-    switch (kind) {
-        case LOTTARY::BINGO_CHANCE: return "bingo";
-        case LOTTARY::SQUARE_JPC: return "square";
-        case LOTTARY::BIG_JPC: return "big";
-        case LOTTARY::NONE: break;
-    }
-    return "home";
-}
-
 }  // namespace
 
 void MainLotManager::Start() {
@@ -100,7 +90,7 @@ eng::Task<> MainLotManager::RunLottery(LOTTARY kind) {
 
 eng::Task<> MainLotManager::MoveCamera(LOTTARY lotType) {
     Ctx(*this).state.lottery.nowLot = lotType;
-    Ctx(*this).events.Record("camera.move").Str("to", KindName(lotType));
+    Ctx(*this).events.Record("camera.move").Str("to", lotType == LOTTARY::NONE ? "home" : KindName(lotType));
     if (!cameraObj) co_return;
     eng::GameObject& camera = *cameraObj;
     const eng::vec3 startPos = camera.Position();

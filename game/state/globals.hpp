@@ -23,6 +23,17 @@ enum class LOTTARY : int32_t {
     SQUARE_JPC = 3,
 };
 
+// The kind's name in events: "bingo", "big", "square", or "none".
+inline const char* KindName(LOTTARY kind) {
+    switch (kind) {
+        case LOTTARY::BINGO_CHANCE: return "bingo";
+        case LOTTARY::BIG_JPC: return "big";
+        case LOTTARY::SQUARE_JPC: return "square";
+        case LOTTARY::NONE: break;
+    }
+    return "none";
+}
+
 class Globals {
 public:
 
