@@ -120,6 +120,13 @@ public:
 
     virtual void SetKinematic(BodyId id, bool kinematic) = 0;
     virtual bool IsKinematic(BodyId id) const = 0;
+    // A held dynamic body keeps its pose, takes no part in the solver and stands as solid as a
+    // static to the others; nothing wakes it and its velocity cannot be set, until it is released.
+    // Unlike turning it kinematic, holding keeps the body's pairs and contacts, so holding and
+    // releasing a whole pile costs no more than an ordinary step and the pile resumes as it was.
+    // A released body starts at rest. Holding anything but a dynamic body does nothing.
+    virtual void SetHeld(BodyId id, bool held) = 0;
+    virtual bool IsHeld(BodyId id) const = 0;
     virtual void SetMass(BodyId id, float mass) = 0;
     virtual float GetMass(BodyId id) const = 0;
     virtual void SetCenterOfMass(BodyId id, glm::vec3 local) = 0;

@@ -71,6 +71,10 @@ void RigidBody::SetKinematic(bool k) {
     desc.type = k ? phys::BodyType::Kinematic : phys::BodyType::Dynamic;
     if (auto* w = World()) w->SetKinematic(id_, k);
 }
+bool RigidBody::IsHeld() const { return HasBody() && World()->IsHeld(id_); }
+void RigidBody::SetHeld(bool held) {
+    if (auto* w = World()) w->SetHeld(id_, held);
+}
 float RigidBody::Mass() const { return HasBody() ? World()->GetMass(id_) : desc.mass; }
 void RigidBody::SetMass(float m) {
     desc.mass = m;

@@ -33,6 +33,9 @@ public:
     void AddForce(vec3 f);
     bool IsKinematic() const;
     void SetKinematic(bool k);
+    // Held where it lies until released (see phys::World::SetHeld); needs a body in a world.
+    bool IsHeld() const;
+    void SetHeld(bool held);
     float Mass() const;
     void SetMass(float m);
     float Drag() const;

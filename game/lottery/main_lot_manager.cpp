@@ -112,7 +112,7 @@ eng::Task<> MainLotManager::MoveCamera(LOTTARY lotType) {
 void MainLotManager::StopAllCoin() {
     GetScene().ForEachObject([](eng::GameObject& o) {
         if (o.Tag() != Globals::TAG_COIN) return;
-        if (auto* body = o.GetComponent<eng::RigidBody>()) body->SetKinematic(true);
+        if (auto* body = o.GetComponent<eng::RigidBody>()) body->SetHeld(true);
     });
     Ctx(*this).state.pusher.canPusher = false;
     GetEngine().SetSolverIterations(FROZEN_SOLVER_ITERATIONS);
@@ -121,7 +121,7 @@ void MainLotManager::StopAllCoin() {
 void MainLotManager::StartAllCoin() {
     GetScene().ForEachObject([](eng::GameObject& o) {
         if (o.Tag() != Globals::TAG_COIN) return;
-        if (auto* body = o.GetComponent<eng::RigidBody>()) body->SetKinematic(false);
+        if (auto* body = o.GetComponent<eng::RigidBody>()) body->SetHeld(false);
     });
     Ctx(*this).state.pusher.canPusher = true;
     GetEngine().SetSolverIterations(TABLE_SOLVER_ITERATIONS);

@@ -41,7 +41,9 @@ public:
 
     eng::Task<> MainLot();
     eng::Task<> MoveCamera(LOTTARY lotType);
-    // Every coin held where it is and the pusher stopped, and back.
+    // Every coin held where it is and the pusher stopped, and back. The coins are held, not made
+    // kinematic: that keeps the pile's contacts, so neither the freeze nor the release of a full
+    // table costs more than an ordinary step, and the thawed pile goes on from where it stood.
     void StopAllCoin();
     void StartAllCoin();
 

@@ -35,6 +35,8 @@ struct BodyRecord {
 
     // Freezing: a calm dynamic body is taken out of the solver until something disturbs it.
     bool frozen = false;
+    // Held: frozen on the game's request and kept frozen whatever touches it, until released.
+    bool held = false;
     int calmSteps = 0;
     bool nearMover = false;      // set each step by the freezer's pair scan
     btScalar deepestContact = 0;  // most negative contact distance this step

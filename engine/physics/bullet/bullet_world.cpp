@@ -299,7 +299,7 @@ glm::vec3 BulletWorld::GetLinearVelocity(BodyId id) const {
 
 void BulletWorld::SetLinearVelocity(BodyId id, glm::vec3 v) {
     BodyRecord* r = Find(id);
-    if (!r || !r->IsDynamic()) return;
+    if (!r || !r->IsDynamic() || r->held) return;
     Wake(id);
     r->body->setLinearVelocity(ToBt(v));
 }
@@ -311,14 +311,14 @@ glm::vec3 BulletWorld::GetAngularVelocity(BodyId id) const {
 
 void BulletWorld::SetAngularVelocity(BodyId id, glm::vec3 w) {
     BodyRecord* r = Find(id);
-    if (!r || !r->IsDynamic()) return;
+    if (!r || !r->IsDynamic() || r->held) return;
     Wake(id);
     r->body->setAngularVelocity(ToBt(w));
 }
 
 void BulletWorld::AddForce(BodyId id, glm::vec3 force) {
     BodyRecord* r = Find(id);
-    if (!r || !r->IsDynamic()) return;
+    if (!r || !r->IsDynamic() || r->held) return;
     Wake(id);
     r->force += ToBt(force);
 }
@@ -328,6 +328,7 @@ void BulletWorld::SetKinematic(BodyId id, bool kinematic) {
     if (!r || r->IsStatic() || r->IsKinematic() == kinematic) return;
     r->type = kinematic ? BodyType::Kinematic : BodyType::Dynamic;
     r->frozen = false;
+    r->held = false;
     r->calmSteps = 0;
     r->hasMoveTarget = false;
     // The pair rules depend on the type: re-enter the broadphase.
@@ -337,6 +338,26 @@ void BulletWorld::SetKinematic(BodyId id, bool kinematic) {
 bool BulletWorld::IsKinematic(BodyId id) const {
     const BodyRecord* r = Find(id);
     return r && r->IsKinematic();
+}
+
+void BulletWorld::SetHeld(BodyId id, bool held) {
+    BodyRecord* r = Find(id);
+    if (!r || !r->IsDynamic() || r->held == held) return;
+    if (held) {
+        // Frozen as a resting body is, and so without leaving the broadphase: its pairs and their
+        // manifolds stay, and the release finds the pile's contacts where they were.
+        if (!r->frozen) Freeze(*r);
+        r->force.setZero();
+        r->held = true;
+    } else {
+        r->held = false;
+        Thaw(*r);
+    }
+}
+
+bool BulletWorld::IsHeld(BodyId id) const {
+    const BodyRecord* r = Find(id);
+    return r && r->held;
 }
 
 void BulletWorld::SetMass(BodyId id, float mass) {

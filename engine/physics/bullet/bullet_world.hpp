@@ -50,6 +50,8 @@ public:
 
     void SetKinematic(BodyId id, bool kinematic) override;
     bool IsKinematic(BodyId id) const override;
+    void SetHeld(BodyId id, bool held) override;
+    bool IsHeld(BodyId id) const override;
     void SetMass(BodyId id, float mass) override;
     float GetMass(BodyId id) const override;
     void SetCenterOfMass(BodyId id, glm::vec3 local) override;

@@ -51,7 +51,7 @@ void BulletWorld::Freeze(BodyRecord& r) {
 
 void BulletWorld::Thaw(BodyRecord& r) {
     r.calmSteps = 0;
-    if (!r.frozen) return;
+    if (!r.frozen || r.held) return;
     r.frozen = false;
     ApplyBodyType(r);
 }

@@ -28,7 +28,7 @@ struct Snapshot {
     bool canPusher = true;
     LOTTARY nowLot = LOTTARY::NONE;
     eng::vec3 cameraPosition{0.0f};
-    bool coinsKinematic = false;
+    bool coinsHeld = false;
     bool goalShown = true;
 };
 
@@ -52,7 +52,7 @@ public:
         s.canPusher = state.pusher.canPusher;
         s.nowLot = state.lottery.nowLot;
         s.cameraPosition = camera->Position();
-        s.coinsKinematic = coin->GetComponent<eng::RigidBody>()->IsKinematic();
+        s.coinsHeld = coin->GetComponent<eng::RigidBody>()->IsHeld();
         s.goalShown = goal->ActiveSelf();
         played->push_back(s);
         co_await eng::WaitSeconds(2.0f);
@@ -144,7 +144,7 @@ TEST_F(MainLotteryTest, AnEmptyQueueOnlyPollsAndTouchesNothing) {
     EXPECT_TRUE(session.state.globals.canWinCoin);
     EXPECT_TRUE(session.state.pusher.canPusher);
     EXPECT_EQ(camera->Position(), before);
-    EXPECT_FALSE(coin->GetComponent<eng::RigidBody>()->IsKinematic());
+    EXPECT_FALSE(coin->GetComponent<eng::RigidBody>()->IsHeld());
     EXPECT_EQ(CountEvents("lottery.start"), 0);
 }
 
@@ -161,7 +161,7 @@ TEST_F(MainLotteryTest, QueuedLotteriesRunOldestFirstWithTheTableFrozenAndTheCam
         EXPECT_EQ(s.kind, order[i]);
         EXPECT_FALSE(s.canWinCoin);
         EXPECT_FALSE(s.canPusher);
-        EXPECT_TRUE(s.coinsKinematic);
+        EXPECT_TRUE(s.coinsHeld);
         EXPECT_FALSE(s.goalShown);
         EXPECT_EQ(s.nowLot, s.kind);
         // The move stops one step short of its end: close, not snapped.
@@ -175,7 +175,7 @@ TEST_F(MainLotteryTest, QueuedLotteriesRunOldestFirstWithTheTableFrozenAndTheCam
     EXPECT_TRUE(session.state.globals.canWinCoin);
     EXPECT_TRUE(session.state.pusher.canPusher);
     EXPECT_TRUE(goal->ActiveSelf());
-    EXPECT_FALSE(coin->GetComponent<eng::RigidBody>()->IsKinematic());
+    EXPECT_FALSE(coin->GetComponent<eng::RigidBody>()->IsHeld());
     EXPECT_EQ(session.state.lottery.nowLot, LOTTARY::NONE);
     EXPECT_TRUE(session.state.globals.GetLottaryAll().empty());
     EXPECT_EQ(CountEvents("lottery.start"), 3);
@@ -211,13 +211,13 @@ TEST_F(MainLotteryTest, FreezingHoldsEveryCoinWhereItIsAndThawingKeepsThePose) {
     RunSeconds(1.0);  // the coin settles on the floor
     const eng::vec3 rest = coin->Position();
     manager->StopAllCoin();
-    EXPECT_TRUE(coin->GetComponent<eng::RigidBody>()->IsKinematic());
+    EXPECT_TRUE(coin->GetComponent<eng::RigidBody>()->IsHeld());
     EXPECT_FALSE(session.state.pusher.canPusher);
     EXPECT_EQ(harness.GetEngine().Physics().solverIterations, MainLotManager::FROZEN_SOLVER_ITERATIONS);
     RunSeconds(1.0);
     EXPECT_EQ(coin->Position(), rest);
     manager->StartAllCoin();
-    EXPECT_FALSE(coin->GetComponent<eng::RigidBody>()->IsKinematic());
+    EXPECT_FALSE(coin->GetComponent<eng::RigidBody>()->IsHeld());
     EXPECT_TRUE(session.state.pusher.canPusher);
     EXPECT_EQ(harness.GetEngine().Physics().solverIterations, MainLotManager::TABLE_SOLVER_ITERATIONS);
     RunSeconds(0.5);
