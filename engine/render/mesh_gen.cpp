@@ -239,6 +239,10 @@ MeshData Coin(const CoinShape& s) {
         {rimInner, -face},      {0.0f, -face},
     };
     Revolve(out, CreasedBands(profile), std::max(8, s.segments), true, s.radius);
+    // The edge takes one corner of the face picture (outside the disc the faces use), so a face
+    // texture's rings never smear round the edge.
+    for (Vertex& v : mesh.vertices)
+        if (std::abs(v.normal.y) <= 0.999f) v.uv = glm::vec2(0.0f, 0.0f);
     if (s.embossHeight > 0.0f) {
         Star(out, face, s.embossHeight, rimInner * 0.72f, rimInner * 0.3f, s.radius);
         Star(out, -face, -s.embossHeight, rimInner * 0.72f, rimInner * 0.3f, s.radius);

@@ -40,6 +40,10 @@ struct Material {
     float specular = 0.0f;  // highlight strength, 0..1
     float metallic = 0.0f;  // 0 plastic, 1 metal: tints highlights and reflections by the colour
     bool castsShadow = true;
+    // Multiplies the colour before lighting (kept within 0..1): a paint stored darker than the
+    // finish it stands for, such as the coin colours, is lit as that finish without changing the
+    // colour the game keeps for it.
+    float colorScale = 1.0f;
 };
 
 struct MeshDraw {

@@ -26,6 +26,7 @@ void DeleteWall::OnTriggerEnter(eng::GameObject& other) {
         if (isWinWall) {
             PlaySound(ctx, SE::SE_WIN_HOLE);
             globals.setCoin(globals.coin() + 1);
+            if (onCredited) onCredited(other);
         }
         if (CoinLedger* ledger = ctx.ledger) {
             const CoinExit exit = isWinWall ? CoinExit::Win : isCatch ? CoinExit::Catch : CoinExit::Side;

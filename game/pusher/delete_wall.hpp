@@ -1,6 +1,7 @@
 #pragma once
 // An edge volume of the table. Coins falling into the win pocket are credited; coins anywhere
 // else are lost. A field ball is treated the same at every wall: it queues a bingo chance.
+#include <functional>
 #include <string>
 
 #include "engine/core/math.hpp"
@@ -15,6 +16,8 @@ public:
     bool isCatch = false;
     // Name of the volume in the ledger's events ("win", "left", "right", "catch").
     std::string where = "side";
+    // Told of every coin credited, as its sound plays, so the table can show the win there.
+    std::function<void(const eng::GameObject& coin)> onCredited;
 
     void OnTriggerEnter(eng::GameObject& other) override;
 };

@@ -17,5 +17,12 @@ machine::MachineDesc PusherTableDesc(const MainGameOptions& options);
 void AddTableGeometry(machine::MachineDesc& desc);
 // The coin input, its screen parts and the table setup (pusher_table_screen.cpp).
 void AddTableInputAndScreen(machine::MachineDesc& desc, const MainGameOptions& options);
+// The look added over the bare table: the cabinet (pusher_table_cabinet.cpp), the coins' metal
+// finish (there too), the panels and captions under the counters (pusher_table_console.cpp) and
+// the feedback on wins (pusher_table_feedback.cpp). None of it has a collider.
+void AddTableCabinet(machine::MachineDesc& desc);
+void AddCoinFinish(machine::MachineDesc& desc);
+void AddCounterConsole(machine::MachineDesc& desc);
+void AddTableFeedback(machine::MachineDesc& desc);
 
 }  // namespace game

@@ -272,6 +272,10 @@ machine::MachineDesc PusherTableDesc(const MainGameOptions& options) {
     desc.name = PUSHER_TABLE_MACHINE;
     AddTableGeometry(desc);
     AddTableInputAndScreen(desc, options);
+    AddTableCabinet(desc);
+    AddCoinFinish(desc);
+    AddCounterConsole(desc);
+    AddTableFeedback(desc);
     return desc;
 }
 

@@ -32,7 +32,7 @@ struct GpuMesh {
 
 struct LitUniforms {
     GLint viewProj, lightViewProj, world, normalMatrix, uvTransform, shadowNormalOffset;
-    GLint texture, shadowMap, color, emission, specular, metallic;
+    GLint texture, shadowMap, color, emission, specular, metallic, colorScale;
     GLint lightDir, lightColor, ambient, cameraPos, shadowTexel, shadowEnabled;
 
     void Find(const Program& p) {
@@ -48,6 +48,7 @@ struct LitUniforms {
         emission = p.Uniform("uEmission");
         specular = p.Uniform("uSpecular");
         metallic = p.Uniform("uMetallic");
+        colorScale = p.Uniform("uColorScale");
         lightDir = p.Uniform("uLightDir");
         lightColor = p.Uniform("uLightColor");
         ambient = p.Uniform("uAmbient");
@@ -370,6 +371,7 @@ void GlRendererImpl::SetMaterial(const LitUniforms& u, const Material& m) {
     glUniform1f(u.emission, m.emission);
     glUniform1f(u.specular, m.specular);
     glUniform1f(u.metallic, m.metallic);
+    glUniform1f(u.colorScale, m.colorScale);
     BindTexture(m.texture);
 }
 

@@ -64,6 +64,7 @@ uniform vec4 uColor;
 uniform float uEmission;
 uniform float uSpecular;
 uniform float uMetallic;
+uniform float uColorScale;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -72,7 +73,25 @@ uniform vec2 uShadowTexel;
 uniform float uShadowEnabled;
 out vec4 fragColor;
 
-vec3 toLinear(vec3 c) { return pow(c, vec3(2.2)); }
+vec3 toLinear(vec3 c) { return pow(clamp(c, 0.0, 1.0), vec3(2.2)); }
+
+// The made-up room metals reflect: dark floor, bright ceiling, and three long lamp strips across
+// the ceiling plus a warm and a cool glow from the sides, as in an arcade hall. The strips are what
+// make a highlight slide over the coins and rails as the camera moves: a flat coin in the middle of
+// the table mirrors a different strip from one near the front edge.
+vec3 room(vec3 r) {
+    vec3 c = mix(vec3(0.08, 0.05, 0.11), vec3(0.62, 0.56, 0.6), smoothstep(-0.2, 0.8, r.y));
+    float ceiling = smoothstep(0.05, 0.35, r.y);
+    float strips = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        float z = -0.3 - 0.27 * float(i);
+        strips += smoothstep(0.09, 0.02, abs(r.z - z)) * smoothstep(0.95, 0.6, abs(r.x));
+    }
+    c += vec3(1.1, 1.02, 0.92) * strips * ceiling;
+    c += vec3(0.55, 0.18, 0.35) * smoothstep(0.4, 0.95, r.x) * (1.0 - ceiling * 0.5);
+    c += vec3(0.15, 0.35, 0.6) * smoothstep(0.4, 0.95, -r.x) * (1.0 - ceiling * 0.5);
+    return c;
+}
 
 float shadowAt(vec4 lightClip) {
     vec3 p = lightClip.xyz / lightClip.w * 0.5 + 0.5;
@@ -86,7 +105,7 @@ float shadowAt(vec4 lightClip) {
 
 void main() {
     vec4 base = texture(uTexture, vUv) * vColor * uColor;
-    vec3 albedo = toLinear(base.rgb);
+    vec3 albedo = toLinear(base.rgb * uColorScale);
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 l = normalize(uLightDir);
@@ -106,10 +125,12 @@ void main() {
     vec3 highlightTint = mix(vec3(1.0), albedo * 1.5, uMetallic);
 
     vec3 r = reflect(-v, n);
-    vec3 room = mix(vec3(0.10, 0.07, 0.12), vec3(1.25, 1.15, 1.0), smoothstep(-0.2, 0.8, r.y));
+    vec3 env = room(r);
     float fresnel = 0.25 + 0.75 * pow(1.0 - max(dot(n, v), 0.0), 4.0);
-    vec3 reflection = albedo * room * uMetallic * mix(0.45, 1.0, shadow) +
-                      room * uSpecular * (1.0 - uMetallic) * fresnel * 0.12 * shadow;
+    // Metal tints what it mirrors by its colour and mirrors more of it at grazing angles.
+    vec3 metalMirror = mix(albedo, vec3(1.0), fresnel * 0.35);
+    vec3 reflection = metalMirror * env * uMetallic * mix(0.45, 1.0, shadow) +
+                      env * uSpecular * (1.0 - uMetallic) * fresnel * 0.12 * shadow;
 
     vec3 color = diffuse + highlight * highlightTint * uLightColor + reflection;
     color = mix(color, albedo, uEmission);
