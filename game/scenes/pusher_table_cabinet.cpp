@@ -180,7 +180,7 @@ void AddCoinFinish(MachineDesc& desc) {
         if (part.name != "Coin" || !part.isTemplate || !part.look) continue;
         // The coin factory's colours are the paint of each type; struck metal under the cabinet's
         // lamps shows them brighter, with a sharp highlight and the face's relief.
-        part.look->specular = 1.0f;
+        part.look->specular = 0.55f;
         part.look->metallic = 1.0f;
         part.look->colorScale = 1.4f;
     }

@@ -33,8 +33,8 @@ struct Cell {
 };
 
 const Cell kCells[] = {
-    {"CoinConsole", 0.27f, "COINS", "コイン", Rgb(0x3A1A7A)},
-    {"WinConsole", 0.73f, "PAYOUT", "払い出し", Rgb(0x7A1A5E)},
+    {"CoinConsole", 0.27f, "COINS", "コイン", Rgb(0x5A34B8)},
+    {"WinConsole", 0.73f, "PAYOUT", "払い出し", Rgb(0xB02E8A)},
 };
 
 }  // namespace

@@ -87,7 +87,7 @@ vec3 room(vec3 r) {
         float z = -0.3 - 0.27 * float(i);
         strips += smoothstep(0.09, 0.02, abs(r.z - z)) * smoothstep(0.95, 0.6, abs(r.x));
     }
-    c += vec3(1.1, 1.02, 0.92) * strips * ceiling;
+    c += vec3(0.8, 0.74, 0.68) * strips * ceiling;
     c += vec3(0.55, 0.18, 0.35) * smoothstep(0.4, 0.95, r.x) * (1.0 - ceiling * 0.5);
     c += vec3(0.15, 0.35, 0.6) * smoothstep(0.4, 0.95, -r.x) * (1.0 - ceiling * 0.5);
     return c;
