@@ -7,7 +7,9 @@
 //   xvfb-run -a -s "-screen 0 1200x2000x24" ./build/release/bench/table_draw_bench
 //
 // Budget: 1.25 times what the plain table (before its cabinet and metal coins) took on the same
-// machine, so decoration may cost a quarter more at most (see the note in the report of the look).
+// machine, so decoration may cost a quarter more at most. Software GL on a shared machine is noisy
+// (wall time varied by a factor of two between runs), so compare several runs, and the main
+// thread's CPU time (the frame build and the GL calls) alongside.
 //   BM_TableDrawStill      the same frame drawn again (no physics step in between);
 //   BM_TableDrawAfterStep  one physics step (not timed) before each frame, so every coin the step
 //                          moved is packed and drawn at its new pose.
