@@ -1,0 +1,134 @@
+#include "game/lottery/lot02_manager.hpp"
+
+#include "engine/core/clock.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
+#include "game/frontend/bgm.hpp"
+#include "game/frontend/digit_system.hpp"
+#include "game/frontend/se.hpp"
+#include "game/lottery/lot02_trigger.hpp"
+#include "game/state/game_context.hpp"
+#include "game/state/globals.hpp"
+
+namespace game {
+
+namespace {
+
+void PlaySE(const eng::Component& host, int32_t id) {
+    if (SE* se = Ctx(host).se) se->PlaySE(id);
+}
+
+void Show(DigitSystem* digit, int32_t value) {
+    if (digit) digit->value = value;
+}
+
+}  // namespace
+
+eng::Task<> Lot02_Manager::PlayLottery() { co_await LotManager(); }
+
+void Lot02_Manager::ResetColor() {
+    for (Lot02_Trigger* panel : panels)
+        if (panel) panel->SetResetCounter();
+    board_.Reset();
+}
+
+void Lot02_Manager::TouchPanel(Lot02_Trigger& panel) {
+    const square::PanelLight light = board_.Touch(panel.panelIndex);
+    if (!light.lit) return;
+    panel.StartSequence(panel.PanelAnimation(square::PanelColor(light.layer)));
+    Ctx(*this).state.globals.AddWin(Globals::COIN_1_SILVER, light.coins);
+    coinsPaid_ += light.coins;
+    PlaySE(*this, SE::SE_JPC_PIRON);
+    Ctx(*this).events.Record("square.panel").Int("index", panel.panelIndex).Int("layer", light.layer);
+}
+
+void Lot02_Manager::Drop(int slot) {
+    if (!ballPrefab) return;
+    ball[static_cast<size_t>(slot)] =
+        &GetScene().Instantiate(*ballPrefab, square::SPAWN_POINT, eng::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    droppedAt_[static_cast<size_t>(slot)] = Time().GameTime();
+}
+
+int Lot02_Manager::CollectFinished(int count, bool pay) {
+    int left = 0;
+    for (int k = 0; k < count; ++k) {
+        eng::GameObject*& b = ball[static_cast<size_t>(k)];
+        if (!b || b->Position().y > square::EXIT_HEIGHT) continue;
+        ++finishBallCounter;
+        ++left;
+        if (pay) {
+            totalJP += square::BALL_OUT_COINS;
+            Ctx(*this).state.globals.AddWin(Globals::COIN_1_SILVER, square::BALL_OUT_COINS);
+            coinsPaid_ += square::BALL_OUT_COINS;
+        }
+        Ctx(*this).events.Record("lottery.ball")
+            .Str("machine", "square")
+            .Int("ball", k)
+            .Num("seconds", Time().GameTime() - droppedAt_[static_cast<size_t>(k)]);
+        GetScene().Destroy(*b);
+        b = nullptr;
+        PlaySE(*this, SE::SE_JPC_FINISH);
+    }
+    return left;
+}
+
+eng::Task<> Lot02_Manager::LotManager() {
+    running_ = true;
+    coinsPaid_ = 0;
+    // Phase 1: the square jackpot chance.
+    ResetColor();
+    if (jpcParent) jpcParent->SetActive(true);
+    Show(panelDigit, square::PANEL_COUNT);
+    Show(jackpotDigit, 0);
+    ball.fill(nullptr);
+    finishBallCounter = 0;
+    totalJP = 0;
+    Drop(0);
+    co_await eng::WaitSeconds(SECOND_BALL_DELAY);
+    Drop(1);
+    for (;;) {
+        Show(panelDigit, square::PANEL_COUNT - board_.HitCounter());
+        CollectFinished(square::CHANCE_BALLS, false);
+        if (!square::ChanceGoesOn(finishBallCounter, board_.HitCounter())) break;
+        co_await eng::NextStep();
+    }
+
+    int32_t jackpot = 0;
+    if (board_.Complete()) {
+        PlaySE(*this, SE::SE_THUNDER);
+        Ctx(*this).state.info.Addnfo(21);
+        Ctx(*this).music.StopBGM();
+        Ctx(*this).events.Record("square.complete").Int("out", finishBallCounter).Int("lit", board_.HitCounter());
+        co_await eng::WaitSeconds(RESULT_PAUSE);
+
+        // Phase 2: the square jackpot.
+        Ctx(*this).music.PlayBGM(BGM::BGM_SJP);
+        co_await eng::WaitSeconds(JACKPOT_MUSIC_LEAD);
+        for (int k = square::CHANCE_BALLS; k < square::BALL_COUNT; ++k) {
+            Drop(k);
+            co_await eng::WaitSeconds(JACKPOT_BALL_INTERVAL);
+        }
+        totalJP = 0;
+        for (;;) {
+            CollectFinished(square::BALL_COUNT, true);
+            Show(jackpotDigit, square::Jackpot(totalJP, board_.HitCounter()));
+            Show(panelDigit, board_.HitCounter() - square::PANEL_COUNT);
+            if (finishBallCounter > square::BALL_COUNT - 1) break;
+            co_await eng::NextStep();
+        }
+        jackpot = square::Jackpot(totalJP, board_.HitCounter());
+        Ctx(*this).state.info.Addnfo(-jackpot);
+        Ctx(*this).state.jackpot.jackpotNum = jackpot;
+        Ctx(*this).state.jackpot.jackpotType = 0;
+        co_await eng::WaitSeconds(RESULT_PAUSE);
+    } else {
+        if (const auto post = square::ChanceEndPost(board_.HitCounter())) Ctx(*this).state.info.Addnfo(*post);
+        co_await eng::WaitSeconds(RESULT_PAUSE);
+    }
+
+    if (jpcParent) jpcParent->SetActive(false);
+    Ctx(*this).events.Record("square.end").Int("coins", coinsPaid_).Int("jackpot", jackpot).Int("lit", board_.HitCounter());
+    running_ = false;
+}
+
+}  // namespace game

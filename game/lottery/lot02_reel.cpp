@@ -1,0 +1,37 @@
+#include "game/lottery/lot02_reel.hpp"
+
+#include <cmath>
+
+#include "engine/core/random.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/rigid_body.hpp"
+
+namespace game {
+
+eng::vec3 Lot02_Reel::TiltFor(float a1, float a2) {
+    constexpr float pi = 3.14159265f;
+    return eng::vec3(AMPLITUDE_DEGREES * std::sin(pi * a1), 0.0f, AMPLITUDE_DEGREES * std::sin(pi * a2));
+}
+
+void Lot02_Reel::Start() {
+    angle1 = Rng().Range(0.0f, 2.0f);
+    angle2 = Rng().Range(0.0f, 2.0f);
+}
+
+void Lot02_Reel::FixedUpdate() {
+    eng::GameObject& board = Object();
+    const eng::quat local = eng::QuatFromEuler(TiltFor(angle1, angle2));
+    // A board with a body is turned by the simulation, so the balls on it are carried by its
+    // motion instead of being shoved out of a board that jumped.
+    eng::RigidBody* body = board.Body();
+    if (body && body->HasBody() && body->IsKinematic()) {
+        const eng::quat parent = board.Parent() ? board.Parent()->Rotation() : eng::quat(1.0f, 0.0f, 0.0f, 0.0f);
+        body->MoveRotation(parent * local);
+    } else {
+        board.SetLocalRotation(local);
+    }
+    angle1 += STEP1;
+    angle2 += STEP2;
+}
+
+}  // namespace game

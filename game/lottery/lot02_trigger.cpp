@@ -1,0 +1,32 @@
+#include "game/lottery/lot02_trigger.hpp"
+
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/renderers.hpp"
+#include "game/lottery/lot02_manager.hpp"
+#include "game/lottery/square_rules.hpp"
+#include "game/state/facilities.hpp"
+#include "game/state/globals.hpp"
+
+namespace game {
+
+int32_t Lot02_Trigger::nowCounter() const { return manager ? manager->Board().Layer(panelIndex) : 0; }
+
+void Lot02_Trigger::SetResetCounter() {
+    if (tile) tile->SetColor(square::DARK);
+}
+
+eng::Task<> Lot02_Trigger::PanelAnimation(eng::vec4 nextColor) {
+    for (float t = 0.0f; t <= 1.0f; t += ANIMATION_STEP) {
+        if (tile)
+            tile->SetColor(eng::vec4(Facilities::movePos(t, 1.0f, nextColor.r), Facilities::movePos(t, 1.0f, nextColor.g),
+                                     Facilities::movePos(t, 1.0f, nextColor.b), 1.0f));
+        co_await eng::NextStep();
+    }
+}
+
+void Lot02_Trigger::OnTriggerEnter(eng::GameObject& other) {
+    if (other.Tag() != Globals::TAG_LOTTARY_BALL || !manager) return;
+    manager->TouchPanel(*this);
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+// One panel of the square board: a trigger volume over the panel's tile. A lottery ball entering
+// it asks the board whether that lights the panel; the tile's colour shows the panel's layer.
+#include <cstdint>
+
+#include "engine/core/math.hpp"
+#include "engine/scene/component.hpp"
+
+namespace eng {
+class MeshRenderer;
+}
+
+namespace game {
+
+class Lot02_Manager;
+
+class Lot02_Trigger : public eng::ComponentOf<Lot02_Trigger> {
+public:
+    // --- Scene settings -----------------------------------------------------------------------
+    int panelIndex = 0;                  // 0..63, row by row from the board's back left
+    Lot02_Manager* manager = nullptr;    // keeps the board's layers and pays
+    eng::MeshRenderer* tile = nullptr;   // the panel's picture
+
+    // How many times this panel has been lit in the running lottery (its layer).
+    int32_t nowCounter() const;
+
+    // Darkens the panel's picture (the manager clears the layers).
+    void SetResetCounter();
+    // The panel flashes white and blends toward the colour of its new layer.
+    eng::Task<> PanelAnimation(eng::vec4 nextColor);
+    static constexpr float ANIMATION_STEP = 0.05f;
+
+    void OnTriggerEnter(eng::GameObject& other) override;
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "game/lottery/lot03_trigger.hpp"
+
+#include "engine/scene/game_object.hpp"
+#include "game/lottery/lot03_manager.hpp"
+#include "game/state/globals.hpp"
+
+namespace game {
+
+void Lot03_Trigger::OnTriggerEnter(eng::GameObject& other) {
+    if (other.Tag() != Globals::TAG_LOTTARY_BALL || !manager) return;
+    // A pocket without a result has no effect: it must not wipe out a landing already made in
+    // the same step.
+    if (dividend == DIVIDEND::NONE) return;
+    manager->dividend = dividend;
+    manager->landedPocket = pocketIndex;
+}
+
+}  // namespace game
