@@ -75,6 +75,8 @@ int Lot02_Manager::CollectFinished(int count, bool pay) {
 eng::Task<> Lot02_Manager::LotManager() {
     running_ = true;
     coinsPaid_ = 0;
+    outcome_ = SquareOutcome{};
+    const double startedAt = Time().GameTime();
     // Phase 1: the square jackpot chance.
     ResetColor();
     if (jpcParent) jpcParent->SetActive(true);
@@ -94,6 +96,8 @@ eng::Task<> Lot02_Manager::LotManager() {
     }
 
     int32_t jackpot = 0;
+    outcome_.chanceLit = board_.HitCounter();
+    outcome_.completed = board_.Complete();
     if (board_.Complete()) {
         PlaySE(*this, SE::SE_THUNDER);
         Ctx(*this).state.info.Addnfo(21);
@@ -127,6 +131,10 @@ eng::Task<> Lot02_Manager::LotManager() {
     }
 
     if (jpcParent) jpcParent->SetActive(false);
+    outcome_.lit = board_.HitCounter();
+    outcome_.coins = coinsPaid_;
+    outcome_.jackpot = jackpot;
+    outcome_.seconds = Time().GameTime() - startedAt;
     Ctx(*this).events.Record("square.end").Int("coins", coinsPaid_).Int("jackpot", jackpot).Int("lit", board_.HitCounter());
     running_ = false;
 }

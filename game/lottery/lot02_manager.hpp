@@ -21,6 +21,16 @@ namespace game {
 class DigitSystem;
 class Lot02_Trigger;
 
+// How the last lottery went, for the record and the lab.
+struct SquareOutcome {
+    bool completed = false;   // the square was lit within the chance
+    int32_t chanceLit = 0;    // lightings when the chance ended
+    int32_t lit = 0;          // lightings at the end
+    int32_t coins = 0;        // everything the lottery put into win counter 0
+    int32_t jackpot = 0;      // announced; 0 without the square
+    double seconds = 0.0;     // game time from the first ball to the end
+};
+
 class Lot02_Manager : public eng::ComponentOf<Lot02_Manager>, public LotteryMachine {
 public:
     // --- Scene settings -----------------------------------------------------------------------
@@ -56,6 +66,7 @@ public:
     bool running() const { return running_; }
     // Coins this lottery has put into win counter 0 so far (panels and balls).
     int32_t coinsPaid() const { return coinsPaid_; }
+    const SquareOutcome& lastOutcome() const { return outcome_; }
 
 private:
     void Drop(int slot);
@@ -66,6 +77,7 @@ private:
     square::SquareBoard board_;
     std::array<double, square::BALL_COUNT> droppedAt_{};
     int32_t coinsPaid_ = 0;
+    SquareOutcome outcome_;
     bool running_ = false;
 };
 

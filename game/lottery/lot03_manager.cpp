@@ -21,6 +21,12 @@ void PlaySE(const eng::Component& host, int32_t id) {
 
 }  // namespace
 
+int Lot03_Manager::PocketsEntered() const {
+    int n = 0;
+    for (uint32_t bits = pocketsEntered; bits; bits &= bits - 1) ++n;
+    return n;
+}
+
 eng::Task<> Lot03_Manager::PlayLottery() { co_await LotManager(); }
 
 void Lot03_Manager::ScaleTitle(float s) {
@@ -62,6 +68,8 @@ eng::Task<> Lot03_Manager::LotManager() {
     if (lot03Scpt) lot03Scpt->SetDefault();
     dividend = DIVIDEND::NONE;
     landedPocket = -1;
+    pocketsEntered = 0;
+    landSeconds = 0.0;
     eng::GameObject* ball = nullptr;
     if (ballPrefab)
         ball = &GetScene().Instantiate(*ballPrefab, big_reel::SPAWN_POINT, eng::quat(1.0f, 0.0f, 0.0f, 0.0f));
@@ -86,6 +94,7 @@ eng::Task<> Lot03_Manager::LotManager() {
         PlaySE(*this, SE::SE_THUNDER);
     }
     const double seconds = Time().GameTime() - releasedAt;
+    landSeconds = seconds;
     Ctx(*this).events.Record("lottery.ball")
         .Str("machine", "big")
         .Int("pocket", landedPocket)

@@ -39,6 +39,12 @@ public:
     // The running lottery's result, written by the pockets; NONE until the ball lands.
     DIVIDEND dividend = DIVIDEND::NONE;
     int landedPocket = -1;
+    // The result pockets the ball has entered this lottery (one for a clean landing; a ball
+    // rocking on a pocket's floor may enter the same one again), and the game seconds from its
+    // release to its landing.
+    uint32_t pocketsEntered = 0;  // bit k: pocket k
+    double landSeconds = 0.0;
+    int PocketsEntered() const;
 
     LOTTARY Kind() const override { return LOTTARY::BIG_JPC; }
     eng::Task<> PlayLottery() override;

@@ -11,6 +11,7 @@ void Lot03_Trigger::OnTriggerEnter(eng::GameObject& other) {
     // A pocket without a result has no effect: it must not wipe out a landing already made in
     // the same step.
     if (dividend == DIVIDEND::NONE) return;
+    if (pocketIndex >= 0 && pocketIndex < 32) manager->pocketsEntered |= 1u << pocketIndex;
     manager->dividend = dividend;
     manager->landedPocket = pocketIndex;
 }

@@ -1,0 +1,65 @@
+#include <chrono>
+#include <ostream>
+
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
+#include "game/lab/jpc_lab.hpp"
+#include "game/lab/jpc_lab_scene.hpp"
+#include "game/lottery/lot03_manager.hpp"
+#include "game/state/globals.hpp"
+
+namespace game::lab {
+
+namespace {
+
+// The main lottery's pause between lotteries plus its two camera moves (101 steps each): the
+// ball of one lottery is gone before the next starts, as in the game.
+constexpr double kBetweenLotteries = 1.0 + 2 * 101 * 0.02;
+
+}  // namespace
+
+BigReelLabResult RunBigReelLab(const JpcLabOptions& options, const BigReelLayout& layout) {
+    BigReelLabResult result;
+    result.byPocket.assign(layout.pockets.size(), 0);
+    JpcLabScene lab(options.seed, BigReelMachine(layout), options.eventsPath);
+    auto& manager = *lab.Scene().Find(BIG_MANAGER_PART)->GetComponent<Lot03_Manager>();
+    const auto wallStart = std::chrono::steady_clock::now();
+    for (int n = 0; n < options.lotteries; ++n) {
+        lab.ClearWinnings();
+        const double start = lab.GameTime();
+        eng::SequenceHandle lottery = manager.StartSequence(manager.PlayLottery());
+        bool stuck = false;
+        while (!lottery.IsDone()) {
+            lab.Step();
+            if (lab.GameTime() - start > options.lotteryLimitSeconds) {
+                stuck = true;
+                lottery.Stop();
+                break;
+            }
+        }
+        ++result.lotteries;
+        if (stuck) {
+            ++result.stuck;
+            // Its ball would stay on the reel for ever: clear it so the next lottery is fair.
+            for (eng::GameObject* o : lab.Scene().FindAllWithTag(Globals::TAG_LOTTARY_BALL)) lab.Scene().Destroy(*o);
+            lab.RunSeconds(kBetweenLotteries);
+            continue;
+        }
+        ++result.landed;
+        const int d = static_cast<int>(manager.dividend);
+        if (d >= 0 && d < static_cast<int>(result.byDividend.size())) ++result.byDividend[static_cast<size_t>(d)];
+        if (manager.landedPocket >= 0 && manager.landedPocket < static_cast<int>(result.byPocket.size()))
+            ++result.byPocket[static_cast<size_t>(manager.landedPocket)];
+        if (manager.dividend == big_reel::DIVIDEND::JACKPOT) result.jackpots.push_back(manager.jackpot);
+        result.landSeconds.push_back(manager.landSeconds);
+        result.coins.push_back(lab.State().globals.GetWin(Globals::COIN_1_SILVER));
+        // Entries after the landing are counted until the ball is taken away.
+        lab.RunSeconds(kBetweenLotteries);
+        if (manager.PocketsEntered() > 1) ++result.doubleEntry;
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    result.wallSecondsPerLottery = result.lotteries > 0 ? wall / result.lotteries : 0.0;
+    return result;
+}
+
+}  // namespace game::lab

@@ -1,0 +1,42 @@
+#include "game/lab/jpc_lab_scene.hpp"
+
+#include "game/machine/machine_builder.hpp"
+#include "game/scenes/scene_registry.hpp"
+#include "game/state/game_context.hpp"
+
+namespace game::lab {
+
+JpcLabScene::JpcLabScene(uint64_t seed, const machine::MachineDesc& desc, const std::string& eventsPath) {
+    eng::EngineConfig config;
+    config.seed = seed;
+    config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };
+    engine_ = std::make_unique<eng::Engine>(std::move(config));
+    DefineGamePhysics(*engine_);
+    if (!eventsPath.empty() && session_.events.OpenFile(eventsPath)) session_.events.AttachClock(&engine_->GetClock());
+    engine_->RegisterScene("MachineLab", [this, &desc](eng::Scene& scene) {
+        InstallGameContext(scene, session_);
+        machine::BuildMachine(scene, desc);
+    });
+    engine_->LoadScene("MachineLab");
+}
+
+JpcLabScene::~JpcLabScene() {
+    engine_.reset();
+    session_.events.AttachClock(nullptr);
+    session_.events.Close();
+}
+
+void JpcLabScene::RunSeconds(double seconds) {
+    const double until = GameTime() + seconds;
+    while (GameTime() < until - 1e-9) Step();
+}
+
+void JpcLabScene::ClearWinnings() {
+    Globals& globals = session_.state.globals;
+    globals.SetWin(Globals::COIN_1_SILVER, 0);
+    session_.state.jackpot.jackpotNum = 0;
+    session_.state.info.queue.clear();
+    while (globals.GetLottary() != LOTTARY::NONE) globals.DeleteLottary();
+}
+
+}  // namespace game::lab

@@ -1,0 +1,35 @@
+#pragma once
+// A headless engine holding one jackpot-chance machine on its own, stepped one physics step per
+// frame. It keeps a session of its own, so a lab run's coins, posts and queue touch no other run.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/engine.hpp"
+#include "game/machine/machine_desc.hpp"
+#include "game/state/game_session.hpp"
+
+namespace game::lab {
+
+class JpcLabScene {
+public:
+    JpcLabScene(uint64_t seed, const machine::MachineDesc& desc, const std::string& eventsPath);
+    ~JpcLabScene();
+
+    eng::Scene& Scene() { return *engine_->CurrentScene(); }
+    eng::Engine& Engine() { return *engine_; }
+    GameState& State() { return session_.state; }
+    double GameTime() const { return engine_->GetClock().GameTime(); }
+    void Step() { engine_->Frame(static_cast<float>(eng::Clock::kStepD)); }
+    void RunSeconds(double seconds);
+    // What a machine leaves behind for the main game: the coins owed, the announced jackpot, the
+    // ticker's posts (nobody reads them here) and the queued lotteries. Cleared between lotteries
+    // so each one is measured on its own.
+    void ClearWinnings();
+
+private:
+    GameSession session_;  // declared before the engine: it outlives the scene's context
+    std::unique_ptr<eng::Engine> engine_;
+};
+
+}  // namespace game::lab
