@@ -1,0 +1,188 @@
+// The big reel in a scene: a real ball dropped on the turning reel lands in one pocket, and
+// lotteries whose landing the test makes itself (a parked ball reported by a chosen pocket) show
+// each dividend's effect, the jackpot's climb and stop, and the reel's speed through a lottery.
+#include "game/frontend/digit_system.hpp"
+#include "game/lottery/big_reel_machine.hpp"
+#include "game/lottery/jpc_fixture.hpp"
+#include "game/lottery/lot03_manager.hpp"
+#include "game/lottery/lot03_reel.hpp"
+#include "game/lottery/lot03_trigger.hpp"
+
+namespace game::testing {
+namespace {
+
+using big_reel::DIVIDEND;
+
+class BigReelMachineTest : public JpcMachineTest {
+protected:
+    void SetUp() override {
+        JpcMachineTest::SetUp();
+        layout = DefaultBigReelLayout();
+        desc = BigReelMachine(layout);
+        Build(desc);
+    }
+    Lot03_Manager& Manager() { return Find<Lot03_Manager>(BIG_MANAGER_PART); }
+    Lot03_Reel& Reel() { return Find<Lot03_Reel>(BIG_REEL_PART); }
+    Lot03_Trigger& Pocket(int i) {
+        Lot03_Trigger* found = nullptr;
+        Scene().ForEachObject([&](eng::GameObject& o) {
+            if (auto* t = o.GetComponent<Lot03_Trigger>(); t && t->pocketIndex == i) found = t;
+        });
+        EXPECT_NE(found, nullptr) << i;
+        return *found;
+    }
+    int PocketOf(DIVIDEND d) const {
+        for (size_t i = 0; i < layout.pockets.size(); ++i)
+            if (layout.pockets[i].dividend == d) return static_cast<int>(i);
+        return -1;
+    }
+    eng::GameObject* TheBall() { return Scene().FindWithTag(Globals::TAG_LOTTARY_BALL); }
+
+    // Starts a lottery with the ball parked and runs until it has been released.
+    void Release() {
+        parking = true;
+        lottery = Manager().StartSequence(Manager().PlayLottery());
+        ASSERT_TRUE(RunUntil([&] { return TheBall() != nullptr; }, 300));
+    }
+
+    BigReelLayout layout;
+    machine::MachineDesc desc;
+    eng::SequenceHandle lottery;
+};
+
+TEST_F(BigReelMachineTest, ARealBallLandsInExactlyOnePocket) {
+    lottery = Manager().StartSequence(Manager().PlayLottery());
+    ASSERT_TRUE(RunUntil([&] { return Manager().dividend != DIVIDEND::NONE; }, 60 * 50));
+    EXPECT_EQ(Manager().PocketsEntered(), 1);
+    EXPECT_GE(Manager().landedPocket, 0);
+    EXPECT_EQ(Pocket(Manager().landedPocket).dividend, Manager().dividend);
+    // It stays there while the reel stops and the result stands.
+    ASSERT_TRUE(RunUntil([&] { return lottery.IsDone(); }, 400));
+    EXPECT_EQ(Manager().PocketsEntered(), 1);
+    EXPECT_EQ(CountOf("big.land"), 1);
+    EXPECT_EQ(CountOf("lottery.ball"), 1);
+}
+
+struct DividendCase {
+    DIVIDEND dividend;
+    int32_t win;             // win counter 0 afterwards, with the jackpot at 2001
+    std::vector<int32_t> posts;
+    bool squareQueued;
+    int32_t jackpotNum;
+};
+
+class BigReelDividend : public BigReelMachineTest, public ::testing::WithParamInterface<DividendCase> {};
+
+TEST_P(BigReelDividend, EachPocketsEffect) {
+    const DividendCase& c = GetParam();
+    State().globals.AddLottary(LOTTARY::BINGO_CHANCE);  // already waiting
+    State().music.nowPlayBGMID = BGM::BGM_BJPC;
+    Release();
+    Step();  // the jackpot's first increase came with the release: 2001
+    ASSERT_EQ(Manager().jackpot, 2001);
+    Pocket(PocketOf(c.dividend)).OnTriggerEnter(*TheBall());
+    Step();
+    EXPECT_EQ(Owed(), c.win);
+    EXPECT_EQ(Posts(), c.posts);
+    EXPECT_EQ(State().jackpot.jackpotNum, c.jackpotNum);
+    EXPECT_EQ(Played(SE::SE_JPC_HIT), 1);
+    EXPECT_EQ(Played(SE::SE_THUNDER), c.dividend == DIVIDEND::JACKPOT ? 1 : 0);
+    if (c.dividend == DIVIDEND::JACKPOT) {
+        EXPECT_EQ(State().jackpot.jackpotType, 1);
+        // The hit and the thunder in the same step, the coins owed before the music stops.
+        EXPECT_EQ(audio.OneShots().back().clip, effectClips[SE::SE_THUNDER]);
+        EXPECT_EQ(MusicId(), BGM::BGM_BJPC);
+    }
+    std::vector<LOTTARY> expected{LOTTARY::BINGO_CHANCE};
+    if (c.squareQueued) expected.push_back(LOTTARY::SQUARE_JPC);
+    EXPECT_EQ(std::vector<LOTTARY>(State().globals.GetLottaryAll().begin(), State().globals.GetLottaryAll().end()), expected);
+    ASSERT_TRUE(RunUntil([&] { return lottery.IsDone(); }, 400));
+    EXPECT_EQ(MusicId(), -1);
+    EXPECT_EQ(Owed(), c.win);  // nothing more
+}
+
+INSTANTIATE_TEST_SUITE_P(Pockets, BigReelDividend,
+                         ::testing::Values(DividendCase{DIVIDEND::WIN100, 100, {-100}, false, 0},
+                                           DividendCase{DIVIDEND::WIN200, 200, {-200}, false, 0},
+                                           DividendCase{DIVIDEND::CJPC, 0, {2}, true, 0},
+                                           DividendCase{DIVIDEND::JACKPOT, 2001, {}, false, 2001}),
+                         [](const ::testing::TestParamInfo<DividendCase>& info) {
+                             return std::string(big_reel::DividendName(info.param.dividend));
+                         });
+
+TEST_F(BigReelMachineTest, LandingAfterThreePointOneSecondsWinsTwoThousandEleven) {
+    Release();
+    const uint64_t released = engine->GetClock().step;
+    // 3.1 s after the release, 155 steps.
+    while (engine->GetClock().step < released + 155) Step();
+    Pocket(PocketOf(DIVIDEND::JACKPOT)).OnTriggerEnter(*TheBall());
+    Step();
+    EXPECT_EQ(Manager().jackpot, 2011);
+    EXPECT_EQ(Manager().jackpotDigit->value, 2011);
+    EXPECT_EQ(State().jackpot.jackpotNum, 2011);
+    // The climb has stopped with the landing.
+    RunSeconds(1.0);
+    EXPECT_EQ(Manager().jackpot, 2011);
+}
+
+TEST_F(BigReelMachineTest, LaterEntryOfTheSameStepDecidesAndEmptyPocketsDoNothing) {
+    Release();
+    Step();
+    const int win100 = PocketOf(DIVIDEND::WIN100), win200 = PocketOf(DIVIDEND::WIN200);
+    Pocket(win100).OnTriggerEnter(*TheBall());
+    Pocket(win200).OnTriggerEnter(*TheBall());
+    Pocket(win200).dividend = DIVIDEND::NONE;  // a pocket without a result
+    Pocket(win200).OnTriggerEnter(*TheBall());
+    // Something other than a lottery ball.
+    eng::GameObject& stone = Scene().CreateObject("Stone");
+    Pocket(win100).OnTriggerEnter(stone);
+    Step();
+    EXPECT_EQ(Owed(), 200);
+}
+
+TEST_F(BigReelMachineTest, ReelIdlesAtFullSpeedSlowsInALotteryStopsAtTheLandingAndRecovers) {
+    RunSteps(300);
+    EXPECT_EQ(Reel().motion.spd, big_reel::ReelMotion::IDLE_SPEED);  // never slows between lotteries
+    const float before = Reel().motion.angle;
+    Step();
+    EXPECT_NEAR(Reel().motion.angle - before, 0.465f, 1e-4f);  // the angle is large: float steps
+    Release();
+    RunSteps(100);
+    EXPECT_LT(Reel().motion.spd, 0.465f);
+    EXPECT_GT(Reel().motion.spd, 0.464f);
+    Pocket(0).OnTriggerEnter(*TheBall());
+    Step();
+    RunSteps(20);
+    EXPECT_EQ(Reel().motion.spd, 0.0f);
+    // The body is where the angle says: turned about z only.
+    const eng::quat r = Scene().Find(BIG_REEL_PART)->Rotation();
+    const eng::quat expected = eng::QuatFromEuler(eng::vec3(0.0f, 0.0f, Reel().motion.angle));
+    EXPECT_GT(std::fabs(glm::dot(r, expected)), 0.9999f);
+    ASSERT_TRUE(RunUntil([&] { return lottery.IsDone(); }, 400));
+    EXPECT_EQ(Reel().motion.spd, 0.0f);
+    eng::GameObject* ball = TheBall();
+    ASSERT_NE(ball, nullptr);
+    RunSeconds(1.9);
+    EXPECT_EQ(TheBall(), ball);
+    RunSeconds(0.2);
+    EXPECT_EQ(TheBall(), nullptr);
+    EXPECT_EQ(Reel().motion.spd, big_reel::ReelMotion::IDLE_SPEED);
+    EXPECT_FALSE(Reel().motion.canDecrease);
+}
+
+TEST_F(BigReelMachineTest, TitleZoomsInForTheLotteryAndOutAtItsEnd) {
+    eng::GameObject& title = *Manager().bigJackpotObj;
+    EXPECT_EQ(title.LocalScale(), eng::vec3(0.0f));
+    lottery = Manager().StartSequence(Manager().PlayLottery());
+    RunSteps(21);
+    EXPECT_EQ(title.LocalScale(), eng::vec3(1.0f));
+    EXPECT_EQ(Manager().jackpotDigit->value, 2000);
+    parking = true;
+    ASSERT_TRUE(RunUntil([&] { return TheBall() != nullptr; }, 300));
+    Pocket(0).OnTriggerEnter(*TheBall());
+    ASSERT_TRUE(RunUntil([&] { return lottery.IsDone(); }, 400));
+    EXPECT_EQ(title.LocalScale(), eng::vec3(0.0f));
+}
+
+}  // namespace
+}  // namespace game::testing
