@@ -46,11 +46,13 @@ public:
     static constexpr float JACKPOT_BALL_INTERVAL = 0.4f;
 
     LOTTARY Kind() const override { return LOTTARY::SQUARE_JPC; }
+    // The main lottery resets the square before either jackpot chance, so the panels a player
+    // sees light up start dark.
+    void PrepareLottery() override { ResetColor(); }
     eng::Task<> PlayLottery() override;
     // The whole lottery: phase 1 and, when the square is completed, phase 2.
     eng::Task<> LotManager();
-    // Every panel dark and no lighting counted. Also called by the main lottery when it takes
-    // either jackpot chance from the queue.
+    // Every panel dark and no lighting counted.
     void ResetColor();
 
     // A lottery ball entered a panel's volume.
