@@ -1,0 +1,59 @@
+// Seeded labs of the two jackpot-chance machines, long enough to check their design targets:
+// every lottery finishes, every ball leaves the board or lands in exactly one pocket, and the
+// rates sit where the machines' descriptions say. Long: optimised build only.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/lab/jpc_lab.hpp"
+
+namespace game::lab {
+namespace {
+
+TEST(JpcLab, BigReelLandsEveryBallOnceWithSharesSetByThePocketWidths) {
+    JpcLabOptions options;
+    options.lotteries = 1000;
+    options.seed = 1;
+    const BigReelLabResult r = RunBigReelLab(options);
+    EXPECT_EQ(r.stuck, 0);
+    EXPECT_EQ(r.doubleEntry, 0);
+    ASSERT_EQ(r.landed, 1000);
+    // The width shares: 180, 96, 54 and 30 degrees of 360.
+    const struct {
+        big_reel::DIVIDEND d;
+        double share;
+    } targets[] = {{big_reel::DIVIDEND::WIN100, 0.5},
+                   {big_reel::DIVIDEND::WIN200, 96.0 / 360.0},
+                   {big_reel::DIVIDEND::CJPC, 54.0 / 360.0},
+                   {big_reel::DIVIDEND::JACKPOT, 30.0 / 360.0}};
+    for (const auto& t : targets) {
+        const double share = r.byDividend[static_cast<size_t>(t.d)] / 1000.0;
+        // Four standard deviations of a binomial count of 1000.
+        EXPECT_NEAR(share, t.share, 4.0 * std::sqrt(t.share * (1.0 - t.share) / 1000.0)) << DividendName(t.d);
+    }
+    const int jackpots = r.byDividend[static_cast<size_t>(big_reel::DIVIDEND::JACKPOT)];
+    for (int d = 1; d < 4; ++d) EXPECT_LT(jackpots, r.byDividend[static_cast<size_t>(d)]) << "the jackpot is the rarest";
+    EXPECT_GE(jackpots, 1000 / 15);
+    EXPECT_LE(jackpots, 1000 / 10);
+    for (int j : r.jackpots) EXPECT_GE(j, 2001);
+}
+
+TEST(JpcLab, SquareBallsAllLeaveByTheDrainAndTheSquareIsRareButReal) {
+    JpcLabOptions options;
+    options.lotteries = 300;
+    options.seed = 1;
+    const SquareLabResult r = RunSquareLab(options);
+    EXPECT_EQ(r.stuck, 0);
+    EXPECT_EQ(r.escaped, 0);
+    // Two balls per chance, ten more per square completed.
+    EXPECT_EQ(r.ballsOut, 2 * r.lotteries + 10 * r.completed);
+    // Designed for one lottery in 10 to 20 (1,000 seeded lotteries: one in 16); 300 of them
+    // leave room for chance either side.
+    EXPECT_GE(r.completed, 300 / 30);
+    EXPECT_LE(r.completed, 300 / 8);
+    ASSERT_EQ(static_cast<int>(r.jackpots.size()), r.completed);
+    for (int j : r.jackpots) EXPECT_GE(j, 1000) << "ten balls pay at least 1000";
+}
+
+}  // namespace
+}  // namespace game::lab
