@@ -51,7 +51,9 @@ TEST(SquareBoard, EveryFullRoundOpensTheNextLayer) {
     EXPECT_FALSE(board.Touch(7).lit);
     // The other 63 panels catch up: 128 lightings open layer 3, in red, still 10 coins.
     for (int p = 0; p < 64; ++p) {
-        if (p != 7) EXPECT_EQ(board.Touch(p).layer, 2) << p;
+        if (p != 7) {
+            EXPECT_EQ(board.Touch(p).layer, 2) << p;
+        }
     }
     EXPECT_EQ(board.HitCounter(), 128);
     const PanelLight third = board.Touch(63);
