@@ -35,7 +35,7 @@ void Lot02_Manager::ResetColor() {
 void Lot02_Manager::TouchPanel(Lot02_Trigger& panel) {
     const square::PanelLight light = board_.Touch(panel.panelIndex);
     if (!light.lit) return;
-    panel.StartSequence(panel.PanelAnimation(square::PanelColor(light.layer)));
+    panel.Flash(square::PanelColor(light.layer));
     Ctx(*this).state.globals.AddWin(Globals::COIN_1_SILVER, light.coins);
     coinsPaid_ += light.coins;
     PlaySE(*this, SE::SE_JPC_PIRON);

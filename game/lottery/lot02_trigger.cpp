@@ -12,7 +12,13 @@ namespace game {
 int32_t Lot02_Trigger::nowCounter() const { return manager ? manager->Board().Layer(panelIndex) : 0; }
 
 void Lot02_Trigger::SetResetCounter() {
+    flash_.Stop();
     if (tile) tile->SetColor(square::DARK);
+}
+
+void Lot02_Trigger::Flash(eng::vec4 nextColor) {
+    flash_.Stop();
+    flash_ = StartSequence(PanelAnimation(nextColor));
 }
 
 eng::Task<> Lot02_Trigger::PanelAnimation(eng::vec4 nextColor) {

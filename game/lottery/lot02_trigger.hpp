@@ -24,13 +24,20 @@ public:
     // How many times this panel has been lit in the running lottery (its layer).
     int32_t nowCounter() const;
 
-    // Darkens the panel's picture (the manager clears the layers).
+    // Darkens the panel's picture (the manager clears the layers); a flash still running stops
+    // first, so a reset panel stays dark.
     void SetResetCounter();
+    // Starts PanelAnimation toward `nextColor`, ending a flash of an earlier layer still running
+    // (two blends on one tile would fight over its colour).
+    void Flash(eng::vec4 nextColor);
     // The panel flashes white and blends toward the colour of its new layer.
     eng::Task<> PanelAnimation(eng::vec4 nextColor);
     static constexpr float ANIMATION_STEP = 0.05f;
 
     void OnTriggerEnter(eng::GameObject& other) override;
+
+private:
+    eng::SequenceHandle flash_;
 };
 
 }  // namespace game

@@ -203,6 +203,16 @@ TEST_F(SquareMachineTest, ResetColorDarkensThePanelsAndClearsTheCount) {
     }
 }
 
+TEST_F(SquareMachineTest, ResetColorStopsAFlashStillRunning) {
+    // Lit a few steps before the main lottery resets the board: the flash must not bring the
+    // colour back after the reset.
+    Light(0, 3);
+    RunSteps(4);
+    Manager().ResetColor();
+    RunSteps(25);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Panel(i).tile->material.color, square::DARK) << i;
+}
+
 TEST_F(SquareMachineTest, BoardRocksWithinFiveDegreesAllTheTime) {
     Lot02_Reel& reel = Find<Lot02_Reel>(SQUARE_BOARD_PART);
     Step();  // the phases are drawn when the scene starts
