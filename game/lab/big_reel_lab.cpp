@@ -27,6 +27,8 @@ BigReelLabResult RunBigReelLab(const JpcLabOptions& options, const BigReelLayout
     for (int n = 0; n < options.lotteries; ++n) {
         lab.ClearWinnings();
         const double start = lab.GameTime();
+        manager.PrepareLottery();
+        lab.FreezeTable();
         eng::SequenceHandle lottery = manager.StartSequence(manager.PlayLottery());
         bool stuck = false;
         while (!lottery.IsDone()) {
@@ -37,6 +39,7 @@ BigReelLabResult RunBigReelLab(const JpcLabOptions& options, const BigReelLayout
                 break;
             }
         }
+        lab.ThawTable();
         ++result.lotteries;
         if (stuck) {
             ++result.stuck;

@@ -1,5 +1,8 @@
 #include "game/lab/jpc_lab_scene.hpp"
 
+#include <stdexcept>
+
+#include "game/lottery/main_lot_manager.hpp"
 #include "game/machine/machine_builder.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/state/game_context.hpp"
@@ -12,12 +15,17 @@ JpcLabScene::JpcLabScene(uint64_t seed, const machine::MachineDesc& desc, const 
     config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };
     engine_ = std::make_unique<eng::Engine>(std::move(config));
     DefineGamePhysics(*engine_);
-    if (!eventsPath.empty() && session_.events.OpenFile(eventsPath)) session_.events.AttachClock(&engine_->GetClock());
+    // A lab asked for its events must not run without them and look as if it had.
+    if (!eventsPath.empty()) {
+        if (!session_.events.OpenFile(eventsPath)) throw std::runtime_error("cannot write the events file " + eventsPath);
+        session_.events.AttachClock(&engine_->GetClock());
+    }
     engine_->RegisterScene("MachineLab", [this, &desc](eng::Scene& scene) {
         InstallGameContext(scene, session_);
         machine::BuildMachine(scene, desc);
     });
     engine_->LoadScene("MachineLab");
+    ThawTable();
 }
 
 JpcLabScene::~JpcLabScene() {
@@ -38,5 +46,9 @@ void JpcLabScene::ClearWinnings() {
     session_.state.info.queue.clear();
     while (globals.GetLottary() != LOTTARY::NONE) globals.DeleteLottary();
 }
+
+void JpcLabScene::FreezeTable() { engine_->SetSolverIterations(MainLotManager::FROZEN_SOLVER_ITERATIONS); }
+
+void JpcLabScene::ThawTable() { engine_->SetSolverIterations(MainLotManager::TABLE_SOLVER_ITERATIONS); }
 
 }  // namespace game::lab

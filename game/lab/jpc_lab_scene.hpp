@@ -13,6 +13,7 @@ namespace game::lab {
 
 class JpcLabScene {
 public:
+    // Throws std::runtime_error when `eventsPath` is given and cannot be written.
     JpcLabScene(uint64_t seed, const machine::MachineDesc& desc, const std::string& eventsPath);
     ~JpcLabScene();
 
@@ -26,6 +27,10 @@ public:
     // ticker's posts (nobody reads them here) and the queued lotteries. Cleared between lotteries
     // so each one is measured on its own.
     void ClearWinnings();
+    // The solver as the main lottery sets it while a machine plays (the frozen table needs fewer
+    // iterations) and as it leaves it between lotteries: the machine is measured as it plays.
+    void FreezeTable();
+    void ThawTable();
 
 private:
     GameSession session_;  // declared before the engine: it outlives the scene's context

@@ -28,6 +28,8 @@ SquareLabResult RunSquareLab(const JpcLabOptions& options, const SquareLayout& l
     for (int n = 0; n < options.lotteries; ++n) {
         lab.ClearWinnings();
         const double start = lab.GameTime();
+        manager.PrepareLottery();
+        lab.FreezeTable();
         eng::SequenceHandle lottery = manager.StartSequence(manager.PlayLottery());
         std::array<eng::GameObject*, square::BALL_COUNT> seen{};
         std::array<eng::vec3, square::BALL_COUNT> lastAt{};
@@ -58,6 +60,7 @@ SquareLabResult RunSquareLab(const JpcLabOptions& options, const SquareLayout& l
                 break;
             }
         }
+        lab.ThawTable();
         ++result.lotteries;
         if (stuck) {
             ++result.stuck;

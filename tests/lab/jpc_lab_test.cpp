@@ -47,7 +47,7 @@ TEST(JpcLab, SquareBallsAllLeaveByTheDrainAndTheSquareIsRareButReal) {
     EXPECT_EQ(r.escaped, 0);
     // Two balls per chance, ten more per square completed.
     EXPECT_EQ(r.ballsOut, 2 * r.lotteries + 10 * r.completed);
-    // Designed for one lottery in 10 to 20 (1,000 seeded lotteries: one in 16); 300 of them
+    // Designed for one lottery in 10 to 20 (1,000 seeded lotteries: one in 15); 300 of them
     // leave room for chance either side.
     EXPECT_GE(r.completed, 300 / 30);
     EXPECT_LE(r.completed, 300 / 8);
