@@ -1,25 +1,45 @@
 // Whole lotteries of one jackpot-chance machine, alone and headless:
 //   jpc_lab --machine square|big [--lotteries N] [--seed S] [--events FILE]
 // Prints the machine's outcome table; exits 1 when a lottery stuck or a ball misbehaved.
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <iostream>
 #include <string>
 
 #include "game/lab/jpc_lab.hpp"
 
+namespace {
+
+// A whole decimal number and nothing else; a typo must not turn into a different run.
+bool ParseCount(const char* text, unsigned long long max, unsigned long long& value) {
+    if (!text || *text < '0' || *text > '9') return false;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long v = std::strtoull(text, &end, 10);
+    if (errno != 0 || *end != '\0' || v > max) return false;
+    value = v;
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     std::string machine;
     game::lab::JpcLabOptions options;
+    unsigned long long count = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         if (arg == "--machine" && hasValue) {
             machine = argv[++i];
-        } else if (arg == "--lotteries" && hasValue) {
-            options.lotteries = std::atoi(argv[++i]);
-        } else if (arg == "--seed" && hasValue) {
-            options.seed = std::strtoull(argv[++i], nullptr, 10);
+        } else if (arg == "--lotteries" && hasValue && ParseCount(argv[i + 1], 1'000'000, count) && count >= 1) {
+            options.lotteries = static_cast<int>(count);
+            ++i;
+        } else if (arg == "--seed" && hasValue && ParseCount(argv[i + 1], ~0ull, count)) {
+            options.seed = count;
+            ++i;
         } else if (arg == "--events" && hasValue) {
             options.eventsPath = argv[++i];
         } else {
@@ -27,6 +47,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (options.lotteries < 1) options.lotteries = 1;
-    return game::lab::RunJpcLab(machine, options, std::cout);
+    try {
+        return game::lab::RunJpcLab(machine, options, std::cout);
+    } catch (const std::exception& e) {
+        std::cerr << "jpc_lab: " << e.what() << "\n";
+        return 2;
+    }
 }
