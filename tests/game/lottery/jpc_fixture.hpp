@@ -6,6 +6,7 @@
 // Balls can be parked: each ball the machine drops is taken off the board at once, made
 // kinematic and held out of the way, so a test decides exactly which panels light and when each
 // ball leaves.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,6 +39,10 @@ protected:
     }
 
     void Build(const machine::MachineDesc& desc, uint64_t seed = 1) {
+        BuildWith([&desc](eng::Scene& scene) { machine::BuildMachine(scene, desc); }, seed);
+    }
+    // A scene with the context, the sound-effect player and whatever `add` puts in.
+    void BuildWith(const std::function<void(eng::Scene&)>& add, uint64_t seed = 1) {
         eng::EngineConfig config;
         config.seed = seed;
         config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };
@@ -48,10 +53,10 @@ protected:
         engine = std::make_unique<eng::Engine>(std::move(config));
         DefineGamePhysics(*engine);
         session.events.AttachClock(&engine->GetClock());
-        engine->RegisterScene("JpcTest", [this, &desc](eng::Scene& scene) {
+        engine->RegisterScene("JpcTest", [this, &add](eng::Scene& scene) {
             InstallGameContext(scene, session);
             scene.CreateObject(SE::OBJECT_NAME).AddComponent<SE>().audioClips = effectClips;
-            machine::BuildMachine(scene, desc);
+            add(scene);
         });
         engine->LoadScene("JpcTest");
     }
