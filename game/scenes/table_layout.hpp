@@ -85,6 +85,13 @@ inline constexpr float RESTORE_BACK_Z = -3.38f;
 inline constexpr float DECK_REST_Y = 1.638f;
 inline constexpr float DECK_REACH_Z = -0.453f;
 inline constexpr float SAVE_REMOVE_Y = 4.264f;
+// The box a saved coin can be in at all: the machine with its slanted panels and the throw's arc
+// (thrown from DROP_Z 6.5 at under 15 units a second, peaking below 4.2), with room to spare. A
+// record outside it, or faster than a coin ever falls in the machine (about 20), is damage.
+inline constexpr float RESTORE_MAX_ABS_X = HALF_WIDTH + SLANT_OUT + 1.0f;
+inline constexpr float RESTORE_MAX_Y = 8.0f;
+inline constexpr float RESTORE_MAX_Z = 8.0f;
+inline constexpr float RESTORE_MAX_SPEED = 40.0f;
 
 // The geometry honours those limits: coins resting on the field and on the deck are kept, and the
 // deck's front face at its foremost is the deck's reach.

@@ -24,9 +24,13 @@ void LogFailure(std::string_view fileName, const std::string& description) {
     eng::log::Write(SaveErrorLine(text));
 }
 
+void LogRejections(std::string_view fileName, const Rejections& rejected) {
+    for (const std::string& description : rejected) LogFailure(fileName, description);
+}
+
 // The file's bytes, or nothing when it is missing or unreadable (the latter is logged).
-std::optional<std::vector<uint8_t>> ReadOrLog(const SaveStorage& storage, std::string_view fileName) {
-    FileReadResult file = storage.Read(fileName);
+std::optional<std::vector<uint8_t>> ReadOrLog(const SaveFolder& folder, std::string_view fileName) {
+    FileReadResult file = folder.Read(fileName);
     switch (file.status) {
         case FileReadResult::Status::Ok: return std::move(file.bytes);
         case FileReadResult::Status::Missing: return std::nullopt;
@@ -35,71 +39,92 @@ std::optional<std::vector<uint8_t>> ReadOrLog(const SaveStorage& storage, std::s
     return std::nullopt;
 }
 
-void RestoreField(const SaveStorage& storage, const PusherTableHooks& hooks) {
-    const auto bytes = ReadOrLog(storage, FIELD_FILE);
-    if (!bytes) return;
-    const FieldRead read = DecodeField(*bytes);
-    if (auto angle = PusherAngleToRestore(read); angle && hooks.setPusherAngle) hooks.setPusherAngle(*angle);
-    if (hooks.restoreCoin) {
-        for (const SavedCoin& coin : CoinsToRestore(read)) hooks.restoreCoin(coin);
-    }
-    if (!read.ok()) LogFailure(FIELD_FILE, read.error);
-}
-
-void RestoreMain(GameState& state, const SaveStorage& storage, bool isField, const PusherTableHooks& hooks,
-                 const LoadPass& pass) {
-    const auto bytes = ReadOrLog(storage, MAIN_FILE);
-    if (!bytes) return;
-    const MainRead read = DecodeMain(*bytes);
-    ApplyMainData(state, read, pass);
-    if (isField && hooks.restoreCard) {
-        if (auto card = CardToRestore(read)) hooks.restoreCard(*card);
-    }
-    if (!read.ok()) LogFailure(MAIN_FILE, read.error);
-}
-
-bool RestoreSub(GameState& state, const SaveStorage& storage) {
-    const auto bytes = ReadOrLog(storage, COIN_FILE);
+bool RestoreField(const SaveFolder& folder, const PusherTableHooks& hooks) {
+    const auto bytes = ReadOrLog(folder, FIELD_FILE);
     if (!bytes) return false;
-    const SubRead read = DecodeSub(*bytes);
-    ApplySubData(state, read);
-    if (!read.ok()) LogFailure(COIN_FILE, read.error);
+    const FieldRead read = DecodeField(*bytes);
+    if (!read.ok()) LogFailure(FIELD_FILE, read.error);
+    Rejections rejected;
+    if (auto angle = PusherAngleToRestore(read, &rejected); angle && hooks.setPusherAngle) hooks.setPusherAngle(*angle);
+    const std::vector<SavedCoin> coins = CoinsToRestore(read, &rejected);
+    if (hooks.restoreCoin) {
+        for (const SavedCoin& coin : coins) hooks.restoreCoin(coin);
+    }
+    LogRejections(FIELD_FILE, rejected);
     return true;
 }
 
-bool WriteOrLog(const SaveStorage& storage, std::string_view fileName, const std::vector<uint8_t>& bytes) {
-    const FileWriteResult written = storage.Write(fileName, bytes);
-    if (!written.ok) LogFailure(fileName, written.error);
-    return written.ok;
+void RestoreMain(GameState& state, const SaveFolder& folder, bool isField, const PusherTableHooks& hooks,
+                 const LoadPass& pass, LoadOutcome& outcome) {
+    const auto bytes = ReadOrLog(folder, MAIN_FILE);
+    if (!bytes) return;
+    const MainRead read = DecodeMain(*bytes);
+    if (!read.ok()) LogFailure(MAIN_FILE, read.error);
+    Rejections rejected;
+    ApplyMainData(state, read, pass, &rejected);
+    if (isField) {
+        if (auto card = CardToRestore(read, &rejected)) {
+            if (hooks.restoreCard) hooks.restoreCard(*card);
+            std::array<BingoCellData, BINGO_CELL_COUNT> cells{};
+            for (size_t i = 0; i < cells.size(); ++i) cells[i] = {card->numbers[i], card->dividends[i].value_or(0)};
+            outcome.savedCells = cells;
+        }
+    }
+    LogRejections(MAIN_FILE, rejected);
+}
+
+bool RestoreSub(GameState& state, const SaveFolder& folder) {
+    const auto bytes = ReadOrLog(folder, COIN_FILE);
+    if (!bytes) return false;
+    const SubRead read = DecodeSub(*bytes);
+    if (!read.ok()) LogFailure(COIN_FILE, read.error);
+    Rejections rejected;
+    ApplySubData(state, read, &rejected);
+    LogRejections(COIN_FILE, rejected);
+    return true;
+}
+
+// Logs a failed write, unless the memo says the last one failed the same way.
+bool Report(const FileWriteResult& written, WriteFailureMemo* memo) {
+    if (written.ok) {
+        if (memo) memo->last.clear();
+        return true;
+    }
+    if (!memo || memo->last != written.error) eng::log::Write(SaveErrorLine(written.error));
+    if (memo) memo->last = written.error;
+    return false;
 }
 
 }  // namespace
 
-void LoadAll(GameState& state, const SaveStorage& storage, bool isField, const PusherTableHooks& hooks) {
+LoadOutcome LoadAll(GameState& state, const SaveFolder* folder, bool isField, const PusherTableHooks& hooks) {
+    LoadOutcome outcome;
     const LoadPass pass = BeginLoad(state);
     if (isField && hooks.dealFreshCard) hooks.dealFreshCard();
-    if (isField) RestoreField(storage, hooks);
-    RestoreMain(state, storage, isField, hooks, pass);
-    RestoreSub(state, storage);
+    if (!folder) return outcome;
+    if (isField) outcome.fieldFileRead = RestoreField(*folder, hooks);
+    RestoreMain(state, *folder, isField, hooks, pass, outcome);
+    RestoreSub(state, *folder);
+    return outcome;
 }
 
-bool LoadCoin(GameState& state, const SaveStorage& storage) {
-    if (!storage.Exists(COIN_FILE)) return false;
-    RestoreSub(state, storage);
+bool LoadCoin(GameState& state, const SaveFolder& folder) {
+    if (!folder.Exists(COIN_FILE)) return false;
+    RestoreSub(state, folder);
     return true;
 }
 
-bool SaveAll(const GameState& state, const SaveStorage& storage, const FieldData& table,
-             const std::array<BingoCellData, BINGO_CELL_COUNT>& cells) {
-    // Each file is attempted even when an earlier one failed.
-    const bool field = WriteOrLog(storage, FIELD_FILE, EncodeField(table));
-    const bool main = WriteOrLog(storage, MAIN_FILE, EncodeMain(CaptureMainData(state, cells)));
-    const bool sub = SaveCoin(state, storage);
-    return field && main && sub;
+bool SaveAll(const GameState& state, const SaveFolder& folder, const FieldData& table,
+             const std::array<BingoCellData, BINGO_CELL_COUNT>& cells, WriteFailureMemo* memo) {
+    const std::vector<uint8_t> field = EncodeField(table);
+    const std::vector<uint8_t> main = EncodeMain(CaptureMainData(state, cells));
+    const std::vector<uint8_t> sub = EncodeSub(CaptureSubData(state));
+    const std::array<FileToWrite, 3> files{{{FIELD_FILE, field}, {MAIN_FILE, main}, {COIN_FILE, sub}}};
+    return Report(folder.WriteTogether(files), memo);
 }
 
-bool SaveCoin(const GameState& state, const SaveStorage& storage) {
-    return WriteOrLog(storage, COIN_FILE, EncodeSub(CaptureSubData(state)));
+bool SaveCoin(const GameState& state, const SaveFolder& folder, WriteFailureMemo* memo) {
+    return Report(folder.Write(COIN_FILE, EncodeSub(CaptureSubData(state))), memo);
 }
 
 }  // namespace game::save

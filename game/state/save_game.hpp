@@ -6,10 +6,12 @@
 // log as "SaveData Error!:<description>" and never stop the rest of the load or save.
 #include <array>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "game/state/save_format.hpp"
 #include "game/state/save_restore.hpp"
-#include "game/state/save_storage.hpp"
+#include "game/state/save_folder.hpp"
 
 namespace game::save {
 
@@ -21,18 +23,34 @@ struct PusherTableHooks {
     std::function<void(const CardRestore&)> restoreCard;  // set cells, then ChangeBingo()
 };
 
-// A whole load, to be run one frame after the scene starts. Each file is read on its own: a
-// missing file is skipped, a damaged one applies what it still holds and logs the error, and in
-// both cases the load goes on with the next file.
-void LoadAll(GameState& state, const SaveStorage& storage, bool isField, const PusherTableHooks& hooks);
-// Reads only SubData.dat. Returns false when it does not exist; the caller then runs LoadAll(false).
-bool LoadCoin(GameState& state, const SaveStorage& storage);
+// What a load found beyond what it applied.
+struct LoadOutcome {
+    bool fieldFileRead = false;  // Field.dat was there and read (whatever it held)
+    // The card the file held, when it was a card: kept by a scene without a card, so its saves
+    // write the player's card back instead of losing it.
+    std::optional<std::array<BingoCellData, BINGO_CELL_COUNT>> savedCells;
+};
 
-// Writes Field.dat, MainData.dat and SubData.dat in that order. After it returns, the caller
-// takes off the table every coin for which IsRemovedAfterSave holds. Returns true when all
-// three files were written.
-bool SaveAll(const GameState& state, const SaveStorage& storage, const FieldData& table,
-             const std::array<BingoCellData, BINGO_CELL_COUNT>& cells);
-bool SaveCoin(const GameState& state, const SaveStorage& storage);
+// A whole load, to be run one frame after the scene starts. Each file is read on its own: a
+// missing file is skipped (so a player with only SubData.dat keeps balance and unlocks in the
+// pusher scene too), a damaged one applies what it still holds and logs each kind of damage once,
+// and the load goes on with the next file. With no folder
+// (saving off) it is a first start.
+LoadOutcome LoadAll(GameState& state, const SaveFolder* folder, bool isField, const PusherTableHooks& hooks);
+// Reads only SubData.dat. Returns false when it does not exist; the caller then runs LoadAll(false).
+bool LoadCoin(GameState& state, const SaveFolder& folder);
+
+// Writes Field.dat, MainData.dat and SubData.dat, replacing the three together (see
+// SaveFolder::WriteTogether): when one cannot be written, none is replaced and the error is
+// logged. After it returns, the caller takes off the table every coin for which
+// IsRemovedAfterSave holds. Returns true when the three files were replaced.
+// A save that keeps failing (a full disk) is logged when it starts failing or fails differently,
+// not at every autosave: the caller keeps one memo across its saves.
+struct WriteFailureMemo {
+    std::string last;  // the last failure's description; empty after a save that worked
+};
+bool SaveAll(const GameState& state, const SaveFolder& folder, const FieldData& table,
+             const std::array<BingoCellData, BINGO_CELL_COUNT>& cells, WriteFailureMemo* memo = nullptr);
+bool SaveCoin(const GameState& state, const SaveFolder& folder, WriteFailureMemo* memo = nullptr);
 
 }  // namespace game::save

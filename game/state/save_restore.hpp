@@ -32,6 +32,10 @@ inline constexpr const char* QUIT_LOG_LINE = "Application quit.";
 
 std::string SaveErrorLine(std::string_view description);
 
+// What a load refused or mended, one description per kind of damage, for the log: a hostile file
+// with a million bad coin records makes one line, not a million.
+using Rejections = std::vector<std::string>;
+
 // --- Saving -----------------------------------------------------------------------------------
 
 // A fever is not saved (its count is not either); the special mode is saved only outside a
@@ -62,14 +66,20 @@ struct LoadPass {
 // lottery interrupted by leaving its scene must not keep the coins frozen).
 LoadPass BeginLoad(GameState& state);
 
-// A coin record is put back only if it is finite and lies on the table, in front of the back
-// wall and clear of the pusher's housing.
+// A coin record is put back only if it lies on the table, in front of the back wall and clear of
+// the pusher's housing.
 bool IsRestorableCoin(const SavedCoin& coin);
-std::vector<SavedCoin> CoinsToRestore(const FieldRead& read);
+// A record no game can have written: not finite, far outside the machine, or moving faster than
+// anything in play. Such a record is skipped as damage, and reported.
+bool IsDamagedCoin(const SavedCoin& coin);
+// No table the game plays holds this many coins; records beyond it are damage, and restoring them
+// all would stall every physics step.
+inline constexpr size_t MAX_RESTORED_COINS = 2000;
+std::vector<SavedCoin> CoinsToRestore(const FieldRead& read, Rejections* rejected = nullptr);
 
 // The saved pusher phase, reduced to one stroke [0, 2) so it keeps float precision; nothing when
 // the bytes did not hold a finite value.
-std::optional<float> PusherAngleToRestore(const FieldRead& read);
+std::optional<float> PusherAngleToRestore(const FieldRead& read, Rejections* rejected = nullptr);
 
 struct CardRestore {
     std::array<int32_t, BINGO_CELL_COUNT> numbers{};
@@ -78,11 +88,14 @@ struct CardRestore {
 };
 // The card is restored whole or not at all: all nine cells must be present and their numbers
 // must be 0..8 once each (by absolute value), otherwise the freshly dealt card stays.
-std::optional<CardRestore> CardToRestore(const MainRead& read);
+std::optional<CardRestore> CardToRestore(const MainRead& read, Rejections* rejected = nullptr);
 
 // Applies what the bytes held to the state's Globals and bingo chance wheel, value by value in file
-// order; the card is left to CardToRestore and the saved field-ball count is ignored.
-void ApplyMainData(GameState& state, const MainRead& read, const LoadPass& pass);
-void ApplySubData(GameState& state, const SubRead& read);
+// order; the card is left to CardToRestore and the saved field-ball count is ignored. A negative
+// balance is damage and leaves the balance as it was (the game never stores one: the autosave
+// refills an empty balance first); a negative owed-coin counter is raised to 0, since it would
+// swallow the next wins.
+void ApplyMainData(GameState& state, const MainRead& read, const LoadPass& pass, Rejections* rejected = nullptr);
+void ApplySubData(GameState& state, const SubRead& read, Rejections* rejected = nullptr);
 
 }  // namespace game::save

@@ -1,5 +1,10 @@
 #include "game/state/save_storage.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <system_error>
 #include <utility>
@@ -69,42 +74,150 @@ FileReadResult SaveStorage::Read(std::string_view fileName) const {
     return result;
 }
 
-FileWriteResult SaveStorage::Write(std::string_view fileName, std::span<const uint8_t> bytes) const {
+namespace {
+
+std::string Reason(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+// A temporary file written in full and flushed, waiting to be renamed over its target.
+struct WrittenTemp {
+    fs::path temp;
+    fs::path target;
+};
+
+// Opens a temporary file beside `target`: "<name>.tmp" when that name is free or holds a leftover
+// of an interrupted save (both are ours to overwrite), else a fresh "<name>.tmp-XXXXXX", so that
+// a directory, a link or anything else squatting on the usual name never blocks saving. Never
+// follows a link, and never removes anything but an empty directory.
+int OpenTemp(const fs::path& target, fs::path& temp, std::string& error) {
+    fs::path usual = target;
+    usual += ".tmp";
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW;
+    int fd = ::open(usual.c_str(), kFlags, 0644);
+    if (fd < 0 && errno == EISDIR && ::rmdir(usual.c_str()) == 0) fd = ::open(usual.c_str(), kFlags, 0644);
+    if (fd >= 0) {
+        temp = usual;
+        return fd;
+    }
+    std::string pattern = target.string() + ".tmp-XXXXXX";
+    fd = ::mkstemp(pattern.data());
+    if (fd < 0) {
+        error = "cannot create a temporary file for " + target.filename().string() + ": " + Reason(errno);
+        return -1;
+    }
+    temp = pattern;
+    return fd;
+}
+
+bool WriteAll(int fd, std::span<const uint8_t> bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool WriteTemp(const fs::path& target, std::span<const uint8_t> bytes, WrittenTemp& out, std::string& error) {
+    fs::path temp;
+    const int fd = OpenTemp(target, temp, error);
+    if (fd < 0) return false;
+    bool ok = WriteAll(fd, bytes);
+    // Flushed before the rename: otherwise a power cut can leave the new name on empty blocks.
+    ok = ok && ::fsync(fd) == 0;
+    const int writeError = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+        error = "cannot write " + temp.filename().string() + ": " + Reason(writeError);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    out = {temp, target};
+    return true;
+}
+
+// Makes the renames themselves durable. Some file systems cannot flush a folder; the files are in
+// place either way, so that is not a failure of the save.
+void FlushFolder(const fs::path& directory) {
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+FileWriteResult SaveStorage::WriteTogether(std::span<const FileToWrite> files) const {
     FileWriteResult result;
-    const fs::path path = PathFor(fileName);
     std::error_code ec;
     fs::create_directories(directory_, ec);
     if (ec) {
         result.error = "cannot create " + directory_.string() + ": " + ec.message();
         return result;
     }
-    fs::path temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            result.error = "cannot open " + temp.filename().string() + " for writing";
+    std::vector<WrittenTemp> written;
+    written.reserve(files.size());
+    const auto discard = [&written](size_t from) {
+        for (size_t i = from; i < written.size(); ++i) ::unlink(written[i].temp.c_str());
+    };
+    for (const FileToWrite& file : files) {
+        const fs::path target = PathFor(file.name);
+        // A folder (or anything but a file) under a save's own name would refuse the rename after
+        // the other files were already replaced; find out before any of them is.
+        const fs::file_status status = fs::symlink_status(target, ec);
+        if (!ec && status.type() != fs::file_type::not_found && status.type() != fs::file_type::regular &&
+            status.type() != fs::file_type::symlink) {
+            discard(0);
+            result.error = target.filename().string() + " is not a regular file";
             return result;
         }
-        if (!bytes.empty()) {
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        WrittenTemp temp;
+        if (!WriteTemp(target, file.bytes, temp, result.error)) {
+            discard(0);
+            return result;
         }
-        out.close();
-        if (out.fail()) {
-            fs::remove(temp, ec);
-            result.error = "cannot write " + temp.filename().string();
+        written.push_back(std::move(temp));
+    }
+    for (size_t i = 0; i < written.size(); ++i) {
+        if (::rename(written[i].temp.c_str(), written[i].target.c_str()) != 0) {
+            result.error = "cannot replace " + written[i].target.filename().string() + ": " + Reason(errno);
+            discard(i);
+            FlushFolder(directory_);
             return result;
         }
     }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        result.error = "cannot replace " + path.filename().string() + ": " + ec.message();
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        return result;
-    }
+    FlushFolder(directory_);
     result.ok = true;
     return result;
+}
+
+OpenedSaveStorage OpenSaveStorage(const fs::path& dataDirectory) {
+    OpenedSaveStorage opened;
+    if (dataDirectory.empty()) {
+        opened.error = "no data folder";
+        return opened;
+    }
+    std::error_code ec;
+    fs::create_directories(dataDirectory, ec);
+    if (ec) {
+        opened.error = "cannot create " + dataDirectory.string() + ": " + ec.message();
+        return opened;
+    }
+    if (!fs::is_directory(dataDirectory, ec)) {
+        opened.error = dataDirectory.string() + " is not a folder";
+        return opened;
+    }
+    std::string probe = (dataDirectory / "write-check-XXXXXX").string();
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) {
+        opened.error = "cannot write in " + dataDirectory.string() + ": " + Reason(errno);
+        return opened;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    opened.storage = std::make_unique<SaveStorage>(dataDirectory);
+    return opened;
 }
 
 }  // namespace game::save

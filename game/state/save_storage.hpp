@@ -1,27 +1,16 @@
 #pragma once
-// The save files on disk: whole-file reads and crash-safe whole-file writes in one data directory.
+// The save files in one folder on disk: whole-file reads and crash-safe writes of a set of files.
 #include <cstdint>
 #include <filesystem>
-#include <span>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "game/state/save_folder.hpp"
 
 namespace game::save {
 
-struct FileReadResult {
-    enum class Status { Ok, Missing, Failed };
-    Status status = Status::Missing;
-    std::vector<uint8_t> bytes;
-    std::string error;  // set when Failed
-};
-
-struct FileWriteResult {
-    bool ok = false;
-    std::string error;  // set when not ok
-};
-
-class SaveStorage {
+class SaveStorage final : public SaveFolder {
 public:
     // No save file is this large (a table holds about a thousand coins, 72 bytes each); anything
     // bigger is not ours and is refused before it is read into memory.
@@ -35,14 +24,26 @@ public:
     // they stand; with std::filesystem a leading "/" would otherwise replace the whole path.
     std::filesystem::path PathFor(std::string_view fileName) const;
 
-    bool Exists(std::string_view fileName) const;
-    FileReadResult Read(std::string_view fileName) const;
-    // Writes a sibling temporary file and renames it over the old one, so an interrupted write
-    // leaves the previous save intact instead of a truncated one. Creates the directory if needed.
-    FileWriteResult Write(std::string_view fileName, std::span<const uint8_t> bytes) const;
+    std::string Describe() const override { return directory_.string(); }
+    bool Exists(std::string_view fileName) const override;
+    FileReadResult Read(std::string_view fileName) const override;
+    // Each file goes to a temporary file beside it, flushed to disk; only when every one was
+    // written are they renamed over the old files, and the folder is flushed so the renames last.
+    // A leftover temporary file is overwritten; a directory or anything else in its way is
+    // stepped around with a temporary name of our own. Creates the folder if needed.
+    FileWriteResult WriteTogether(std::span<const FileToWrite> files) const override;
 
 private:
     std::filesystem::path directory_;
 };
+
+// A folder for saves, or the reason there is none: the folder is made when missing, and a file is
+// written into it and removed again, so a folder we could not write to is found at start-up
+// rather than at the first autosave.
+struct OpenedSaveStorage {
+    std::unique_ptr<SaveStorage> storage;  // null when the folder cannot be used
+    std::string error;
+};
+OpenedSaveStorage OpenSaveStorage(const std::filesystem::path& dataDirectory);
 
 }  // namespace game::save

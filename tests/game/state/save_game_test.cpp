@@ -1,5 +1,7 @@
 #include "game/state/save_game.hpp"
 
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "engine/core/log.hpp"
 #include "save_dir_fixture.hpp"
 #include "game/state/game_state.hpp"
+#include "game/state/save_storage.hpp"
 
 namespace game::save {
 namespace {
@@ -60,12 +63,16 @@ protected:
     std::vector<std::string> log_;
     eng::log::Sink previousSink_;
 
-    SaveStorage Storage() const { return SaveStorage(dir_); }
+    const SaveStorage& Storage() {
+        if (!storage_) storage_.emplace(dir_);
+        return *storage_;
+    }
+    std::optional<SaveStorage> storage_;
 };
 
 TEST_F(SaveGameTest, FirstStartOwesStarterCoinsAndOneBallAndDealsACard) {
     FakeTable table;
-    LoadAll(state, Storage(), true, table.Hooks());
+    LoadAll(state, &Storage(), true, table.Hooks());
     EXPECT_EQ(state.globals.GetWin(0), 120);
     EXPECT_EQ(state.globals.ballBuf(), 1);
     EXPECT_EQ(state.globals.coin(), 0);
@@ -94,7 +101,7 @@ TEST_F(SaveGameTest, PusherSaveAndRestartRestoresTheGame) {
 
     Restart();
     FakeTable table;
-    LoadAll(state, Storage(), true, table.Hooks());
+    LoadAll(state, &Storage(), true, table.Hooks());
     EXPECT_EQ(state.globals.coin(), 300);
     EXPECT_EQ(state.globals.win, (std::array<int32_t, 5>{7, 0, 0, 0, 0}));  // saved value replaces 120
     EXPECT_EQ(state.globals.goalBonus, 3);
@@ -119,7 +126,7 @@ TEST_F(SaveGameTest, SubDataBalanceWinsOverMainData) {
     state.globals.setCoin(42);  // spent in a smart ball scene, which saves only SubData.dat
     ASSERT_TRUE(SaveCoin(state, Storage()));
     Restart();
-    LoadAll(state, Storage(), false, {});
+    LoadAll(state, &Storage(), false, {});
     EXPECT_EQ(state.globals.coin(), 42);
 }
 
@@ -128,15 +135,15 @@ TEST_F(SaveGameTest, SpecialModeSavedOutsideALotteryQueuesOneBingoChanceAfterRes
     ASSERT_TRUE(SaveAll(state, Storage(), {}, kSavedCells));
     EXPECT_EQ(FileBytes("MainData.dat")[140], 2);
     Restart();
-    LoadAll(state, Storage(), false, {});  // the title scene
+    LoadAll(state, &Storage(), false, {});  // the title scene
     FakeTable table;
-    LoadAll(state, Storage(), true, table.Hooks());  // then the pusher, same process
+    LoadAll(state, &Storage(), true, table.Hooks());  // then the pusher, same process
     EXPECT_EQ(state.globals.slotMode(), Globals::SLOT_MODE_SPECIAL);
     EXPECT_EQ(state.globals.GetLottaryAll(), Globals::LotteryQueue{LOTTARY::BINGO_CHANCE});
 }
 
 TEST_F(SaveGameTest, StarterCoinsAreOwedOnceHoweverManyScenesLoadBeforeThePusherSaves) {
-    for (int scene = 0; scene < 4; ++scene) LoadAll(state, Storage(), false, {});
+    for (int scene = 0; scene < 4; ++scene) LoadAll(state, &Storage(), false, {});
     EXPECT_EQ(state.globals.GetWin(0), 120);
 }
 
@@ -148,7 +155,7 @@ TEST_F(SaveGameTest, BalanceAndUnlocksSurviveWhenOnlySubDataExists) {
     for (bool isField : {false, true}) {
         Restart();
         FakeTable table;
-        LoadAll(state, Storage(), isField, table.Hooks());
+        LoadAll(state, &Storage(), isField, table.Hooks());
         EXPECT_EQ(state.globals.coin(), 900) << isField;
         EXPECT_TRUE(state.globals.isUnlockGame[1]) << isField;
     }
@@ -168,7 +175,7 @@ TEST_F(SaveGameTest, MainDataCutAfterTheVolumesLogsAndStillReadsSubData) {
     Restart();
     state.globals.forceSeven = true;  // armed before the load
     FakeTable table;
-    LoadAll(state, Storage(), true, table.Hooks());
+    LoadAll(state, &Storage(), true, table.Hooks());
     EXPECT_TRUE(LoggedSaveError());
     EXPECT_TRUE(state.globals.forceSeven);
     EXPECT_FLOAT_EQ(state.globals.bgmVolume, 0.5f);
@@ -189,7 +196,7 @@ TEST_F(SaveGameTest, DamagedFieldRestoresTheWholeRecordsAndGoesOn) {
 
     Restart();
     FakeTable table;
-    LoadAll(state, Storage(), true, table.Hooks());
+    LoadAll(state, &Storage(), true, table.Hooks());
     EXPECT_TRUE(LoggedSaveError());
     EXPECT_EQ(table.angle, 0.25f);
     EXPECT_EQ(table.coins.size(), 1u);
@@ -197,23 +204,53 @@ TEST_F(SaveGameTest, DamagedFieldRestoresTheWholeRecordsAndGoesOn) {
 }
 
 TEST_F(SaveGameTest, GarbageFilesNeverBreakTheLoad) {
+    // Random bytes read as a balance near minus two billion half the time; that is damage, not a
+    // balance, and the player keeps the one in memory.
     const Bytes garbage{0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     PutFile("Field.dat", garbage);
     PutFile("MainData.dat", garbage);
     PutFile("SubData.dat", garbage);
+    state.globals.setCoin(25);
     FakeTable table;
-    LoadAll(state, Storage(), true, table.Hooks());
-    EXPECT_EQ(log_.size(), 3u);
+    LoadAll(state, &Storage(), true, table.Hooks());
     EXPECT_TRUE(table.coins.empty());
     EXPECT_FALSE(table.card.has_value());
-    EXPECT_EQ(state.globals.coin(), -1);  // any int is a balance; the autosave refills it
+    EXPECT_FALSE(table.angle.has_value());  // the bytes held a NaN
+    EXPECT_EQ(state.globals.coin(), 25);
+    for (const char* file : {"Field.dat", "MainData.dat", "SubData.dat"}) {
+        int lines = 0;
+        for (const std::string& line : log_) lines += line.find(file) != std::string::npos;
+        EXPECT_GE(lines, 1) << file;
+    }
+    for (const std::string& line : log_) EXPECT_EQ(line.rfind("SaveData Error!:", 0), 0u) << line;
+}
+
+TEST_F(SaveGameTest, EachKindOfDamageIsLoggedOnce) {
+    FieldData field;
+    const float inf = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < 50; ++i) field.coins.push_back({{0, 1, 0}, {}, {0, 0, inf}});  // 50 non-finite
+    for (int i = 0; i < 50; ++i) field.coins.push_back({{0, 1, 1e6f}, {}, {}});        // 50 far away
+    field.coins.push_back({{0, 1, 0}, {}, {0, 0, 1000}});                              // too fast
+    field.coins.push_back({{0.5f, 1, 0.5f}, {}, {0, 0, -3}});                          // a good one
+    state.globals.SetWin(2, -5);
+    state.globals.SetWin(3, -7);
+    ASSERT_TRUE(SaveAll(state, Storage(), field, kSavedCells));
+    state = GameState{};
+    FakeTable table;
+    LoadAll(state, &Storage(), true, table.Hooks());
+    ASSERT_EQ(table.coins.size(), 1u);
+    EXPECT_EQ(table.coins[0].position, glm::vec3(0.5f, 1, 0.5f));
+    EXPECT_EQ(state.globals.win, (std::array<int32_t, 5>{0, 0, 0, 0, 0}));
+    ASSERT_EQ(log_.size(), 2u);  // one line for the coins, one for the counters
+    EXPECT_NE(log_[0].find("101 coin records"), std::string::npos) << log_[0];
+    EXPECT_NE(log_[1].find("2 negative owed-coin counters"), std::string::npos) << log_[1];
 }
 
 TEST_F(SaveGameTest, OtherScenesNeitherReadTheTableNorTouchTheCard) {
     ASSERT_TRUE(SaveAll(state, Storage(), FieldData{0.5f, {{{0, 1, 0}, {}, {}}}}, kSavedCells));
     Restart();
     FakeTable table;
-    LoadAll(state, Storage(), false, table.Hooks());
+    LoadAll(state, &Storage(), false, table.Hooks());
     EXPECT_EQ(table.cardsDealt, 0);
     EXPECT_FALSE(table.angle.has_value());
     EXPECT_TRUE(table.coins.empty());
@@ -232,12 +269,23 @@ TEST_F(SaveGameTest, LoadCoinReadsOnlySubDataWhenItExists) {
     EXPECT_EQ(state.globals.GetWin(0), 0);
 }
 
-TEST_F(SaveGameTest, AFailedWriteIsLoggedAndTheOtherFilesAreStillWritten) {
-    fs::create_directories(dir_ / "MainData.dat.tmp");  // blocks that one write
-    EXPECT_FALSE(SaveAll(state, Storage(), {}, kSavedCells));
+TEST_F(SaveGameTest, WhenOneFileCannotBeWrittenNoneIsReplaced) {
+    // Today's balance must not meet yesterday's owed coins: a save is all three files or none.
+    PutFile("Field.dat", {1, 2, 3});
+    PutFile("SubData.dat", {4, 5, 6});
+    fs::create_directories(dir_ / "MainData.dat" / "inside");  // nothing can replace this
+    state.globals.setCoin(500);
+    WriteFailureMemo memo;
+    EXPECT_FALSE(SaveAll(state, Storage(), {}, kSavedCells, &memo));
+    EXPECT_EQ(FileBytes("Field.dat"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(FileBytes("SubData.dat"), (Bytes{4, 5, 6}));
+    for (const auto& entry : fs::directory_iterator(dir_))
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << entry.path();
+    ASSERT_EQ(log_.size(), 1u);
     EXPECT_TRUE(LoggedSaveError());
-    EXPECT_TRUE(fs::exists(dir_ / "Field.dat"));
-    EXPECT_TRUE(fs::exists(dir_ / "SubData.dat"));
+    // The autosave fails the same way every 5 s; the log says so once.
+    EXPECT_FALSE(SaveAll(state, Storage(), {}, kSavedCells, &memo));
+    EXPECT_EQ(log_.size(), 1u);
 }
 
 }  // namespace

@@ -72,15 +72,65 @@ TEST_F(SaveStorageTest, WriteCreatesAMissingDataDirectory) {
     EXPECT_TRUE(storage.Exists("/SubData.dat"));
 }
 
-TEST_F(SaveStorageTest, WriteFailureIsReportedAndKeepsTheOldFile) {
+TEST_F(SaveStorageTest, NothingInTheTemporaryFilesPlaceBlocksSaving) {
     const SaveStorage storage(dir_);
     ASSERT_TRUE(storage.Write("/MainData.dat", Bytes{1, 2, 3}).ok);
-    // A directory where the temporary file should go makes the write fail before any rename.
-    fs::create_directories(dir_ / "MainData.dat.tmp");
-    const FileWriteResult written = storage.Write("/MainData.dat", Bytes{4, 5, 6});
+    struct Case { const char* what; void (*make)(const fs::path& temp); };
+    const Case cases[] = {
+        {"an empty folder", [](const fs::path& t) { fs::create_directories(t); }},
+        {"a folder with files", [](const fs::path& t) { fs::create_directories(t / "x"); }},
+        {"a link to elsewhere", [](const fs::path& t) { fs::create_symlink(t.parent_path() / "elsewhere", t); }},
+    };
+    uint8_t next = 4;
+    for (const Case& c : cases) {
+        const fs::path temp = dir_ / "MainData.dat.tmp";
+        fs::remove_all(temp);
+        c.make(temp);
+        ASSERT_TRUE(storage.Write("/MainData.dat", Bytes{next}).ok) << c.what;
+        EXPECT_EQ(FileBytes("MainData.dat"), Bytes{next}) << c.what;
+        EXPECT_FALSE(fs::exists(dir_ / "elsewhere")) << c.what << ": the link was followed";
+        ++next;
+    }
+    // Only what was in the way is left: no temporary file of ours stays behind.
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_)) ++entries;
+    EXPECT_EQ(entries, 2u);
+}
+
+TEST_F(SaveStorageTest, FilesWrittenTogetherAreReplacedTogetherOrNotAtAll) {
+    const SaveStorage storage(dir_);
+    const Bytes a{1}, b{2}, c{3};
+    const FileToWrite first[] = {{"/Field.dat", a}, {"/MainData.dat", b}, {"/SubData.dat", c}};
+    ASSERT_TRUE(storage.WriteTogether(first).ok);
+    EXPECT_EQ(FileBytes("Field.dat"), a);
+    EXPECT_EQ(FileBytes("MainData.dat"), b);
+    EXPECT_EQ(FileBytes("SubData.dat"), c);
+
+    fs::remove(dir_ / "SubData.dat");
+    fs::create_directories(dir_ / "SubData.dat" / "blocked");
+    const Bytes n{9};
+    const FileToWrite second[] = {{"/Field.dat", n}, {"/MainData.dat", n}, {"/SubData.dat", n}};
+    const FileWriteResult written = storage.WriteTogether(second);
     EXPECT_FALSE(written.ok);
-    EXPECT_FALSE(written.error.empty());
-    EXPECT_EQ(FileBytes("MainData.dat"), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_NE(written.error.find("SubData.dat"), std::string::npos) << written.error;
+    EXPECT_EQ(FileBytes("Field.dat"), a);
+    EXPECT_EQ(FileBytes("MainData.dat"), b);
+    for (const auto& entry : fs::directory_iterator(dir_))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+TEST_F(SaveStorageTest, OpeningAFolderMakesItOrSaysWhyItCannot) {
+    const OpenedSaveStorage made = OpenSaveStorage(dir_ / "new" / "folder");
+    ASSERT_TRUE(made.storage) << made.error;
+    EXPECT_TRUE(fs::is_directory(dir_ / "new" / "folder"));
+    EXPECT_TRUE(fs::is_empty(dir_ / "new" / "folder"));  // the write check cleans up
+
+    PutFile("plain-file", {0});
+    for (const fs::path& bad : {dir_ / "plain-file", dir_ / "plain-file" / "below", fs::path()}) {
+        const OpenedSaveStorage refused = OpenSaveStorage(bad);
+        EXPECT_FALSE(refused.storage) << bad;
+        EXPECT_FALSE(refused.error.empty()) << bad;
+    }
 }
 
 TEST_F(SaveStorageTest, WriteIntoADataDirectoryThatIsAFileFails) {
