@@ -14,7 +14,9 @@ inline constexpr const char* MAIN_GAME_SCENE = "MainGame";
 
 struct MainGameOptions {
     int initialCoins = -1;           // -1: the first-start table's default heap
-    bool grantStarterPayout = true;  // the coins owed and field ball of a first start
+    // The game's table: a save component loads the run's saves (a first start when there are none:
+    // the starter payout) and saves. False makes a bare table for tests and benches.
+    bool grantStarterPayout = true;
     bool synthesizeSounds = true;    // false leaves the sound objects without clips
     bool autoplay = false;           // unattended runs: the slot picks its own bonus panel
 };

@@ -15,6 +15,7 @@
 #include "game/scenes/pusher_table_desc.hpp"
 #include "game/scenes/scene_art.hpp"
 #include "game/scenes/table_setup.hpp"
+#include "game/state/save_data.hpp"
 
 namespace game {
 
@@ -162,11 +163,19 @@ void AddTableInputAndScreen(MachineDesc& d, const MainGameOptions& options) {
 
     d.parts.push_back(scenes::AnchorPart("TableSetup"));
     const int coins = options.initialCoins >= 0 ? options.initialCoins : TableSetup::DEFAULT_COINS;
-    const bool starter = options.grantStarterPayout;
-    d.attachments.push_back(Attach<TableSetup>("TableSetup", [coins, starter](TableSetup& setup, eng::GameObject&) {
+    const bool saved = options.grantStarterPayout;
+    d.attachments.push_back(Attach<TableSetup>("TableSetup", [coins, saved](TableSetup& setup, eng::GameObject&) {
         setup.initialCoins = coins;
-        setup.grantStarterPayout = starter;
+        setup.yieldsToSavedTable = saved;
     }));
+    // The game's table loads and saves; a bare table (tests, benches) has no save component, so
+    // no starter payout, no restore and no autosave.
+    if (saved) {
+        d.parts.push_back(scenes::AnchorPart("SaveData"));
+        d.attachments.push_back(Attach<SaveData>("SaveData", [](SaveData& save, eng::GameObject&) {
+            save.isPusherGame = true;  // the card joins as `bingo` when the table has one
+        }));
+    }
 }
 
 }  // namespace game

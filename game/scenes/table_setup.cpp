@@ -4,7 +4,8 @@
 #include "game/pusher/coin_factory.hpp"
 #include "game/scenes/table_layout.hpp"
 #include "game/state/game_context.hpp"
-#include "game/state/save_restore.hpp"
+#include "game/state/save_format.hpp"
+#include "game/state/save_service.hpp"
 
 namespace game {
 
@@ -50,7 +51,15 @@ std::vector<TableSetup::CoinPlace> TableSetup::InitialPlaces(int count) {
     return places;
 }
 
+bool TableSetup::SavedTableWaits() const {
+    if (!yieldsToSavedTable) return false;
+    save::SaveService* saves = Ctx(*this).saves;
+    const save::SaveFolder* folder = saves ? saves->FolderForReading() : nullptr;
+    return folder && folder->Exists(save::FIELD_FILE);
+}
+
 void TableSetup::Start() {
+    if (SavedTableWaits()) return;
     eng::Random& rng = Rng();
     const CoinFactory* coins = Ctx(*this).coins;
     for (CoinPlace place : InitialPlaces(initialCoins)) {
@@ -62,12 +71,6 @@ void TableSetup::Start() {
             coins->Create(Globals::COIN_1_SILVER, place.position, eng::vec3(0.0f), place.eulerDegrees,
                           Globals::LAYER_DEFAULT, CoinSource::Initial);
     }
-    if (grantStarterPayout) StartSequence(GrantStarterPayout());
-}
-
-eng::Task<> TableSetup::GrantStarterPayout() {
-    co_await eng::NextFrame();
-    save::BeginLoad(Ctx(*this).state);
 }
 
 }  // namespace game

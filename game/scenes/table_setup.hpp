@@ -1,6 +1,7 @@
 #pragma once
 // Puts the pusher table into its first-start state: a full field of coins, heaped so that the
-// pusher starts spilling them right away, and the starter payout a first start owes.
+// pusher starts spilling them right away. When the run's saves hold a table, the scene's save
+// component restores that one instead and no heap is laid.
 #include <cstdint>
 #include <vector>
 
@@ -14,9 +15,9 @@ public:
     static constexpr int DEFAULT_COINS = 240;
 
     int initialCoins = DEFAULT_COINS;
-    // Grants the first start's coins owed and field ball one frame after the scene starts, as a
-    // load without save files does. Off when a save component loads the table instead.
-    bool grantStarterPayout = true;
+    // The scene has a save component, which restores a saved table: lay the heap only when there
+    // is none. Off for bare tables (tests, benches), which always get their heap.
+    bool yieldsToSavedTable = true;
 
     struct CoinPlace {
         eng::vec3 position{0.0f};
@@ -29,7 +30,7 @@ public:
     void Start() override;
 
 private:
-    eng::Task<> GrantStarterPayout();
+    bool SavedTableWaits() const;
 };
 
 }  // namespace game

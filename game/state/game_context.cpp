@@ -12,7 +12,7 @@ GameContext& Ctx(const eng::Component& c) { return c.GetScene().Services().Get<G
 GameContext* FindCtx(const eng::Component& c) { return c.GetScene().Services().Find<GameContext>(); }
 
 GameContext& InstallGameContext(eng::Scene& scene, GameSession& session) {
-    return scene.Services().Own(std::make_unique<GameContext>(session.state, session.events));
+    return scene.Services().Own(std::make_unique<GameContext>(session.state, session.events, &session.saves));
 }
 
 }  // namespace game

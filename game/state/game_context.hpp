@@ -20,14 +20,19 @@ namespace game {
 class SE;
 class CoinLedger;
 class CoinFactory;
+namespace save {
+class SaveService;
+}
 
 struct GameContext {
-    GameContext(GameState& s, EventLog& e) : state(s), events(e), music(s) {}
+    GameContext(GameState& s, EventLog& e, save::SaveService* sv = nullptr)
+        : state(s), events(e), saves(sv), music(s) {}
     GameContext(const GameContext&) = delete;
     GameContext& operator=(const GameContext&) = delete;
 
     GameState& state;
     EventLog& events;
+    save::SaveService* saves;        // the run's saves (maybe switched off); null in bare test scenes
     SE* se = nullptr;                // the scene's sound-effect player, set by it while it lives
     CoinLedger* ledger = nullptr;    // the table's coin ledger, set by it while it lives
     CoinFactory* coins = nullptr;    // the coin maker, lent by the coin input while it lives

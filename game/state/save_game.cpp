@@ -84,17 +84,6 @@ bool RestoreSub(GameState& state, const SaveFolder& folder) {
     return true;
 }
 
-// Logs a failed write, unless the memo says the last one failed the same way.
-bool Report(const FileWriteResult& written, WriteFailureMemo* memo) {
-    if (written.ok) {
-        if (memo) memo->last.clear();
-        return true;
-    }
-    if (!memo || memo->last != written.error) eng::log::Write(SaveErrorLine(written.error));
-    if (memo) memo->last = written.error;
-    return false;
-}
-
 }  // namespace
 
 LoadOutcome LoadAll(GameState& state, const SaveFolder* folder, bool isField, const PusherTableHooks& hooks) {
@@ -114,17 +103,46 @@ bool LoadCoin(GameState& state, const SaveFolder& folder) {
     return true;
 }
 
+SaveBatch EncodeSaveAll(const GameState& state, const FieldData& table,
+                        const std::array<BingoCellData, BINGO_CELL_COUNT>& cells) {
+    SaveBatch batch;
+    batch.files.reserve(3);
+    batch.files.push_back({FIELD_FILE, EncodeField(table)});
+    batch.files.push_back({MAIN_FILE, EncodeMain(CaptureMainData(state, cells))});
+    batch.files.push_back({COIN_FILE, EncodeSub(CaptureSubData(state))});
+    return batch;
+}
+
+SaveBatch EncodeSaveCoin(const GameState& state) {
+    SaveBatch batch;
+    batch.files.push_back({COIN_FILE, EncodeSub(CaptureSubData(state))});
+    return batch;
+}
+
+FileWriteResult WriteFiles(const SaveFolder& folder, const SaveBatch& batch) {
+    std::vector<FileToWrite> files;
+    files.reserve(batch.files.size());
+    for (const SaveBatch::File& f : batch.files) files.push_back({f.name, f.bytes});
+    return folder.WriteTogether(files);
+}
+
+bool ReportWrite(const FileWriteResult& written, WriteFailureMemo* memo) {
+    if (written.ok) {
+        if (memo) memo->last.clear();
+        return true;
+    }
+    if (!memo || memo->last != written.error) eng::log::Write(SaveErrorLine(written.error));
+    if (memo) memo->last = written.error;
+    return false;
+}
+
 bool SaveAll(const GameState& state, const SaveFolder& folder, const FieldData& table,
              const std::array<BingoCellData, BINGO_CELL_COUNT>& cells, WriteFailureMemo* memo) {
-    const std::vector<uint8_t> field = EncodeField(table);
-    const std::vector<uint8_t> main = EncodeMain(CaptureMainData(state, cells));
-    const std::vector<uint8_t> sub = EncodeSub(CaptureSubData(state));
-    const std::array<FileToWrite, 3> files{{{FIELD_FILE, field}, {MAIN_FILE, main}, {COIN_FILE, sub}}};
-    return Report(folder.WriteTogether(files), memo);
+    return ReportWrite(WriteFiles(folder, EncodeSaveAll(state, table, cells)), memo);
 }
 
 bool SaveCoin(const GameState& state, const SaveFolder& folder, WriteFailureMemo* memo) {
-    return Report(folder.Write(COIN_FILE, EncodeSub(CaptureSubData(state))), memo);
+    return ReportWrite(WriteFiles(folder, EncodeSaveCoin(state)), memo);
 }
 
 }  // namespace game::save

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/state/save_format.hpp"
 #include "game/state/save_restore.hpp"
@@ -44,6 +45,19 @@ bool LoadCoin(GameState& state, const SaveFolder& folder);
 // SaveFolder::WriteTogether): when one cannot be written, none is replaced and the error is
 // logged. After it returns, the caller takes off the table every coin for which
 // IsRemovedAfterSave holds. Returns true when the three files were replaced.
+// One save's files, owning their bytes, in the order they are replaced.
+struct SaveBatch {
+    struct File {
+        const char* name = nullptr;  // FIELD_FILE, MAIN_FILE or COIN_FILE
+        std::vector<uint8_t> bytes;
+    };
+    std::vector<File> files;
+};
+// What SaveAll and SaveCoin write, encoded now and written later (see SaveService).
+SaveBatch EncodeSaveAll(const GameState& state, const FieldData& table,
+                        const std::array<BingoCellData, BINGO_CELL_COUNT>& cells);
+SaveBatch EncodeSaveCoin(const GameState& state);
+
 // A save that keeps failing (a full disk) is logged when it starts failing or fails differently,
 // not at every autosave: the caller keeps one memo across its saves.
 struct WriteFailureMemo {
@@ -52,5 +66,9 @@ struct WriteFailureMemo {
 bool SaveAll(const GameState& state, const SaveFolder& folder, const FieldData& table,
              const std::array<BingoCellData, BINGO_CELL_COUNT>& cells, WriteFailureMemo* memo = nullptr);
 bool SaveCoin(const GameState& state, const SaveFolder& folder, WriteFailureMemo* memo = nullptr);
+// The two halves of SaveAll and SaveCoin after encoding: writing a batch (any thread), and logging
+// its failure through `memo` (the game's thread: the log's sinks are not shared across threads).
+FileWriteResult WriteFiles(const SaveFolder& folder, const SaveBatch& batch);
+bool ReportWrite(const FileWriteResult& written, WriteFailureMemo* memo);
 
 }  // namespace game::save

@@ -158,6 +158,10 @@ std::optional<float> PusherAngleToRestore(const FieldRead& read, Rejections* rej
 
 std::optional<CardRestore> CardToRestore(const MainRead& read, Rejections* rejected) {
     if (!read.Has(main_layout::kCells)) return std::nullopt;
+    // Nine empty cells are what a save made without a card on the table holds: no card, no damage.
+    bool blank = true;
+    for (const BingoCellData& cell : read.data.cells) blank = blank && cell.number == 0 && cell.dividend == 0;
+    if (blank) return std::nullopt;
     CardRestore card;
     std::array<bool, BINGO_CELL_COUNT> seen{};
     int strangeDividends = 0;

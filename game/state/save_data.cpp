@@ -1,0 +1,135 @@
+#include "game/state/save_data.hpp"
+
+#include <vector>
+
+#include "engine/core/log.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/rigid_body.hpp"
+#include "engine/scene/scene.hpp"
+#include "game/pusher/coin_factory.hpp"
+#include "game/state/game_context.hpp"
+#include "game/state/save_game.hpp"
+#include "game/state/save_restore.hpp"
+#include "game/state/save_service.hpp"
+#include "game/state/saved_card.hpp"
+
+namespace game {
+
+void SaveData::Start() {
+    if (bingo) bingo->ResetBingoNumber();
+    StartSequence(LoadAll(isPusherGame));
+    StartSequence(AutoSave());
+}
+
+eng::Task<> SaveData::LoadAll(bool isField) {
+    co_await eng::NextFrame();
+    GameContext& ctx = Ctx(*this);
+    const save::SaveFolder* folder = ctx.saves ? ctx.saves->FolderForReading() : nullptr;
+
+    save::PusherTableHooks hooks;
+    if (isField) {
+        if (bingo) {
+            SavedCard* card = bingo;
+            hooks.dealFreshCard = [card] {
+                card->ResetBingoNumber();
+                card->ChangeBingo();
+            };
+            hooks.restoreCard = [card](const save::CardRestore& restore) {
+                for (int i = 0; i < save::BINGO_CELL_COUNT; ++i) {
+                    card->SetNumber(i, restore.numbers[static_cast<size_t>(i)]);
+                    if (const auto& dividend = restore.dividends[static_cast<size_t>(i)]) card->SetDividend(i, *dividend);
+                }
+                card->ChangeBingo();
+            };
+        }
+        PusherState* pusher = &ctx.state.pusher;
+        hooks.setPusherAngle = [pusher](float angle) { pusher->angle = angle; };
+        if (const CoinFactory* coins = ctx.coins) {
+            hooks.restoreCoin = [coins](const save::SavedCoin& c) {
+                coins->Create(Globals::COIN_1_SILVER, c.position, c.velocity, c.eulerDegrees, Globals::LAYER_DEFAULT,
+                              CoinSource::Restore);
+            };
+        }
+    }
+    const save::LoadOutcome outcome = save::LoadAll(ctx.state, folder, isField, hooks);
+    carriedCells_ = outcome.savedCells;
+    loaded_ = true;
+}
+
+eng::Task<> SaveData::AutoSave() {
+    for (;;) {
+        co_await eng::WaitRealSeconds(AUTOSAVE_SECONDS);
+        save::RefillEmptyBalance(Ctx(*this).state);
+        if (loaded_) SaveForScene();
+    }
+}
+
+void SaveData::SaveForScene() {
+    if (isPusherGame)
+        SaveAll();
+    else
+        SaveCoin();
+}
+
+void SaveData::SaveAll() {
+    GameContext& ctx = Ctx(*this);
+    if (!ctx.saves || !ctx.saves->Enabled()) return;
+    const save::FieldData table = CaptureTable(!leftOrQuit_);
+    ctx.saves->Submit(save::EncodeSaveAll(ctx.state, table, CaptureCells()));
+}
+
+void SaveData::SaveCoin() {
+    GameContext& ctx = Ctx(*this);
+    if (!ctx.saves || !ctx.saves->Enabled()) return;
+    ctx.saves->Submit(save::EncodeSaveCoin(ctx.state));
+}
+
+save::FieldData SaveData::CaptureTable(bool removeStuck) {
+    eng::Scene& scene = GetScene();
+    save::FieldData table;
+    table.pusherAngle = Ctx(*this).state.pusher.angle;
+    const std::vector<eng::GameObject*> coins = scene.FindAllWithTag(Globals::TAG_COIN);
+    table.coins.reserve(coins.size());
+    for (eng::GameObject* coin : coins) {
+        save::SavedCoin saved;
+        saved.position = coin->Position();
+        saved.eulerDegrees = coin->LocalEulerAngles();
+        if (const eng::RigidBody* body = coin->GetComponent<eng::RigidBody>()) saved.velocity = body->Velocity();
+        table.coins.push_back(saved);
+        // Its record stays in the file; the loader would skip it anyway.
+        if (removeStuck && save::IsRemovedAfterSave(saved.position)) scene.Destroy(*coin);
+    }
+    return table;
+}
+
+std::array<save::BingoCellData, save::BINGO_CELL_COUNT> SaveData::CaptureCells() const {
+    std::array<save::BingoCellData, save::BINGO_CELL_COUNT> cells{};
+    if (bingo) {
+        for (int i = 0; i < save::BINGO_CELL_COUNT; ++i)
+            cells[static_cast<size_t>(i)] = {bingo->GetNumber(i), bingo->GetDividend(i)};
+    } else if (carriedCells_) {
+        cells = *carriedCells_;
+    }
+    return cells;
+}
+
+void SaveData::OnApplicationQuit() {
+    eng::log::Write(save::QUIT_LOG_LINE);
+    GameContext& ctx = Ctx(*this);
+    if (!loaded_ || leftOrQuit_) return;
+    leftOrQuit_ = true;
+    SaveForScene();
+    // The process may end as soon as quitting returns.
+    if (ctx.saves) ctx.saves->Flush();
+}
+
+void SaveData::OnDestroy() {
+    // Leaving the scene (or the scene's end with the engine's): its state is saved on the way out.
+    if (!loaded_ || leftOrQuit_) return;
+    GameContext* ctx = FindCtx(*this);
+    if (!ctx) return;
+    leftOrQuit_ = true;
+    SaveForScene();
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#pragma once
+// The scene's save component. When its scene starts it loads (one frame later, once every
+// component has started), every 5 s of real time it saves, it saves when the application quits
+// and when its scene is left, so a scene change never needs to remember to save first. The pusher
+// scene's writes all three files; the other scenes' write only SubData.dat, whose balance is the
+// one that counts when the player moves between scenes.
+//
+// Nothing is written before the load has run: a scene closed in its first frame must not replace
+// the player's saves with a blank table.
+#include <array>
+#include <optional>
+
+#include "engine/scene/component.hpp"
+#include "game/state/save_format.hpp"
+
+namespace game {
+
+class SavedCard;
+
+class SaveData : public eng::ComponentOf<SaveData> {
+public:
+    static constexpr float AUTOSAVE_SECONDS = 5.0f;  // real time: a paused game still saves
+
+    // --- Scene settings -----------------------------------------------------------------------
+    SavedCard* bingo = nullptr;  // the pusher scene's card; its cells are saved and restored
+    bool isPusherGame = true;    // loads the table and card, and saves all three files
+
+    void SaveAll();   // Field.dat, MainData.dat and SubData.dat, together
+    void SaveCoin();  // SubData.dat only
+
+    // The load has run; from then on the scene saves.
+    bool HasLoaded() const { return loaded_; }
+
+    void Start() override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+private:
+    eng::Task<> LoadAll(bool isField);
+    eng::Task<> AutoSave();
+    // SaveAll in the pusher scene, SaveCoin elsewhere.
+    void SaveForScene();
+    // The coins on the table as the save keeps them; with `removeStuck`, the coins stuck behind
+    // the guard are taken off the table once recorded.
+    save::FieldData CaptureTable(bool removeStuck);
+    std::array<save::BingoCellData, save::BINGO_CELL_COUNT> CaptureCells() const;
+
+    bool loaded_ = false;
+    bool leftOrQuit_ = false;  // the last save is made: quit or leaving
+    // The card the files held, written back by a scene that has no card of its own to capture.
+    std::optional<std::array<save::BingoCellData, save::BINGO_CELL_COUNT>> carriedCells_;
+};
+
+}  // namespace game

@@ -1,0 +1,78 @@
+#include "game/state/save_service.hpp"
+
+#include <utility>
+
+
+namespace game::save {
+
+SaveService::~SaveService() {
+    if (!writer_.joinable()) return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;  // the writer finishes what is pending first
+    }
+    wake_.notify_one();
+    writer_.join();
+}
+
+void SaveService::Open(std::unique_ptr<SaveFolder> folder, bool background) {
+    Flush();
+    folder_ = std::move(folder);
+    if (background && folder_ && !writer_.joinable()) writer_ = std::thread([this] { WriterLoop(); });
+}
+
+const SaveFolder* SaveService::FolderForReading() {
+    Flush();
+    return folder_.get();
+}
+
+void SaveService::Submit(SaveBatch batch) {
+    if (!folder_) return;
+    ++submitted_;
+    if (!writer_.joinable()) {
+        finished_.push_back(WriteFiles(*folder_, batch));
+        ReportFinished();
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        pending_ = std::make_unique<SaveBatch>(std::move(batch));
+    }
+    wake_.notify_one();
+    ReportFinished();
+}
+
+void SaveService::Flush() {
+    if (writer_.joinable()) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        idle_.wait(lock, [this] { return !pending_ && !writing_; });
+    }
+    ReportFinished();
+}
+
+void SaveService::ReportFinished() {
+    std::vector<FileWriteResult> results;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        results.swap(finished_);
+    }
+    for (const FileWriteResult& result : results) ReportWrite(result, &memo_);
+}
+
+void SaveService::WriterLoop() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return pending_ || stopping_; });
+        if (!pending_) return;  // stopping, nothing left
+        std::unique_ptr<SaveBatch> batch = std::move(pending_);
+        writing_ = true;
+        lock.unlock();
+        FileWriteResult result = WriteFiles(*folder_, *batch);
+        lock.lock();
+        writing_ = false;
+        finished_.push_back(std::move(result));
+        idle_.notify_all();
+    }
+}
+
+}  // namespace game::save

@@ -1,0 +1,70 @@
+#pragma once
+// The run's saves: the folder they live in (none when saving is off) and the writer that puts them
+// on disk. Flushing a file to disk takes milliseconds, far more than a frame can spare, so the
+// game's thread only captures and encodes a save and hands the bytes over; a writer thread of the
+// service replaces the files. A save handed over while an older one still waits replaces it: the
+// newer state is the one worth keeping. Reads wait for the writes before them, so a scene that
+// starts just after the last one saved on leaving loads what it saved.
+//
+// Builds without threads (the web build) write at once, on the game's thread.
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game/state/save_folder.hpp"
+#include "game/state/save_game.hpp"
+
+namespace game::save {
+
+class SaveService {
+public:
+    SaveService() = default;  // saving off until Open
+    ~SaveService();
+    SaveService(const SaveService&) = delete;
+    SaveService& operator=(const SaveService&) = delete;
+
+    // Saves go to `folder` from now on; `background` false writes on the caller's thread.
+    void Open(std::unique_ptr<SaveFolder> folder, bool background = kThreadsAvailable);
+    bool Enabled() const { return folder_ != nullptr; }
+    // The folder to read from, once every write handed over before is done; null when saving is
+    // off.
+    const SaveFolder* FolderForReading();
+
+    // Hands over one save. Failures are logged with the "SaveData Error!:" prefix when they start
+    // or change (by the next Submit or Flush), not at every autosave.
+    void Submit(SaveBatch batch);
+    // Returns once everything handed over is written or has failed; the failure is logged.
+    void Flush();
+
+    // Saves handed over and saves written (or failed), for tests and the figures.
+    uint64_t Submitted() const { return submitted_; }
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    static constexpr bool kThreadsAvailable = false;
+#else
+    static constexpr bool kThreadsAvailable = true;
+#endif
+
+private:
+    void WriterLoop();
+    void ReportFinished();  // game thread: logs what the writer left in finished_
+
+    std::unique_ptr<SaveFolder> folder_;
+    WriteFailureMemo memo_;
+    uint64_t submitted_ = 0;
+
+    std::thread writer_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::unique_ptr<SaveBatch> pending_;  // waiting for the writer; replaced by a newer save
+    bool writing_ = false;
+    bool stopping_ = false;
+    std::vector<FileWriteResult> finished_;  // failures the game thread has not logged yet
+};
+
+}  // namespace game::save
