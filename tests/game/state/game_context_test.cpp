@@ -41,12 +41,13 @@ protected:
 TEST_F(GameContextTest, TheStateOutlivesTheSceneAndAResetBetweenScenesLeavesNothingBehind) {
     LoadTable(5);
     RunSteps(10);
-    GameContext* first = &Context();
     Dirty();
 
-    // Without a reset the next scene sees the same run.
+    // Without a reset the next scene sees the same run, through a context of its own (the old
+    // one's memory may well be reused, so its address says nothing: its ledger says which scene).
     LoadTable(5);
-    EXPECT_NE(&Context(), first);
+    ASSERT_NE(Context().ledger, nullptr);
+    EXPECT_EQ(&Context().ledger->GetScene(), &Scene());
     EXPECT_EQ(State().coin(), 777);
     EXPECT_EQ(State().GetLottary(), LOTTARY::BIG_JPC);
     EXPECT_EQ(session.state.jackpot.jackpotNum, 300);
