@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
         h.seed = options.seed == 0 ? 1 : options.seed;
         h.autoplay = options.autoplay;
         h.eventsPath = options.eventsPath;
+        h.dataDirectory = options.dataDirectory;
         const game::HeadlessResult result = game::RunHeadless(h);
         return result.balanced ? 0 : 1;
     }

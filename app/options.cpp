@@ -17,9 +17,12 @@ bool ParseNumber(const char* text, double& out) {
 }  // namespace
 
 const char* Usage() {
-    return "usage: coin-carnival [--window WxH] [--fullscreen] [--mute] [--seed N]\n"
+    return "usage: coin-carnival [--window WxH] [--fullscreen] [--mute] [--seed N] [--data DIR]\n"
            "                     [--screenshot FILE [--frames N]]\n"
-           "       coin-carnival --headless [--autoplay] [--seconds N] [--seed N] [--events FILE]\n";
+           "       coin-carnival --headless [--autoplay] [--seconds N] [--seed N] [--events FILE]\n"
+           "                     [--data DIR]\n"
+           "  --data DIR  load and save the game in DIR (made when missing); by default the\n"
+           "              window keeps saves in the player's own folder, headless runs none\n";
 }
 
 bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& error) {
@@ -70,6 +73,13 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
         } else if (arg == "--events") {
             if (!value(v)) return false;
             o.eventsPath = v;
+        } else if (arg == "--data") {
+            if (!value(v)) return false;
+            if (*v == '\0') {
+                error = "--data wants a folder";
+                return false;
+            }
+            o.dataDirectory = v;
         } else if (arg == "--screenshot") {
             if (!value(v)) return false;
             o.screenshot = v;

@@ -13,6 +13,7 @@ struct Options {
     double seconds = 10.0;      // headless: game seconds to run
     uint64_t seed = 0;          // 0: a fresh seed from the clock
     std::string eventsPath;     // one JSON object per line; empty: none
+    std::string dataDirectory;  // saves; empty: the platform's per-user folder (headless: none)
     glm::ivec2 window{540, 960};
     bool fullscreen = false;
     bool mute = false;

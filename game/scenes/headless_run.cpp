@@ -26,6 +26,7 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
     if (!options.eventsPath.empty() && !session.events.OpenFile(options.eventsPath))
         std::fprintf(stderr, "coin-carnival: cannot write events to %s\n", options.eventsPath.c_str());
     session.events.AttachClock(&engine.GetClock());
+    if (!options.dataDirectory.empty()) save::OpenSaveDirectoryAndSay(session.saves, options.dataDirectory, stderr);
 
     RegisterScenes(engine, session);
     MainGameOptions scene;
@@ -42,6 +43,7 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
     stepMs.reserve(static_cast<size_t>(options.seconds * 50.0) + 8);
     using ClockT = std::chrono::steady_clock;
     for (int i = 0; i < frames; ++i) {
+        if (options.stopRequested && *options.stopRequested) break;
         eng::InputState& input = engine.Input();
         if (options.autoplay) finger.Apply(engine.GetClock().GameTime(), input);
         const uint64_t before = engine.GetClock().step;
@@ -75,6 +77,7 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
     std::fprintf(out, "physics step (game logic included): mean %.3f ms, worst %.3f ms\n", result.meanStepMs,
                  result.worstStepMs);
 
+    // The tidy end, for a finished run and a stopped one alike: quitting saves.
     engine.Quit();
     session.events.AttachClock(nullptr);
     session.events.Close();

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/state/save_storage.hpp"
+
 
 namespace game::save {
 
@@ -73,6 +75,27 @@ void SaveService::WriterLoop() {
         finished_.push_back(std::move(result));
         idle_.notify_all();
     }
+}
+
+bool OpenSaveDirectory(SaveService& saves, const std::string& directory, std::string& error) {
+    OpenedSaveStorage opened = OpenSaveStorage(directory);
+    if (!opened.storage) {
+        error = opened.error;
+        return false;
+    }
+    saves.Open(std::move(opened.storage));
+    return true;
+}
+
+bool OpenSaveDirectoryAndSay(SaveService& saves, const std::string& directory, std::FILE* out) {
+    std::string why;
+    const bool opened = OpenSaveDirectory(saves, directory, why);
+    if (opened)
+        std::fprintf(out, "coin-carnival: saves in %s\n", directory.c_str());
+    else
+        std::fprintf(out, "coin-carnival: cannot keep saves in %s (%s); playing without saving\n",
+                     directory.c_str(), why.c_str());
+    return opened;
 }
 
 }  // namespace game::save

@@ -9,6 +9,7 @@
 // Builds without threads (the web build) write at once, on the game's thread.
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -66,5 +67,11 @@ private:
     bool stopping_ = false;
     std::vector<FileWriteResult> finished_;  // failures the game thread has not logged yet
 };
+
+// Opens the folder at `directory` (made when missing) for the run's saves. False, with the reason,
+// when it cannot be used: the run then plays without saving.
+bool OpenSaveDirectory(SaveService& saves, const std::string& directory, std::string& error);
+// The same, telling the player on `out` where the saves are, or why there are none this time.
+bool OpenSaveDirectoryAndSay(SaveService& saves, const std::string& directory, std::FILE* out);
 
 }  // namespace game::save
