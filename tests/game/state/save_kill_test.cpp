@@ -1,0 +1,140 @@
+// A save must survive the process dying at any moment. A child process saves as fast as it can
+// while this one kills it (SIGKILL, no chance to tidy up) again and again at random moments; after
+// every kill the files must each be a whole save, of one generation or the next, and never older
+// than what the last kill left.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/state/game_state.hpp"
+#include "game/state/save_game.hpp"
+#include "game/state/save_storage.hpp"
+#include "support/test_dir.hpp"
+
+namespace game::save {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+
+constexpr std::array<BingoCellData, BINGO_CELL_COUNT> kCells{
+    {{0, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {7, 0}, {8, 0}}};
+
+// Save number g: every value that can say so carries g, and the table's size varies with it, so
+// a torn or mixed-up file cannot pass for a whole one.
+size_t CoinsOf(int32_t g) { return 200 + static_cast<size_t>(g % 7) * 150; }
+
+void WriteGeneration(const SaveStorage& storage, int32_t g) {
+    GameState state;
+    state.globals.setCoin(g);
+    state.globals.SetWin(0, g);
+    state.globals.goalBonus = g;
+    FieldData table;
+    table.pusherAngle = static_cast<float>(g % 1000) / 1000.0f;
+    for (size_t i = 0; i < CoinsOf(g); ++i)
+        table.coins.push_back({glm::vec3(static_cast<float>(g), 1.0f, static_cast<float>(i)), {}, {}});
+    SaveAll(state, storage, table, kCells);
+}
+
+[[noreturn]] void SaveForever(const fs::path& dir, int32_t from) {
+    const SaveStorage storage(dir);
+    for (int32_t g = from;; ++g) WriteGeneration(storage, g);
+}
+
+Bytes ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The generation a file holds, or -1 when it is missing; fails the test when the file is torn.
+int32_t FieldGeneration(const fs::path& dir) {
+    if (!fs::exists(dir / "Field.dat")) return -1;
+    const FieldRead read = DecodeField(ReadBytes(dir / "Field.dat"));
+    EXPECT_TRUE(read.ok()) << read.error;
+    if (read.data.coins.empty()) return -2;
+    const int32_t g = static_cast<int32_t>(read.data.coins.front().position.x);
+    EXPECT_EQ(read.data.coins.size(), CoinsOf(g));
+    for (const SavedCoin& c : read.data.coins) {
+        if (c.position.x != static_cast<float>(g)) {
+            ADD_FAILURE() << "Field.dat mixes saves " << g << " and " << c.position.x;
+            break;
+        }
+    }
+    EXPECT_EQ(read.data.pusherAngle, static_cast<float>(g % 1000) / 1000.0f);
+    return g;
+}
+
+int32_t MainGeneration(const fs::path& dir) {
+    if (!fs::exists(dir / "MainData.dat")) return -1;
+    const MainRead read = DecodeMain(ReadBytes(dir / "MainData.dat"));
+    EXPECT_TRUE(read.ok()) << read.error;
+    EXPECT_EQ(read.data.win[0], read.data.coin);
+    EXPECT_EQ(read.data.goalBonus, read.data.coin);
+    return read.data.coin;
+}
+
+int32_t SubGeneration(const fs::path& dir) {
+    if (!fs::exists(dir / "SubData.dat")) return -1;
+    const SubRead read = DecodeSub(ReadBytes(dir / "SubData.dat"));
+    EXPECT_TRUE(read.ok()) << read.error;
+    return read.data.coin;
+}
+
+TEST(SaveKillTest, EveryReloadAfterAKillFindsWholeSavesOfOneGenerationOrTheNext) {
+    const fs::path dir = test::FreshTestDir("save_kill");
+    fs::create_directories(dir);
+    std::mt19937 rng(13);
+    std::uniform_int_distribution<int> pause(0, 40000);  // microseconds: a save takes several
+    constexpr int kKills = 150;
+    int32_t lastSub = -1;
+    int afterFirstSave = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) SaveForever(dir, lastSub + 1);
+        std::this_thread::sleep_for(std::chrono::microseconds(pause(rng)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself";
+
+        const int32_t field = FieldGeneration(dir);
+        const int32_t main = MainGeneration(dir);
+        const int32_t sub = SubGeneration(dir);
+        if (sub < 0) {
+            ASSERT_EQ(lastSub, -1) << "a save vanished";
+            continue;
+        }
+        ++afterFirstSave;
+        // The three are renamed in this order, so a kill between two renames leaves the earlier
+        // files one save ahead.
+        EXPECT_TRUE(field == main || field == main + 1) << kill << ": " << field << " " << main;
+        EXPECT_TRUE(main == sub || main == sub + 1) << kill << ": " << main << " " << sub;
+        EXPECT_GE(sub, lastSub) << kill;
+        lastSub = sub;
+        // A kill leaves at most one temporary file per save file behind, and the next save reuses it.
+        size_t entries = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++entries;
+        EXPECT_LE(entries, 6u);
+        if (::testing::Test::HasFailure()) break;
+    }
+    EXPECT_GT(afterFirstSave, kKills / 2);
+    EXPECT_GT(lastSub, kKills / 2) << "the writer hardly ever finished a save";
+    std::printf("kill test: %d kills, %d after the first save, last whole save %d\n", kKills, afterFirstSave,
+                lastSub);
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+}
+
+}  // namespace
+}  // namespace game::save
