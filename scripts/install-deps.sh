@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-noto-cjk
   xvfb xauth mesa-utils libgl1-mesa-dri
+  clang libclang-rt-14-dev
 )
 
 missing=()

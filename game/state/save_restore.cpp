@@ -153,6 +153,8 @@ std::optional<float> PusherAngleToRestore(const FieldRead& read, Rejections* rej
     // until adding one step no longer changes the float and the pusher stops.
     float phase = std::fmod(angle, 2.0f);
     if (phase < 0.0f) phase += 2.0f;
+    // A tiny negative phase plus 2 rounds to 2 itself, one past the stroke.
+    if (phase >= 2.0f) phase = 0.0f;
     return phase;
 }
 

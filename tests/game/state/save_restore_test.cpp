@@ -96,6 +96,7 @@ TEST_F(SaveRestoreTest, PusherAngleIsRestoredWithinOneStroke) {
     const Case cases[] = {
         {0.5f, true, 0.5f}, {0, true, 0.0f}, {3.5f, true, 1.5f}, {-0.5f, true, 1.5f},
         {kInf, true, std::nullopt}, {kNaN, true, std::nullopt}, {0.5f, false, std::nullopt},
+        {-1e-30f, true, 0.0f},  // found by the fuzzer: -tiny + 2 rounds to 2, past the stroke
     };
     for (const Case& c : cases) {
         FieldRead read;
@@ -105,7 +106,8 @@ TEST_F(SaveRestoreTest, PusherAngleIsRestoredWithinOneStroke) {
         ASSERT_EQ(restored.has_value(), c.restored.has_value()) << c.saved;
         if (restored) {
             EXPECT_FLOAT_EQ(*restored, *c.restored) << c.saved;
-            EXPECT_FLOAT_EQ(std::sin(3.14159265f * *restored), std::sin(3.14159265f * c.saved));
+            EXPECT_TRUE(*restored >= 0.0f && *restored < 2.0f) << c.saved;
+            EXPECT_NEAR(std::sin(3.14159265f * *restored), std::sin(3.14159265f * c.saved), 1e-5f) << c.saved;
         }
     }
 }
