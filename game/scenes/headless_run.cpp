@@ -43,7 +43,7 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
     stepMs.reserve(static_cast<size_t>(options.seconds * 50.0) + 8);
     using ClockT = std::chrono::steady_clock;
     for (int i = 0; i < frames; ++i) {
-        if (options.stopRequested && *options.stopRequested) break;
+        if (options.stopRequested && options.stopRequested->load(std::memory_order_relaxed)) break;
         eng::InputState& input = engine.Input();
         if (options.autoplay) finger.Apply(engine.GetClock().GameTime(), input);
         const uint64_t before = engine.GetClock().step;

@@ -2,7 +2,7 @@
 // The game without window, audio or renderer, as fast as the machine allows: the main command's
 // headless form. Prints what happened: the coin ledger, the balance, the coins on the table and
 // the physics step time.
-#include <csignal>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -18,9 +18,9 @@ struct HeadlessOptions {
     // Where the run loads and saves; empty: it plays without saving, so every run starts afresh
     // and a seed always plays the same.
     std::string dataDirectory;
-    // Polled once a frame: once set (by a signal handler, say), the run stops early and ends
-    // tidily like a finished one, so quitting saves.
-    const volatile std::sig_atomic_t* stopRequested = nullptr;
+    // Polled once a frame: once set (by a signal handler, say: a lock-free atomic may be set from
+    // one), the run stops early and ends tidily like a finished one, so quitting saves.
+    const std::atomic<bool>* stopRequested = nullptr;
 };
 
 struct HeadlessResult {

@@ -15,13 +15,15 @@ bool Parse(std::vector<const char*> args, Options& o, std::string& error) {
 TEST(Options, HeadlessRunsTakeTheirSettings) {
     Options o;
     std::string error;
-    ASSERT_TRUE(Parse({"--headless", "--autoplay", "--seconds", "600", "--seed", "42", "--events", "ev.jsonl"}, o, error))
+    ASSERT_TRUE(Parse({"--headless", "--autoplay", "--seconds", "600", "--seed", "42", "--events", "ev.jsonl",
+                       "--data", "saves"}, o, error))
         << error;
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.autoplay);
     EXPECT_DOUBLE_EQ(o.seconds, 600.0);
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.eventsPath, "ev.jsonl");
+    EXPECT_EQ(o.dataDirectory, "saves");
 }
 
 TEST(Options, WindowAndScreenshotSettings) {
@@ -37,7 +39,7 @@ TEST(Options, WindowAndScreenshotSettings) {
 TEST(Options, BadInputIsRefusedWithAReason) {
     const std::vector<std::vector<const char*>> bad = {
         {"--seconds"}, {"--seconds", "-3"}, {"--seconds", "ten"}, {"--seed", "12abc"}, {"--frames", "0"},
-        {"--window", "big"}, {"--window", "0x100"}, {"--wat"},
+        {"--window", "big"}, {"--window", "0x100"}, {"--wat"}, {"--data"}, {"--data", ""},
     };
     for (const auto& args : bad) {
         Options o;

@@ -222,6 +222,34 @@ TEST_F(SaveDataTest, LeavingTheSceneSavesAndAQuitBeforeTheLoadWritesNothing) {
     EXPECT_EQ(save::DecodeSub(FileBytes("SubData.dat")).data.coin, 4321);
 }
 
+TEST_F(SaveDataTest, AScreenOffThePusherKeepsOnlyTheBalanceAndUnlocks) {
+    // The title and the smart ball tables carry a save component that is not the pusher's.
+    engine->RegisterScene("Title", [this](eng::Scene& s) {
+        InstallGameContext(s, session);
+        s.CreateObject("SaveData").AddComponent<SaveData>().isPusherGame = false;
+    });
+    engine->LoadScene("Title");
+    RunRealSeconds(5.1);
+    EXPECT_EQ(State().coin(), save::REFILL_COIN);  // from 0, by the autosave
+    EXPECT_EQ(save::DecodeSub(FileBytes("SubData.dat")).data.coin, save::REFILL_COIN);
+    EXPECT_FALSE(fs::exists(dir_ / "Field.dat"));
+    EXPECT_FALSE(fs::exists(dir_ / "MainData.dat"));
+    EXPECT_EQ(State().GetWin(0), save::STARTER_WIN);  // a first start, wherever it happens
+
+    // Spent here, the balance is what the pusher finds next: SubData.dat is read last.
+    State().setCoin(40);
+    State().isUnlockGame[9] = true;
+    LoadGame();
+    RunSteps(2);
+    EXPECT_EQ(State().coin(), 40);
+    engine->Quit();
+    Restart();
+    LoadGame();
+    RunSteps(2);
+    EXPECT_EQ(State().coin(), 40);
+    EXPECT_TRUE(State().isUnlockGame[9]);
+}
+
 TEST_F(SaveDataTest, CoinsStuckBehindTheGuardAreTakenOffAsTheyAreSaved) {
     LoadGame();
     RunSteps(2);
