@@ -1,5 +1,9 @@
 #include "game/state/save_storage.hpp"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <gtest/gtest.h>
 
 #include "save_dir_fixture.hpp"
@@ -117,6 +121,33 @@ TEST_F(SaveStorageTest, FilesWrittenTogetherAreReplacedTogetherOrNotAtAll) {
     EXPECT_EQ(FileBytes("MainData.dat"), b);
     for (const auto& entry : fs::directory_iterator(dir_))
         EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+TEST_F(SaveStorageTest, AFileThatCannotBeWrittenInFullReplacesNothing) {
+    const SaveStorage storage(dir_);
+    const Bytes oldField{1}, oldMain{2}, oldSub{3};
+    const FileToWrite before[] = {{"/Field.dat", oldField}, {"/MainData.dat", oldMain}, {"/SubData.dat", oldSub}};
+    ASSERT_TRUE(storage.WriteTogether(before).ok);
+    // A disk that fills up during the last file: the process may not write files past 4 KB.
+    const Bytes small(100, 7), large(64 * 1024, 8);
+    const FileToWrite after[] = {{"/Field.dat", small}, {"/MainData.dat", small}, {"/SubData.dat", large}};
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tight = saved;
+    tight.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const FileWriteResult written = storage.WriteTogether(after);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(written.ok);
+    EXPECT_NE(written.error.find("SubData.dat"), std::string::npos) << written.error;
+    EXPECT_EQ(FileBytes("Field.dat"), oldField);
+    EXPECT_EQ(FileBytes("MainData.dat"), oldMain);
+    EXPECT_EQ(FileBytes("SubData.dat"), oldSub);
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_)) ++entries;
+    EXPECT_EQ(entries, 3u);  // the temporary files are gone too
 }
 
 TEST_F(SaveStorageTest, OpeningAFolderMakesItOrSaysWhyItCannot) {
