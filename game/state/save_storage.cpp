@@ -1,6 +1,7 @@
 #include "game/state/save_storage.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -91,12 +92,18 @@ struct WrittenTemp {
 int OpenTemp(const fs::path& target, fs::path& temp, std::string& error) {
     fs::path usual = target;
     usual += ".tmp";
-    constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW;
+    // Non-blocking so that a pipe in the way fails at once instead of waiting for a reader; it
+    // changes nothing for a regular file.
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
     int fd = ::open(usual.c_str(), kFlags, 0644);
     if (fd < 0 && errno == EISDIR && ::rmdir(usual.c_str()) == 0) fd = ::open(usual.c_str(), kFlags, 0644);
     if (fd >= 0) {
-        temp = usual;
-        return fd;
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+            temp = usual;
+            return fd;
+        }
+        ::close(fd);  // a device or the like: not ours to write into
     }
     std::string pattern = target.string() + ".tmp-XXXXXX";
     fd = ::mkstemp(pattern.data());

@@ -1,6 +1,7 @@
 #include "game/state/save_storage.hpp"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -84,6 +85,7 @@ TEST_F(SaveStorageTest, NothingInTheTemporaryFilesPlaceBlocksSaving) {
         {"an empty folder", [](const fs::path& t) { fs::create_directories(t); }},
         {"a folder with files", [](const fs::path& t) { fs::create_directories(t / "x"); }},
         {"a link to elsewhere", [](const fs::path& t) { fs::create_symlink(t.parent_path() / "elsewhere", t); }},
+        {"a pipe nobody reads", [](const fs::path& t) { ASSERT_EQ(::mkfifo(t.c_str(), 0600), 0); }},
     };
     uint8_t next = 4;
     for (const Case& c : cases) {
