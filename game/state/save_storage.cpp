@@ -120,7 +120,11 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = EIO;  // no progress and no reason given
+            return false;
+        }
         done += static_cast<size_t>(n);
     }
     return true;
@@ -130,13 +134,13 @@ bool WriteTemp(const fs::path& target, std::span<const uint8_t> bytes, WrittenTe
     fs::path temp;
     const int fd = OpenTemp(target, temp, error);
     if (fd < 0) return false;
-    bool ok = WriteAll(fd, bytes);
+    int failure = 0;
+    if (!WriteAll(fd, bytes)) failure = errno;
     // Flushed before the rename: otherwise a power cut can leave the new name on empty blocks.
-    ok = ok && ::fsync(fd) == 0;
-    const int writeError = errno;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) {
-        error = "cannot write " + temp.filename().string() + ": " + Reason(writeError);
+    else if (::fsync(fd) != 0) failure = errno;
+    if (::close(fd) != 0 && failure == 0) failure = errno;
+    if (failure != 0) {
+        error = "cannot write " + temp.filename().string() + ": " + Reason(failure);
         ::unlink(temp.c_str());
         return false;
     }
