@@ -46,9 +46,14 @@ void WriteGeneration(const SaveStorage& storage, int32_t g) {
     SaveAll(state, storage, table, kCells);
 }
 
-[[noreturn]] void SaveForever(const fs::path& dir, int32_t from) {
+// Saves without pause, and says so on `done` after each whole save.
+[[noreturn]] void SaveForever(const fs::path& dir, int32_t from, int done) {
     const SaveStorage storage(dir);
-    for (int32_t g = from;; ++g) WriteGeneration(storage, g);
+    for (int32_t g = from;; ++g) {
+        WriteGeneration(storage, g);
+        const char one = 1;
+        if (::write(done, &one, 1) != 1) ::_exit(1);
+    }
 }
 
 Bytes ReadBytes(const fs::path& path) {
@@ -97,13 +102,23 @@ TEST(SaveKillTest, EveryReloadAfterAKillFindsWholeSavesOfOneGenerationOrTheNext)
     std::uniform_int_distribution<int> pause(0, 40000);  // microseconds: a save takes several
     constexpr int kKills = 150;
     int32_t lastSub = -1;
-    int afterFirstSave = 0;
     for (int kill = 0; kill < kKills; ++kill) {
+        int done[2];
+        ASSERT_EQ(::pipe(done), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0) SaveForever(dir, lastSub + 1);
+        if (child == 0) {
+            ::close(done[0]);
+            SaveForever(dir, lastSub + 1, done[1]);
+        }
+        ::close(done[1]);
+        // However slow the disk is today, every round gets one whole save in; the kill then
+        // lands anywhere in the saves after it.
+        char one = 0;
+        ASSERT_EQ(::read(done[0], &one, 1), 1);
         std::this_thread::sleep_for(std::chrono::microseconds(pause(rng)));
         ::kill(child, SIGKILL);
+        ::close(done[0]);
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself";
@@ -111,16 +126,12 @@ TEST(SaveKillTest, EveryReloadAfterAKillFindsWholeSavesOfOneGenerationOrTheNext)
         const int32_t field = FieldGeneration(dir);
         const int32_t main = MainGeneration(dir);
         const int32_t sub = SubGeneration(dir);
-        if (sub < 0) {
-            ASSERT_EQ(lastSub, -1) << "a save vanished";
-            continue;
-        }
-        ++afterFirstSave;
+        ASSERT_GE(sub, 0) << "a whole save was made, yet SubData.dat is missing";
         // The three are renamed in this order, so a kill between two renames leaves the earlier
         // files one save ahead.
         EXPECT_TRUE(field == main || field == main + 1) << kill << ": " << field << " " << main;
         EXPECT_TRUE(main == sub || main == sub + 1) << kill << ": " << main << " " << sub;
-        EXPECT_GE(sub, lastSub) << kill;
+        EXPECT_GT(sub, lastSub) << kill;  // the whole save of this round is there, or a later one
         lastSub = sub;
         // A kill leaves at most one temporary file per save file behind, and the next save reuses it.
         size_t entries = 0;
@@ -128,10 +139,8 @@ TEST(SaveKillTest, EveryReloadAfterAKillFindsWholeSavesOfOneGenerationOrTheNext)
         EXPECT_LE(entries, 6u);
         if (::testing::Test::HasFailure()) break;
     }
-    EXPECT_GT(afterFirstSave, kKills / 2);
-    EXPECT_GT(lastSub, kKills / 2) << "the writer hardly ever finished a save";
-    std::printf("kill test: %d kills, %d after the first save, last whole save %d\n", kKills, afterFirstSave,
-                lastSub);
+    EXPECT_GE(lastSub, kKills - 1);  // at least one save per round
+    std::printf("kill test: %d kills, %d whole saves made\n", kKills, lastSub + 1);
     std::error_code ec;
     fs::remove_all(dir, ec);
 }
