@@ -39,9 +39,9 @@ std::optional<std::vector<uint8_t>> ReadOrLog(const SaveFolder& folder, std::str
     return std::nullopt;
 }
 
-bool RestoreField(const SaveFolder& folder, const PusherTableHooks& hooks) {
+void RestoreField(const SaveFolder& folder, const PusherTableHooks& hooks) {
     const auto bytes = ReadOrLog(folder, FIELD_FILE);
-    if (!bytes) return false;
+    if (!bytes) return;
     const FieldRead read = DecodeField(*bytes);
     if (!read.ok()) LogFailure(FIELD_FILE, read.error);
     Rejections rejected;
@@ -51,7 +51,6 @@ bool RestoreField(const SaveFolder& folder, const PusherTableHooks& hooks) {
         for (const SavedCoin& coin : coins) hooks.restoreCoin(coin);
     }
     LogRejections(FIELD_FILE, rejected);
-    return true;
 }
 
 void RestoreMain(GameState& state, const SaveFolder& folder, bool isField, const PusherTableHooks& hooks,
@@ -91,7 +90,7 @@ LoadOutcome LoadAll(GameState& state, const SaveFolder* folder, bool isField, co
     const LoadPass pass = BeginLoad(state);
     if (isField && hooks.dealFreshCard) hooks.dealFreshCard();
     if (!folder) return outcome;
-    if (isField) outcome.fieldFileRead = RestoreField(*folder, hooks);
+    if (isField) RestoreField(*folder, hooks);
     RestoreMain(state, *folder, isField, hooks, pass, outcome);
     RestoreSub(state, *folder);
     return outcome;

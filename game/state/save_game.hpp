@@ -26,7 +26,6 @@ struct PusherTableHooks {
 
 // What a load found beyond what it applied.
 struct LoadOutcome {
-    bool fieldFileRead = false;  // Field.dat was there and read (whatever it held)
     // The card the file held, when it was a card: kept by a scene without a card, so its saves
     // write the player's card back instead of losing it.
     std::optional<std::array<BingoCellData, BINGO_CELL_COUNT>> savedCells;
