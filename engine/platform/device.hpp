@@ -13,7 +13,8 @@ public:
     // Two-letter ISO 639-1 code of the player's first preferred language ("en", "ja"); "en" when
     // the device does not say.
     virtual std::string PreferredLanguage() const = 0;
-    // Opens the link in the system's browser; false when it could not.
+    // Opens the link in the system's browser (a new tab on the web); false when it could not, and
+    // always false for anything IsWebLink refuses.
     virtual bool OpenUrl(const std::string& url) = 0;
     // A writable per-app folder, ending in '/'; it exists once this returns.
     virtual std::string DataDirectory() const = 0;
@@ -36,6 +37,11 @@ private:
     std::string dataDirectory_;
     std::vector<std::string> opened_;
 };
+
+// Only plain http(s) addresses go to the browser: no other scheme (a file, a script, an app's
+// handler), nothing that the opener could take for one of its own options, and no spaces or
+// control characters that could split or hide part of the address.
+bool IsWebLink(const std::string& url);
 
 // The language code from a locale name such as "ja_JP.UTF-8" or "en-US"; "en" for empty or "C".
 std::string LanguageFromLocale(const std::string& locale);

@@ -17,6 +17,7 @@ HeadlessDevice::HeadlessDevice(std::string language, std::string dataDirectory)
 }
 
 bool HeadlessDevice::OpenUrl(const std::string& url) {
+    if (!IsWebLink(url)) return false;
     opened_.push_back(url);
     return true;
 }
@@ -25,6 +26,22 @@ std::string HeadlessDevice::DataDirectory() const {
     std::error_code ignored;  // a folder that cannot be made shows up as a failed save instead
     std::filesystem::create_directories(dataDirectory_, ignored);
     return dataDirectory_;
+}
+
+bool IsWebLink(const std::string& url) {
+    const auto startsWith = [&url](const char* prefix) {
+        const std::string p = prefix;
+        if (url.size() <= p.size()) return false;
+        for (size_t i = 0; i < p.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != p[i]) return false;
+        return true;
+    };
+    if (!startsWith("https://") && !startsWith("http://")) return false;
+    for (char c : url) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u <= 0x20 || u == 0x7F) return false;
+    }
+    return true;
 }
 
 std::string LanguageFromLocale(const std::string& locale) {

@@ -33,6 +33,10 @@ int ImageCount(ImageSet set) {
         case ImageSet::MenuEnglish: return static_cast<int>(MenuImage::Count);
         case ImageSet::Title: return static_cast<int>(TitleImage::Count);
         case ImageSet::Button: return static_cast<int>(ButtonImage::Count);
+        case ImageSet::TitleJapanese:
+        case ImageSet::TitleEnglish: return static_cast<int>(TitleLabel::Count);
+        case ImageSet::AdvertJapanese:
+        case ImageSet::AdvertEnglish: return static_cast<int>(AdvertImage::Count);
         case ImageSet::Count: break;
     }
     return 0;
@@ -83,9 +87,23 @@ ImageSize SizeOf(ImageKey key) {
                 case ButtonImage::SliderTrack: return {512, 48};
                 case ButtonImage::SliderKnob: return {96, 96};
                 case ButtonImage::MenuPanel: return {320, 640};
+                case ButtonImage::Close: return {128, 128};
                 case ButtonImage::Count: break;
             }
             break;
+        case ImageSet::TitleJapanese:
+        case ImageSet::TitleEnglish:
+            switch (static_cast<TitleLabel>(key.index)) {
+                case TitleLabel::Play:
+                case TitleLabel::ComingSoon:
+                case TitleLabel::Unlock: return {280, 120};
+                case TitleLabel::Website: return {360, 110};
+                case TitleLabel::BetHeading: return {360, 90};
+                default: return {720, 200};
+            }
+        case ImageSet::AdvertJapanese:
+        case ImageSet::AdvertEnglish:
+            return static_cast<AdvertImage>(key.index) == AdvertImage::WatchHint ? ImageSize{900, 120} : ImageSize{960, 200};
         case ImageSet::Count: break;
     }
     return {0, 0};
@@ -114,6 +132,10 @@ const char* SetName(ImageSet set) {
         case ImageSet::MenuEnglish: return "menu_en";
         case ImageSet::Title: return "title";
         case ImageSet::Button: return "button";
+        case ImageSet::TitleJapanese: return "title_ja";
+        case ImageSet::TitleEnglish: return "title_en";
+        case ImageSet::AdvertJapanese: return "advert_ja";
+        case ImageSet::AdvertEnglish: return "advert_en";
         case ImageSet::Count: break;
     }
     return "unknown";
@@ -151,6 +173,10 @@ Image PaintImage(ImageKey key, const ArtFonts& fonts) {
         case ImageSet::MenuEnglish: return PaintMenuImage(static_cast<MenuImage>(i), false, fonts);
         case ImageSet::Title: return PaintTitleImage(static_cast<TitleImage>(i), fonts);
         case ImageSet::Button: return PaintButton(static_cast<ButtonImage>(i), fonts);
+        case ImageSet::TitleJapanese: return PaintTitleLabel(static_cast<TitleLabel>(i), true, fonts);
+        case ImageSet::TitleEnglish: return PaintTitleLabel(static_cast<TitleLabel>(i), false, fonts);
+        case ImageSet::AdvertJapanese: return PaintAdvertImage(static_cast<AdvertImage>(i), true, fonts);
+        case ImageSet::AdvertEnglish: return PaintAdvertImage(static_cast<AdvertImage>(i), false, fonts);
         case ImageSet::Count: break;
     }
     return Image{};
@@ -159,7 +185,7 @@ Image PaintImage(ImageKey key, const ArtFonts& fonts) {
 namespace {
 
 // Bump whenever a painter changes what it draws, so cached images are painted afresh.
-constexpr const char* kArtVersion = "art2";
+constexpr const char* kArtVersion = "art3";
 
 }  // namespace
 

@@ -36,6 +36,10 @@ enum class ImageSet {
     MenuEnglish,     // MenuImage::Count, English lettering
     Title,           // TitleImage::Count
     Button,          // ButtonImage::Count: buttons and controls without language
+    TitleJapanese,   // TitleLabel::Count, Japanese lettering
+    TitleEnglish,    // TitleLabel::Count, English lettering
+    AdvertJapanese,  // AdvertImage::Count, Japanese lettering
+    AdvertEnglish,   // AdvertImage::Count, English lettering
     Count
 };
 
@@ -83,6 +87,34 @@ enum class ButtonImage {
     SliderTrack,
     SliderKnob,
     MenuPanel,  // background of the slide-in menu
+    Close,      // the house advert's close button
+    Count
+};
+
+// The title's pictures with lettering, in both languages.
+enum class TitleLabel {
+    PusherEntry,  // the game list's entries, 0 the pusher, then smart ball tables 1 to 6
+    SmartBall1Entry,
+    SmartBall2Entry,
+    SmartBall3Entry,
+    SmartBall4Entry,
+    SmartBall5Entry,
+    SmartBall6Entry,
+    Play,
+    ComingSoon,  // the play control of a game not in this build yet
+    Unlock,      // an entry's unlock button, its cost shown beside
+    Website,
+    BetHeading,
+    Count
+};
+
+// The house advert's captions, in both languages.
+enum class AdvertImage {
+    SlotCaption,
+    BingoCaption,
+    JackpotCaption,
+    RewardBanner,  // shown once the clip has played to the end
+    WatchHint,     // what watching to the end brings
     Count
 };
 
@@ -97,6 +129,12 @@ struct ImageKey {
 
 inline ImageKey Key(MenuImage m, bool japanese) {
     return ImageKey{japanese ? ImageSet::MenuJapanese : ImageSet::MenuEnglish, static_cast<int>(m)};
+}
+inline ImageKey Key(TitleLabel t, bool japanese) {
+    return ImageKey{japanese ? ImageSet::TitleJapanese : ImageSet::TitleEnglish, static_cast<int>(t)};
+}
+inline ImageKey Key(AdvertImage a, bool japanese) {
+    return ImageKey{japanese ? ImageSet::AdvertJapanese : ImageSet::AdvertEnglish, static_cast<int>(a)};
 }
 inline ImageKey Key(TitleImage t) { return ImageKey{ImageSet::Title, static_cast<int>(t)}; }
 inline ImageKey Key(ButtonImage b) { return ImageKey{ImageSet::Button, static_cast<int>(b)}; }

@@ -25,5 +25,7 @@ Image PaintGoalPanel(int face, const ArtFonts& fonts);
 Image PaintMenuImage(MenuImage which, bool japanese, const ArtFonts& fonts);
 Image PaintTitleImage(TitleImage which, const ArtFonts& fonts);
 Image PaintButton(ButtonImage which, const ArtFonts& fonts);
+Image PaintTitleLabel(TitleLabel which, bool japanese, const ArtFonts& fonts);
+Image PaintAdvertImage(AdvertImage which, bool japanese, const ArtFonts& fonts);
 
 }  // namespace game::assets

@@ -74,28 +74,35 @@ Image CoinCounter(const ArtFonts& fonts) {
     return image;
 }
 
-Image GameEntry(int index, const ArtFonts& fonts) {
+// An entry of the game list with its name; `japanese` picks the lettering.
+Image GameEntry(int index, bool japanese, const ArtFonts& fonts) {
     Image image = MakeImage(720, 200);
     glm::vec2 c = CenterOf(image);
     const Color bodies[7] = {palette::kRed, palette::kBlue, Hex(0x17B34A), palette::kPurple, palette::kOrange, palette::kPink, Hex(0x0FA3C8)};
     Shape shape = RoundedRect(c - glm::vec2(0.0f, 2.0f), glm::vec2(350.0f, 88.0f), 40.0f);
     GlossyPanel(image, shape, bodies[index], palette::kGold, 11.0f);
     glm::vec2 icon(92.0f, c.y - 2.0f);
+    const glm::vec2 nameAt(c.x + 60.0f, c.y - 4.0f), nameBox(500.0f, 110.0f);
     if (index == 0) {
         DrawCoin(image, icon + glm::vec2(-14.0f, 14.0f), 38.0f);
         DrawCoin(image, icon + glm::vec2(16.0f, -14.0f), 38.0f);
-        CandyText(image, fonts.Latin(80.0f), "COIN PUSHER", glm::vec2(c.x + 60.0f, c.y - 4.0f), glm::vec2(500.0f, 110.0f), palette::kWhite,
-                  palette::kYellow);
+        if (japanese) CandyText(image, fonts.Japanese(76.0f), "コインプッシャー", nameAt, nameBox, palette::kWhite, palette::kYellow);
+        else CandyText(image, fonts.Latin(80.0f), "COIN PUSHER", nameAt, nameBox, palette::kWhite, palette::kYellow);
     } else {
         Fill(image, Grow(Circle(icon, 46.0f), 5.0f), palette::kInk);
         Fill(image, Circle(icon, 46.0f), RadialGradient(icon - glm::vec2(14.0f, 16.0f), 70.0f, {{0.0f, palette::kWhite}, {0.5f, palette::kSilver}, {1.0f, palette::kGrey}}));
         Sparkle(image, icon + glm::vec2(-14.0f, -16.0f), 16.0f);
-        std::string name = "SMART BALL " + std::to_string(index);
-        CandyText(image, fonts.Latin(72.0f), name, glm::vec2(c.x + 60.0f, c.y - 4.0f), glm::vec2(500.0f, 110.0f), palette::kWhite,
-                  palette::kGoldLight);
+        const std::string number = std::to_string(index);
+        if (japanese) CandyText(image, fonts.Japanese(68.0f), "スマートボール " + number, nameAt, nameBox, palette::kWhite, palette::kGoldLight);
+        else CandyText(image, fonts.Latin(72.0f), "SMART BALL " + number, nameAt, nameBox, palette::kWhite, palette::kGoldLight);
     }
     return image;
 }
+
+struct LabelText {
+    const char* english;
+    const char* japanese;
+};
 
 }  // namespace
 
@@ -105,9 +112,50 @@ Image PaintTitleImage(TitleImage which, const ArtFonts& fonts) {
         case TitleImage::Background: return Background();
         case TitleImage::CoinCounter: return CoinCounter(fonts);
         case TitleImage::Count: break;
-        default: return GameEntry(static_cast<int>(which) - static_cast<int>(TitleImage::PusherEntry), fonts);
+        default: return GameEntry(static_cast<int>(which) - static_cast<int>(TitleImage::PusherEntry), false, fonts);
     }
     return Image{};
+}
+
+Image PaintTitleLabel(TitleLabel which, bool japanese, const ArtFonts& fonts) {
+    const int entry = static_cast<int>(which) - static_cast<int>(TitleLabel::PusherEntry);
+    if (entry >= 0 && entry <= 6) return GameEntry(entry, japanese, fonts);
+    ImageSize size = SizeOf(Key(which, japanese));
+    Image image = MakeImage(size.width, size.height);
+    glm::vec2 c = CenterOf(image);
+    float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
+    TextStyle font = japanese ? fonts.Japanese(52.0f) : fonts.Latin(58.0f);
+    auto text = [japanese](LabelText t) { return japanese ? t.japanese : t.english; };
+    switch (which) {
+        case TitleLabel::Play: LabelButton(image, font, text({"PLAY", "プレイ"}), Hex(0x17B34A), palette::kGold); break;
+        case TitleLabel::ComingSoon:
+            font.size = japanese ? 40.0f : 44.0f;
+            LabelButton(image, font, text({"COMING\nSOON", "近日\n登場"}), palette::kGrey, palette::kSilver, palette::kWhite, palette::kSilver);
+            break;
+        case TitleLabel::Unlock: {
+            // The lock on the left, the word on the right; the cost is drawn over it in digits.
+            Shape shape = ButtonShape(image);
+            GlossyPanel(image, shape, palette::kGrey, palette::kSilver, 8.0f);
+            glm::vec2 lock(50.0f, c.y);
+            Fill(image, Grow(Ring(lock - glm::vec2(0.0f, 12.0f), 15.0f, 7.0f), 3.0f), palette::kInk);
+            Fill(image, Ring(lock - glm::vec2(0.0f, 12.0f), 15.0f, 7.0f), palette::kSilver);
+            Shape body = RoundedRect(lock + glm::vec2(0.0f, 10.0f), glm::vec2(22.0f, 17.0f), 5.0f);
+            Fill(image, Grow(body, 3.0f), palette::kInk);
+            Fill(image, body, LinearGradient(lock, lock + glm::vec2(0.0f, 27.0f), palette::kGoldLight, palette::kGoldDeep));
+            font.size = japanese ? 34.0f : 36.0f;
+            CandyText(image, font, text({"UNLOCK", "解放"}), glm::vec2(c.x + 24.0f, 32.0f), glm::vec2(w - 110.0f, 44.0f), palette::kWhite,
+                      palette::kSilver);
+            break;
+        }
+        case TitleLabel::Website: LabelButton(image, font, text({"WEBSITE", "公式サイト"}), palette::kCyan, palette::kWhite); break;
+        case TitleLabel::BetHeading:
+            font.size = japanese ? 56.0f : 62.0f;
+            CandyText(image, font, text({"SMART BALL BET", "スマートボールのベット"}), c, glm::vec2(w - 16.0f, h - 12.0f), palette::kWhite,
+                      palette::kGoldLight);
+            break;
+        default: break;
+    }
+    return image;
 }
 
 Image PaintButton(ButtonImage which, const ArtFonts& fonts) {
@@ -181,6 +229,17 @@ Image PaintButton(ButtonImage which, const ArtFonts& fonts) {
         case ButtonImage::MenuPanel: {
             Shape panel = RoundedRect(c, glm::vec2(w * 0.5f - 8.0f, h * 0.5f - 8.0f), 36.0f);
             GlossyPanel(image, panel, Hex(0x241A6B), palette::kGold, 10.0f);
+            break;
+        }
+        case ButtonImage::Close: {
+            Shape disc = Circle(c, w * 0.42f);
+            GlossyPanel(image, disc, Hex(0x2A2444), palette::kSilver, 6.0f);
+            for (float turn : {0.785398f, -0.785398f}) {
+                const glm::vec2 d(std::cos(turn) * w * 0.2f, std::sin(turn) * w * 0.2f);
+                Shape bar = Capsule(c - d, c + d, 7.0f);
+                Fill(image, Grow(bar, 3.0f), palette::kInk);
+                Fill(image, bar, palette::kWhite);
+            }
             break;
         }
         case ButtonImage::Count: break;

@@ -2,6 +2,8 @@
 // The "MainGame" scene: the pusher table, its pockets and volumes, the pusher, the win box and its
 // chute, the coin and ball templates, the camera and light, and the screen UI of the table (drop
 // area, counters, jackpot panel, info ticker).
+#include "game/state/scene_names.hpp"
+
 namespace eng {
 class Scene;
 }
@@ -9,8 +11,6 @@ class Scene;
 namespace game {
 
 struct GameSession;
-
-inline constexpr const char* MAIN_GAME_SCENE = "MainGame";
 
 struct MainGameOptions {
     int initialCoins = -1;           // -1: the first-start table's default heap

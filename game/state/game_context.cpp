@@ -12,7 +12,9 @@ GameContext& Ctx(const eng::Component& c) { return c.GetScene().Services().Get<G
 GameContext* FindCtx(const eng::Component& c) { return c.GetScene().Services().Find<GameContext>(); }
 
 GameContext& InstallGameContext(eng::Scene& scene, GameSession& session) {
-    return scene.Services().Own(std::make_unique<GameContext>(session.state, session.events, &session.saves));
+    session.events.Record("scene.load").Str("name", scene.Name());
+    return scene.Services().Own(
+        std::make_unique<GameContext>(session.state, session.events, session.settings, session.adverts, &session.saves));
 }
 
 }  // namespace game

@@ -25,17 +25,21 @@ class SaveService;
 }
 
 struct GameContext {
-    GameContext(GameState& s, EventLog& e, save::SaveService* sv = nullptr)
-        : state(s), events(e), saves(sv), music(s) {}
+    GameContext(GameState& s, EventLog& e, const GameSettings& g, ads::AdvertProvider* a = nullptr,
+                save::SaveService* sv = nullptr)
+        : state(s), events(e), settings(g), adverts(a), saves(sv), music(s) {}
     GameContext(const GameContext&) = delete;
     GameContext& operator=(const GameContext&) = delete;
 
     GameState& state;
     EventLog& events;
+    const GameSettings& settings;
+    ads::AdvertProvider* adverts;    // the session's; null: the house advert
     save::SaveService* saves;        // the run's saves (maybe switched off); null in bare test scenes
     SE* se = nullptr;                // the scene's sound-effect player, set by it while it lives
     CoinLedger* ledger = nullptr;    // the table's coin ledger, set by it while it lives
     CoinFactory* coins = nullptr;    // the coin maker, lent by the coin input while it lives
+    SceneSaves* sceneSaves = nullptr;  // the scene's save component, set by it while it lives
     MusicPlayer music;               // this scene's music; the current track id is in `state`
 };
 

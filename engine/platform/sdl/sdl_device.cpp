@@ -19,7 +19,8 @@ public:
         return language;
     }
 
-    bool OpenUrl(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
+    // SDL hands the address to the system's opener as one argument, never through a shell.
+    bool OpenUrl(const std::string& url) override { return IsWebLink(url) && SDL_OpenURL(url.c_str()) == 0; }
 
     std::string DataDirectory() const override {
         if (char* path = SDL_GetPrefPath(organisation_.c_str(), application_.c_str())) {

@@ -46,3 +46,28 @@ TEST(ParseWindowSize, AcceptsWidthByHeightOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(IsWebLink, OnlyPlainWebAddressesReachTheBrowser) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://coin-carnival.example/", true},
+        {"HTTP://example.org/a?b=c&d=e#f", true},
+        {"https://", false},                         // no address at all
+        {"file:///etc/passwd", false},               // another scheme
+        {"javascript:alert(1)", false},
+        {"--help", false},                           // would be an option to the system's opener
+        {"-https://example.org", false},
+        {"https://example.org/a b", false},          // a space splits it
+        {"https://example.org/\n--x", false},        // so does a line break
+        {"https://example.org/\x7f", false},
+        {"", false},
+    };
+    for (const auto& [url, ok] : cases) EXPECT_EQ(eng::IsWebLink(url), ok) << url;
+
+    eng::HeadlessDevice device("en", (std::filesystem::temp_directory_path() / "cc_device_link_test").string());
+    EXPECT_FALSE(device.OpenUrl("file:///etc/passwd"));
+    EXPECT_TRUE(device.OpenedUrls().empty());
+}
+
+}  // namespace
