@@ -6,6 +6,7 @@
 #include "game/lottery/lottery_stand_in.hpp"
 #include "game/machine/machine_builder.hpp"
 #include "game/pusher/coin_ledger.hpp"
+#include "game/scenes/menu_desc.hpp"
 #include "game/scenes/pusher_table_desc.hpp"
 #include "game/scenes/scene_audio.hpp"
 #include "game/scenes/scene_prewarm.hpp"
@@ -67,6 +68,8 @@ void BuildMainGameScene(Scene& scene, GameSession& session, const MainGameOption
     slot.autoplay = options.autoplay;
     AddSlotMachineObjects(scene, slot);
     scene.CreateObject("LotteryStandIn").AddComponent<LotteryStandIn>();
+    // Over the table's screen parts, so its button and panel take their touches first.
+    machine::BuildMachine(scene, PusherMenuDesc(session.settings));
 
     BuildBackgroundWarmUp(scene, options.synthesizeSounds);
 }

@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "game/pusher/input_coins.hpp"
 #include "game/scenes/main_game_scene.hpp"
+#include "game/scenes/title_scene.hpp"
 #include "game/state/globals.hpp"
 
 namespace game {
@@ -22,7 +23,10 @@ void DefineGamePhysics(eng::Engine& engine) {
 void RegisterScenes(eng::Engine& engine, GameSession& session) {
     DefineGamePhysics(engine);
     GameSession* shared = &session;
+    engine.RegisterScene(TITLE_SCENE, [shared](eng::Scene& scene) { BuildTitleScene(scene, *shared); });
     engine.RegisterScene(MAIN_GAME_SCENE, [shared](eng::Scene& scene) { BuildMainGameScene(scene, *shared); });
+    // The smart ball tables register themselves beside these as they are built; until then the
+    // title shows their entries as coming soon.
 }
 
 }  // namespace game
