@@ -17,7 +17,7 @@ bool ParseNumber(const char* text, double& out) {
 }  // namespace
 
 const char* Usage() {
-    return "usage: coin-carnival [--window WxH] [--fullscreen] [--mute] [--seed N] [--data DIR]\n"
+    return "usage: coin-carnival [--window WxH] [--fullscreen] [--mute] [--seed N] [--lang en|ja] [--data DIR]\n"
            "                     [--screenshot FILE [--frames N]]\n"
            "       coin-carnival --headless [--autoplay] [--seconds N] [--seed N] [--events FILE]\n"
            "                     [--data DIR]\n"
@@ -83,6 +83,14 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
         } else if (arg == "--screenshot") {
             if (!value(v)) return false;
             o.screenshot = v;
+        } else if (arg == "--lang") {
+            if (!value(v)) return false;
+            const std::string language = v;
+            if (language != "en" && language != "ja") {
+                error = "--lang wants en or ja";
+                return false;
+            }
+            o.language = language;
         } else if (arg == "--window") {
             if (!value(v)) return false;
             std::optional<glm::ivec2> size = eng::ParseWindowSize(v);

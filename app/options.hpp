@@ -19,7 +19,8 @@ struct Options {
     bool mute = false;
     std::string screenshot;     // render `frames` frames, write this PNG, quit
     int frames = 120;
-    std::string scene = "MainGame";
+    std::string scene = "Title";  // the windowed game opens on the title
+    std::string language;         // "en" or "ja"; empty: the device's
     bool help = false;
 };
 

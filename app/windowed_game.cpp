@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/build_settings.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/device.hpp"
 #include "game/scenes/scene_registry.hpp"
@@ -23,6 +24,8 @@ HostOptions GameHostOptions(const Options& options) {
 int RunWindowed(const Options& options, std::string& error) {
     // Declared before the host, so the state outlives every scene the host's engine holds.
     game::GameSession session;
+    session.settings = BuildSettings();
+    session.settings.language = options.language;
     DesktopHost host;
     const auto registerScenes = [&session, &options](eng::Engine& engine) {
         // Where the player asked, or else the platform's per-user folder; a folder that cannot be

@@ -36,10 +36,21 @@ TEST(Options, WindowAndScreenshotSettings) {
     EXPECT_TRUE(o.mute);
 }
 
+TEST(Options, TheWindowedGameOpensOnTheTitleInTheChosenLanguage) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(Parse({}, o, error));
+    EXPECT_EQ(o.scene, "Title");
+    EXPECT_EQ(o.language, "");  // the device's
+    ASSERT_TRUE(Parse({"--lang", "ja"}, o, error)) << error;
+    EXPECT_EQ(o.language, "ja");
+}
+
 TEST(Options, BadInputIsRefusedWithAReason) {
     const std::vector<std::vector<const char*>> bad = {
         {"--seconds"}, {"--seconds", "-3"}, {"--seconds", "ten"}, {"--seed", "12abc"}, {"--frames", "0"},
         {"--window", "big"}, {"--window", "0x100"}, {"--wat"}, {"--data"}, {"--data", ""},
+        {"--lang"}, {"--lang", "fr"}, {"--lang", "ja;x"},
     };
     for (const auto& args : bad) {
         Options o;
