@@ -1,5 +1,6 @@
 #include "game/ads/admob_reword.hpp"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,6 +17,11 @@ namespace {
 // back as the same double ("10", "0.5", "2.25").
 std::string AmountText(double amount) {
     char text[40];
+    // Whole amounts as plain integers ("10", not the "1e+01" of a one-digit %g).
+    if (std::fabs(amount) < 1e15 && amount == std::floor(amount)) {
+        std::snprintf(text, sizeof text, "%.0f", amount);
+        return text;
+    }
     for (int digits = 1; digits <= 17; ++digits) {
         std::snprintf(text, sizeof text, "%.*g", digits, amount);
         if (std::strtod(text, nullptr) == amount) break;
