@@ -57,6 +57,14 @@ void BuildBackgroundWarmUp(Scene& scene, bool sounds) {
 
 void BuildMainGameScene(Scene& scene, GameSession& session, const MainGameOptions& options) {
     InstallGameContext(scene, session);
+    // Nothing of this scene runs yet: a draw, lottery or jackpot effect cut short when the player
+    // last left it must not hold the new one back. A jackpot still owed is presented again.
+    GameState& state = session.state;
+    state.slot.isSlot = false;
+    state.jackpot.isJackpot = false;
+    state.globals.canWinCoin = true;
+    state.pusher.canPusher = true;
+    state.lottery.nowLot = LOTTARY::NONE;
     scenes::PrewarmSceneAssets(scene.GetEngine(), MadeUpFront(options.synthesizeSounds));
     // The ledger first: it must hear about every coin, and stop listening first at teardown.
     scene.CreateObject(CoinLedger::OBJECT_NAME).AddComponent<CoinLedger>();

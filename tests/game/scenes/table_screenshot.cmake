@@ -13,3 +13,16 @@ if(XVFB_RUN)
   set_tests_properties(table_screenshot PROPERTIES
                        ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0" TIMEOUT 300 RESOURCE_LOCK xvfb)
 endif()
+
+# The front end walked by scripted touches, with a picture of every screen in both languages.
+if(XVFB_RUN)
+  add_executable(front_end_walk_check ${CMAKE_CURRENT_LIST_DIR}/front_end_walk_check.cpp)
+  target_include_directories(front_end_walk_check PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(front_end_walk_check PRIVATE cc_game cc_engine_bullet cc_engine_desktop GTest::gtest GTest::gtest_main)
+  add_test(NAME front_end_walk
+           COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:front_end_walk_check>
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(front_end_walk PROPERTIES
+                       ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0;CC_DATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/data"
+                       TIMEOUT 300 RESOURCE_LOCK xvfb)
+endif()
