@@ -29,11 +29,8 @@ int32_t MusicFor(LOTTARY kind) {
 }  // namespace
 
 void MainLotManager::Start() {
-    // A lottery, a draw or a jackpot effect cut short by leaving the scene never restored these;
-    // the scene starts playable. A jackpot still owed (jackpotNum) is presented again.
+    // A lottery cut short by leaving the scene never restored these; the scene starts playable.
     Ctx(*this).state.lottery.nowLot = LOTTARY::NONE;
-    Ctx(*this).state.slot.isSlot = false;
-    Ctx(*this).state.jackpot.isJackpot = false;
     Ctx(*this).state.globals.canWinCoin = true;
     Ctx(*this).state.pusher.canPusher = true;
     GetEngine().SetSolverIterations(TABLE_SOLVER_ITERATIONS);
