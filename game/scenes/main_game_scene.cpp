@@ -37,6 +37,12 @@ scenes::ScenePrewarm MadeUpFront(bool sounds) {
     all(assets::ImageSet::GoalLampHolder);
     all(assets::ImageSet::GoalFlash);
     all(assets::ImageSet::GoalPanel);
+    // The menu's: its pictures in both languages (it switches them itself), its button and panel.
+    for (int i = 0; i < static_cast<int>(assets::MenuImage::Count); ++i)
+        for (bool japanese : {true, false}) what.images.push_back(assets::Key(static_cast<assets::MenuImage>(i), japanese));
+    for (auto button : {assets::ButtonImage::Menu, assets::ButtonImage::MenuPanel, assets::ButtonImage::SliderTrack,
+                        assets::ButtonImage::SliderKnob})
+        what.images.push_back(assets::Key(button));
     what.sounds = sounds;
     // BGM's Start plays the main track (or its special-mode stand-in, made then if needed).
     what.tracks = {assets::MusicTrack::Main};

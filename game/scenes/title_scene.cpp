@@ -149,6 +149,15 @@ MachineDesc TitleDesc(const GameSession& session, bool japanese) {
 void BuildTitleScene(eng::Scene& scene, GameSession& session) {
     InstallGameContext(scene, session);
     const bool japanese = PlayerReadsJapanese(scene);
+    // Every picture of the title is on screen from its first frame: made side by side first.
+    scenes::ScenePrewarm pictures;
+    for (int i = 0; i < assets::ImageCount(assets::ImageSet::Title); ++i) pictures.images.push_back({assets::ImageSet::Title, i});
+    for (int i = 0; i < static_cast<int>(TitleLabel::Count); ++i) pictures.images.push_back(Key(static_cast<TitleLabel>(i), japanese));
+    for (int i = 0; i < 10; ++i) pictures.images.push_back({assets::ImageSet::Digit, i});
+    for (auto button : {assets::ButtonImage::Bet1, assets::ButtonImage::Bet2, assets::ButtonImage::Bet5, assets::ButtonImage::Bet10,
+                        assets::ButtonImage::CodeA, assets::ButtonImage::CodeB, assets::ButtonImage::CodeC, assets::ButtonImage::CodeD})
+        pictures.images.push_back(Key(button));
+    scenes::PrewarmSceneAssets(scene.GetEngine(), pictures);
     machine::BuildMachine(scene, TitleDesc(session, japanese));
 }
 
