@@ -5,6 +5,13 @@
 // and load, ask whether it is loaded, show it) and six events (loaded, failed to load, opening,
 // failed to show, user earned reward, closed).
 //
+// A service plugs in as a provider set on the session (GameSession::adverts), set up with the
+// advertising app id (GameSettings::adAppId) by the platform code that makes it. In a browser, the
+// ad-placement API of HTML5 games maps onto it directly: Load asks for a rewarded break and its
+// beforeReward call (which hands over the function that shows the advert) is "loaded", a break
+// that ends without one is "failed to load"; Show calls that function ("opening"), adViewed is
+// "user earned reward" and adDismissed or afterAd is "closed".
+//
 // What the game relies on, and every provider must keep:
 // - the earned-reward event is raised when, and only when, the player has earned the reward;
 // - IsLoaded() is true only for an advert that Show() can show;
