@@ -13,6 +13,7 @@
 #include "game/frontend/menu.hpp"
 #include "game/frontend/menu_slide.hpp"
 #include "game/frontend/player_language.hpp"
+#include "game/machine/machine_builder.hpp"
 #include "game/scenes/front_parts.hpp"
 #include "game/scenes/machine_parts.hpp"
 #include "game/scenes/scene_art.hpp"
@@ -152,5 +153,7 @@ MachineDesc SmartBallMenuDesc(bool japanese) {
     }));
     return d;
 }
+
+void BuildSmartBallMenu(eng::Scene& scene) { machine::BuildMachine(scene, SmartBallMenuDesc(PlayerReadsJapanese(scene))); }
 
 }  // namespace game

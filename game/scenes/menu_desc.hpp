@@ -5,6 +5,10 @@
 #include "game/machine/machine_desc.hpp"
 #include "game/state/game_settings.hpp"
 
+namespace eng {
+class Scene;
+}
+
 namespace game {
 
 inline constexpr const char* PUSHER_MENU_MACHINE = "pusher menu";
@@ -17,5 +21,8 @@ inline constexpr const char* MENU_BUTTON = "MenuButton";
 machine::MachineDesc PusherMenuDesc(const GameSettings& settings);
 // `japanese` picks the lettering: the smart ball menu does not switch language by itself.
 machine::MachineDesc SmartBallMenuDesc(bool japanese);
+// What a smart ball scene's builder calls, after InstallGameContext: the menu in the player's
+// language.
+void BuildSmartBallMenu(eng::Scene& scene);
 
 }  // namespace game

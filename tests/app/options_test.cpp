@@ -62,3 +62,26 @@ TEST(Options, BadInputIsRefusedWithAReason) {
 
 }  // namespace
 }  // namespace app
+
+#include "app/build_settings.hpp"
+
+namespace app {
+namespace {
+
+TEST(BuildSettings, TheHiddenCodeIsEightPressesOfTheFourButtons) {
+    std::array<int32_t, 8> code{};
+    ASSERT_TRUE(ParseHiddenCode("20311302", code));
+    EXPECT_EQ(code, (std::array<int32_t, 8>{2, 0, 3, 1, 1, 3, 0, 2}));
+    for (const char* bad : {"", "2031130", "203113020", "20311304", "2031130x"}) {
+        std::array<int32_t, 8> kept = code;
+        EXPECT_FALSE(ParseHiddenCode(bad, kept)) << bad;
+        EXPECT_EQ(kept, code) << bad;
+    }
+    // The build's own settings come out whole.
+    const game::GameSettings settings = BuildSettings();
+    EXPECT_EQ(settings.siteUrl.rfind("https://", 0), 0u);
+    for (int32_t press : settings.hiddenCode) EXPECT_TRUE(press >= 0 && press <= 3);
+}
+
+}  // namespace
+}  // namespace app

@@ -45,7 +45,7 @@ protected:
         game::GameSession* shared = &session;
         engine->RegisterScene(game::SmartBallSceneName(1), [shared](eng::Scene& s) {
             game::InstallGameContext(s, *shared);
-            game::machine::BuildMachine(s, game::SmartBallMenuDesc(std::string(shared->settings.language) == "ja"));
+            game::BuildSmartBallMenu(s);
         });
         engine->Input().screenSize = glm::vec2(540.0f, 960.0f);
         engine->LoadScene(game::TITLE_SCENE);
