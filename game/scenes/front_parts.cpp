@@ -45,7 +45,8 @@ PartDesc& AddButton(MachineDesc& d, const std::string& name, const std::string& 
 }
 
 void AddVolumeSlider(MachineDesc& d, const std::string& name, const std::string& parent, vec2 position, SliderWiring changed) {
-    const vec2 size(440.0f, 72.0f);
+    // Narrower than the panel by a knob, so the knob stays on the panel at either end.
+    const vec2 size(380.0f, 72.0f);
     d.parts.push_back(ScreenPart(name, size, position, parent));
     d.parts.push_back(ScreenPart(name + "Groove", vec2(0.0f), vec2(0.0f), name));
     d.parts.back().objectName = "Groove";
