@@ -18,6 +18,7 @@
 #include "game/scenes/scene_art.hpp"
 #include "game/scenes/scene_prewarm.hpp"
 #include "game/state/game_context.hpp"
+#include "game/state/save_data.hpp"
 #include "game/state/scene_names.hpp"
 
 namespace game {
@@ -159,6 +160,8 @@ void BuildTitleScene(eng::Scene& scene, GameSession& session) {
         pictures.images.push_back(Key(button));
     scenes::PrewarmSceneAssets(scene.GetEngine(), pictures);
     machine::BuildMachine(scene, TitleDesc(session, japanese));
+    // The title keeps the balance and the unlock list: it reads and writes SubData.dat only.
+    scene.CreateObject("SaveData").AddComponent<SaveData>().isPusherGame = false;
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@ namespace game {
 class SE;
 class CoinLedger;
 class CoinFactory;
+class SceneSaves;
 namespace save {
 class SaveService;
 }

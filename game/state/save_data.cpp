@@ -15,6 +15,8 @@
 
 namespace game {
 
+void SaveData::Awake() { Ctx(*this).sceneSaves = this; }
+
 void SaveData::Start() {
     if (bingo) bingo->ResetBingoNumber();
     StartSequence(LoadAll(isPusherGame));
@@ -124,9 +126,10 @@ void SaveData::OnApplicationQuit() {
 }
 
 void SaveData::OnDestroy() {
+    GameContext* ctx = FindCtx(*this);
+    if (ctx && ctx->sceneSaves == this) ctx->sceneSaves = nullptr;
     // Leaving the scene (or the scene's end with the engine's): its state is saved on the way out.
     if (!loaded_ || leftOrQuit_) return;
-    GameContext* ctx = FindCtx(*this);
     if (!ctx) return;
     leftOrQuit_ = true;
     SaveForScene();

@@ -12,12 +12,15 @@
 
 #include "engine/scene/component.hpp"
 #include "game/state/save_format.hpp"
+#include "game/state/scene_saves.hpp"
 
 namespace game {
 
 class SavedCard;
 
-class SaveData : public eng::ComponentOf<SaveData> {
+// It is also the scene's SceneSaves while it lives, the saves a title or a menu asks for before it
+// changes scenes.
+class SaveData : public eng::ComponentOf<SaveData>, public SceneSaves {
 public:
     static constexpr float AUTOSAVE_SECONDS = 5.0f;  // real time: a paused game still saves
 
@@ -25,12 +28,14 @@ public:
     SavedCard* bingo = nullptr;  // the pusher scene's card; its cells are saved and restored
     bool isPusherGame = true;    // loads the table and card, and saves all three files
 
-    void SaveAll();   // Field.dat, MainData.dat and SubData.dat, together
-    void SaveCoin();  // SubData.dat only
+    void SaveAll();              // Field.dat, MainData.dat and SubData.dat, together
+    void SaveCoin() override;    // SubData.dat only
+    void SaveAll(bool /*isField*/) override { SaveAll(); }
 
     // The load has run; from then on the scene saves.
     bool HasLoaded() const { return loaded_; }
 
+    void Awake() override;
     void Start() override;
     void OnApplicationQuit() override;
     void OnDestroy() override;

@@ -47,7 +47,7 @@ protected:
     Menu& LoadPusherMenu() {
         Register("Pusher", [this](eng::Scene& s) {
             machine::BuildMachine(s, PusherMenuDesc(session.settings));
-            Context().saves = &saves;
+            Context().sceneSaves = &saves;
         });
         engine->LoadScene("Pusher");
         RunSteps(2);
@@ -56,7 +56,7 @@ protected:
     Menu2& LoadSmartBallMenu() {
         Register("Table", [this](eng::Scene& s) {
             machine::BuildMachine(s, SmartBallMenuDesc(false));
-            Context().saves = &saves;
+            Context().sceneSaves = &saves;
         });
         engine->LoadScene("Table");
         RunSteps(1);

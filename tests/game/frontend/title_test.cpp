@@ -31,7 +31,7 @@ protected:
         if (!engine->HasScene(TITLE_SCENE)) {
             engine->RegisterScene(TITLE_SCENE, [this](eng::Scene& s) {
                 BuildTitleScene(s, session);
-                Context().saves = &saves;
+                Context().sceneSaves = &saves;
             });
             // Stand-ins for the games: what matters here is that the title leaves for them.
             engine->RegisterScene(MAIN_GAME_SCENE, [this](eng::Scene& s) { InstallGameContext(s, session); });
