@@ -1,15 +1,22 @@
 #include "engine/assets/png.hpp"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include <zlib.h>
+
+#include "engine/assets/file_bytes.hpp"
 
 namespace eng::assets {
 namespace {
 
 const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+// Deflate never packs more than about 1032 bytes into one, so a header claiming more pixels than
+// that allows is a lie, caught before the claim is allocated.
+constexpr uint64_t kMostInflation = 1032;
+
+// The largest file the reader takes: the biggest picture it accepts, barely compressed.
+constexpr size_t kMostFileBytes = size_t{1} << 30;
 
 void PutU32(std::vector<uint8_t>& out, uint32_t v) {
     out.push_back(static_cast<uint8_t>(v >> 24));
@@ -66,12 +73,10 @@ std::vector<uint8_t> EncodePng(const render::ImageData& image, int compressionLe
     return out;
 }
 
-bool WritePngFile(const std::string& path, const render::ImageData& image, int compressionLevel) {
-    std::vector<uint8_t> bytes = EncodePng(image, compressionLevel);
-    std::ofstream file(path, std::ios::binary);
-    if (!file) return false;
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(file);
+bool WritePngFile(const std::string& path, const render::ImageData& image, int compressionLevel, std::string* error) {
+    const FileWrite written = WriteWholeFile(path, EncodePng(image, compressionLevel));
+    if (!written.ok && error) *error = written.problem;
+    return written.ok;
 }
 
 std::optional<render::ImageData> DecodePng(const std::vector<uint8_t>& bytes) {
@@ -83,7 +88,8 @@ std::optional<render::ImageData> DecodePng(const std::vector<uint8_t>& bytes) {
     bool sawHeader = false;
     while (at + 12 <= bytes.size()) {
         uint32_t length = GetU32(&bytes[at]);
-        if (at + 12 + length > bytes.size()) return std::nullopt;
+        // Said this way round so a huge length cannot wrap a 32-bit size_t.
+        if (length > bytes.size() - at - 12) return std::nullopt;
         const uint8_t* type = &bytes[at + 4];
         const uint8_t* data = &bytes[at + 8];
         uLong crc = crc32(0L, type, length + 4);
@@ -104,6 +110,8 @@ std::optional<render::ImageData> DecodePng(const std::vector<uint8_t>& bytes) {
         at += 12 + length;
     }
     if (!sawHeader) return std::nullopt;
+    const uint64_t claimed = (static_cast<uint64_t>(width) * static_cast<uint64_t>(channels) + 1) * height;
+    if (claimed > static_cast<uint64_t>(packed.size()) * kMostInflation) return std::nullopt;
 
     size_t stride = static_cast<size_t>(width) * static_cast<size_t>(channels);
     std::vector<uint8_t> raw((stride + 1) * height);
@@ -154,10 +162,9 @@ std::optional<render::ImageData> DecodePng(const std::vector<uint8_t>& bytes) {
 }
 
 std::optional<render::ImageData> ReadPngFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return DecodePng(bytes);
+    FileRead file = ReadRegularFile(path, kMostFileBytes);
+    if (!file.bytes) return std::nullopt;
+    return DecodePng(*file.bytes);
 }
 
 }  // namespace eng::assets

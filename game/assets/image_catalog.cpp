@@ -198,7 +198,7 @@ struct ImageCatalog::Cache {
 ImageCatalog::ImageCatalog(std::optional<std::string> cacheDirectory) {
     if (cacheDirectory) {
         cache_ = std::make_unique<Cache>(Cache{eng::assets::AssetCache(*cacheDirectory, "images", ArtContentVersion())});
-        cache_->store.RemoveOtherVersions();
+        cache_->store.Tidy();
     }
 }
 
@@ -212,12 +212,10 @@ const ArtFonts& ImageCatalog::Fonts() {
 eng::render::ImageData ImageCatalog::Make(ImageKey key, const ArtFonts& fonts, bool& fromCache) const {
     std::string name = NameOf(key);
     if (cache_) {
-        if (std::optional<eng::render::ImageData> cached = cache_->store.LoadImage(name)) {
-            ImageSize size = SizeOf(key);
-            if (cached->width == size.width && cached->height == size.height) {
-                fromCache = true;
-                return std::move(*cached);
-            }
+        const ImageSize size = SizeOf(key);
+        if (std::optional<eng::render::ImageData> cached = cache_->store.LoadImage(name, size.width, size.height)) {
+            fromCache = true;
+            return std::move(*cached);
         }
     }
     fromCache = false;

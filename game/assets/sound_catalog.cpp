@@ -39,7 +39,7 @@ struct SoundCatalog::Cache {
 SoundCatalog::SoundCatalog(std::optional<std::string> cacheDirectory) {
     if (cacheDirectory) {
         cache_ = std::make_unique<Cache>(Cache{eng::assets::AssetCache(*cacheDirectory, "music", kMusicVersion)});
-        cache_->store.RemoveOtherVersions();
+        cache_->store.Tidy();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/scenes/scene_prewarm.hpp"
 
+#include <exception>
 #include <functional>
 #include <system_error>
 #include <thread>
@@ -15,6 +16,9 @@ void PrewarmSceneAssets(eng::Engine& engine, const ScenePrewarm& what) {
     // Both jobs are taken here, on the engine's thread; each then keeps to its own catalogue.
     std::function<void()> sounds = what.sounds ? SoundPreparation(engine, what.tracks) : std::function<void()>{};
     std::function<void()> images = ImagePreparation(engine, what.images);
+    // What goes wrong on the sound thread is handed over and raised here, on the engine's
+    // thread, once both jobs are done: an exception leaving a thread would end the process.
+    std::exception_ptr soundFailure;
     std::thread soundThread;
     struct JoinOnLeaving {
         std::thread& thread;
@@ -24,7 +28,13 @@ void PrewarmSceneAssets(eng::Engine& engine, const ScenePrewarm& what) {
     } joinOnLeaving{soundThread};
     if (sounds && images) {
         try {
-            soundThread = std::thread(sounds);
+            soundThread = std::thread([&soundFailure, job = sounds] {
+                try {
+                    job();
+                } catch (...) {
+                    soundFailure = std::current_exception();
+                }
+            });
             sounds = nullptr;
         } catch (const std::system_error&) {
             // No threads on this platform: one after the other, below.
@@ -32,6 +42,8 @@ void PrewarmSceneAssets(eng::Engine& engine, const ScenePrewarm& what) {
     }
     if (images) images();
     if (sounds) sounds();
+    if (soundThread.joinable()) soundThread.join();
+    if (soundFailure) std::rethrow_exception(soundFailure);
 }
 
 void BackgroundWarmUp::Start() { StartSequence(WarmUp()); }

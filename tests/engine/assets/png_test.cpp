@@ -6,6 +6,8 @@
 
 #include "engine/assets/canvas.hpp"
 #include "engine/assets/png.hpp"
+#include "support/memory_cap.hpp"
+#include "support/test_dir.hpp"
 
 namespace eng::assets {
 namespace {
@@ -100,6 +102,43 @@ TEST(PngFile, WritesAndReadsAFile) {
     ASSERT_TRUE(back);
     EXPECT_EQ(image.pixels, back->pixels);
     EXPECT_FALSE(ReadPngFile((dir / "missing.png").string()));
+    std::filesystem::remove_all(dir);
+}
+
+// A header claiming the largest picture the reader takes, over a few bytes of data: the reader
+// must see the lie before it makes room for a gigabyte of rows.
+TEST(PngReader, AHeaderClaimingMorePixelsThanItsDataHoldsCostsNoMemory) {
+    std::vector<uint8_t> png = EncodePng(NoiseImage(1, 1));
+    const size_t ihdr = 8;  // the first chunk
+    for (size_t i : {ihdr + 8, ihdr + 12}) {
+        png[i] = 0, png[i + 1] = 0, png[i + 2] = 0x40, png[i + 3] = 0;  // 16384
+    }
+    const uint32_t crc = static_cast<uint32_t>(crc32(0, &png[ihdr + 4], 17));
+    for (int k = 0; k < 4; ++k) png[ihdr + 21 + static_cast<size_t>(k)] = static_cast<uint8_t>(crc >> (24 - 8 * k));
+    EXPECT_FALSE(DecodePng(png));
+    if (!::test::kCanCapMemory) GTEST_SKIP() << "address space cannot be capped under the sanitizers";
+    EXPECT_EXIT(::test::RunWithMemoryCap(size_t{256} << 20, [&] { return !DecodePng(png); }),
+                ::testing::ExitedWithCode(0), "");
+}
+
+// Output the user asked for: a failure to write all of it is reported, with the reason.
+TEST(PngFile, AFileThatCannotBeWrittenWholeIsAFailureWithAReason) {
+    const std::filesystem::path dir = ::test::FreshTestDir("png_file");
+    struct Case {
+        const char* what;
+        std::string path;
+    };
+    const std::vector<Case> cases = {
+        {"a folder that does not exist", (dir / "missing" / "shot.png").string()},
+        {"a full disk", "/dev/full"},
+        {"a folder", dir.string()},
+    };
+    std::filesystem::create_directories(dir);
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(WritePngFile(c.path, NoiseImage(64, 64), 6, &error)) << c.what;
+        EXPECT_NE(error.find(c.path), std::string::npos) << c.what << ": " << error;
+    }
     std::filesystem::remove_all(dir);
 }
 

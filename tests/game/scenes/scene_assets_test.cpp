@@ -1,12 +1,16 @@
 // What scenes share in the devices, and what the pusher scene makes up front, later or never.
 #include <chrono>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <thread>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
 #include "engine/audio/null_audio.hpp"
+#include "engine/core/log.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/render/mesh_gen.hpp"
@@ -130,6 +134,55 @@ TEST_F(SceneAssetsTest, PusherSceneLeavesBannersAndMusicForTheirFirstUseAndKeeps
     EXPECT_EQ(entries(cache / "music"), 2);
     EXPECT_GT(images.PaintedCount(), 1);
     EXPECT_EQ(entries(cache / "images"), images.PaintedCount());
+}
+
+// The cache is only a cache: entries that are not files at all neither stop nor stall the
+// start-up's threads; they are made afresh and stored over, one log line each.
+TEST_F(SceneAssetsTest, EntriesThatAreNotFilesAreMadeAfreshAtStartUp) {
+    {
+        assets::ImageCatalog images(folder.string());
+        images.Get(ImageKey{ImageSet::Digit, 3});
+        images.Get(ImageKey{ImageSet::Digit, 4});
+        assets::SoundCatalog sounds(folder.string());
+        sounds.Music(assets::MusicTrack::Main);
+    }
+    auto entry = [this](const std::string& file) {
+        for (const auto& e : std::filesystem::recursive_directory_iterator(folder / "asset-cache"))
+            if (e.path().filename() == file) return e.path();
+        return std::filesystem::path();
+    };
+    const std::vector<std::string> spoiled = {"digit_03.png", "digit_04.png", "bgm_main.clip"};
+    for (const std::string& file : spoiled) ASSERT_FALSE(entry(file).empty()) << file;
+    const std::filesystem::path folderEntry = entry("digit_03.png");
+    std::filesystem::remove(folderEntry);
+    std::filesystem::create_directory(folderEntry);
+    for (const char* file : {"digit_04.png", "bgm_main.clip"}) {
+        const std::filesystem::path path = entry(file);
+        std::filesystem::remove(path);
+        ASSERT_EQ(0, mkfifo(path.c_str(), 0644));
+    }
+    // The search above needs the names to stay findable: the folder and the pipes keep them.
+    std::vector<std::string> logged;
+    std::mutex loggedLock;
+    eng::log::Sink previous = eng::log::SetSink([&](const std::string& line) {
+        std::lock_guard<std::mutex> hold(loggedLock);
+        logged.push_back(line);
+    });
+
+    eng::render::NullRenderer renderer;
+    eng::audio::NullAudio audio;
+    auto engine = MakeEngine(&renderer, &audio, &device, session);
+    engine->LoadScene(MAIN_GAME_SCENE);
+    engine->Frame(static_cast<float>(eng::Clock::kStepD));
+    eng::log::SetSink(std::move(previous));
+
+    EXPECT_EQ(audio.PlayingLoops().size(), 1u) << "the main track plays";
+    for (const std::string& file : spoiled) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(entry(file))) << file << " is stored afresh";
+        int lines = 0;
+        for (const std::string& line : logged) lines += line.find(file) != std::string::npos ? 1 : 0;
+        EXPECT_EQ(lines, 1) << file;
+    }
 }
 
 TEST_F(SceneAssetsTest, WhatThePusherSceneLeavesIsMadeInTheBackgroundOnceItRuns) {
