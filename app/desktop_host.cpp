@@ -110,8 +110,9 @@ bool DesktopHost::Tick() {
         const eng::render::ImageData shot = renderer.ReadPixels();  // waits for the GPU to finish
         drawSeconds_ += window_->Now() - before;
         if (framesDrawn_ == 1) startup_.firstFrame = drawSeconds_;
-        if (!eng::assets::WritePngFile(options_.screenshot, shot)) {
-            std::fprintf(stderr, "%s: cannot write %s\n", options_.title.c_str(), options_.screenshot.c_str());
+        std::string error;
+        if (!eng::assets::WritePngFile(options_.screenshot, shot, 6, &error)) {
+            std::fprintf(stderr, "%s: the screenshot is not written: %s\n", options_.title.c_str(), error.c_str());
             status_ = 1;
         }
         return false;

@@ -26,6 +26,15 @@ int main(int argc, char** argv) {
         h.eventsPath = options.eventsPath;
         h.dataDirectory = options.dataDirectory;
         const game::HeadlessResult result = game::RunHeadless(h);
+        if (!result.outputError.empty()) {
+            std::fprintf(stderr, "coin-carnival: %s\n", result.outputError.c_str());
+            return 1;
+        }
+        // The summary is output too: a closed or full standard output is not a success.
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+            std::fprintf(stderr, "coin-carnival: cannot write the summary to standard output\n");
+            return 1;
+        }
         return result.balanced ? 0 : 1;
     }
 

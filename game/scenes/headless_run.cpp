@@ -23,8 +23,12 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
     GameSession session;
     eng::Engine engine(config);
 
-    if (!options.eventsPath.empty() && !session.events.OpenFile(options.eventsPath))
-        std::fprintf(stderr, "coin-carnival: cannot write events to %s\n", options.eventsPath.c_str());
+    HeadlessResult result;
+    // Asked-for output that cannot be written makes the run pointless: it stops before it starts.
+    if (!options.eventsPath.empty() && !session.events.OpenFile(options.eventsPath)) {
+        result.outputError = session.events.FileError();
+        return result;
+    }
     session.events.AttachClock(&engine.GetClock());
     if (!options.dataDirectory.empty()) save::OpenSaveDirectoryAndSay(session.saves, options.dataDirectory, stderr);
 
@@ -52,9 +56,10 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
         const double ms = std::chrono::duration<double, std::milli>(ClockT::now() - t0).count();
         const uint64_t ran = engine.GetClock().step - before;
         for (uint64_t k = 0; k < ran; ++k) stepMs.push_back(ms / static_cast<double>(ran));
+        // Once the event file is incomplete (a full disk), running on only wastes the time.
+        if (!session.events.FileError().empty()) break;
     }
 
-    HeadlessResult result;
     result.steps = engine.GetClock().step;
     if (!stepMs.empty()) {
         double sum = 0.0;
@@ -80,7 +85,7 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
     // The tidy end, for a finished run and a stopped one alike: quitting saves.
     engine.Quit();
     session.events.AttachClock(nullptr);
-    session.events.Close();
+    if (!session.events.Close()) result.outputError = session.events.FileError();
     return result;
 }
 

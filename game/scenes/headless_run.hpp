@@ -30,6 +30,9 @@ struct HeadlessResult {
     uint64_t steps = 0;
     double meanStepMs = 0.0;
     double worstStepMs = 0.0;
+    // Why the event file asked for is incomplete ("cannot write events to ...: No space left on
+    // device"); empty when it was written whole or none was asked for.
+    std::string outputError;
 };
 
 // Runs and prints the summary to `out`; the result is for callers that check it.

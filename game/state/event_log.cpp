@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/clock.hpp"
+#include "game/state/event_file.hpp"
 
 namespace game {
 
@@ -85,11 +86,8 @@ EventLine& EventLine::Bool(std::string_view key, bool value) {
 
 bool EventLog::OpenFile(const std::string& path) {
     Close();
-    std::FILE* f = std::fopen(path.c_str(), "w");
-    if (!f) return false;
-    file_.reset(f);
-    open_ = true;
-    return true;
+    open_ = file_.Open(path);
+    return open_;
 }
 
 void EventLog::OpenSink(Sink sink) {
@@ -98,10 +96,11 @@ void EventLog::OpenSink(Sink sink) {
     open_ = static_cast<bool>(sink_);
 }
 
-void EventLog::Close() {
-    file_.reset();
+bool EventLog::Close() {
+    const bool whole = file_.Close();
     sink_ = nullptr;
     open_ = false;
+    return whole;
 }
 
 EventLine EventLog::Begin(std::string_view type) {
@@ -115,10 +114,7 @@ EventLine EventLog::Begin(std::string_view type) {
 }
 
 void EventLog::Emit(const std::string& line) {
-    if (file_) {
-        std::fputs(line.c_str(), file_.get());
-        std::fputc('\n', file_.get());
-    }
+    file_.WriteLine(line);
     if (sink_) sink_(line);
 }
 

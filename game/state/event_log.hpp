@@ -9,11 +9,11 @@
 //
 // The line is written when the returned EventLine goes out of scope.
 #include <cstdint>
-#include <cstdio>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
+
+#include "game/state/event_file.hpp"
 
 namespace eng {
 struct Clock;
@@ -53,11 +53,15 @@ public:
     EventLog(const EventLog&) = delete;
     EventLog& operator=(const EventLog&) = delete;
 
-    // Appends lines to a file (created anew); false when it cannot be opened.
+    // Appends lines to a file (created anew); false when it cannot be opened (see FileError()).
     bool OpenFile(const std::string& path);
     // Hands every line to `sink` (tests keep them in memory).
     void OpenSink(Sink sink);
-    void Close();
+    // False when the file could not be written completely (see FileError()).
+    bool Close();
+    // Why the file is incomplete (cannot be opened, written or closed), or empty; kept after
+    // Close() until the next OpenFile().
+    const std::string& FileError() const { return file_.Error(); }
     bool IsOpen() const { return open_; }
 
     // Where "step" and "time" come from; without a clock both are 0.
@@ -70,17 +74,12 @@ public:
 
 private:
     friend class EventLine;
-    struct FileCloser {
-        void operator()(std::FILE* f) const {
-            if (f) std::fclose(f);
-        }
-    };
     EventLine Begin(std::string_view type);
     void Emit(const std::string& line);
 
     bool open_ = false;
     const eng::Clock* clock_ = nullptr;
-    std::unique_ptr<std::FILE, FileCloser> file_;
+    EventFile file_;
     Sink sink_;
 };
 
