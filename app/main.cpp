@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/options.hpp"
+#include "app/stop_signals.hpp"
 #include "app/windowed_game.hpp"
 #include "game/scenes/headless_run.hpp"
 
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
         h.autoplay = options.autoplay;
         h.eventsPath = options.eventsPath;
         h.dataDirectory = options.dataDirectory;
+        app::CatchStopSignals();
+        h.stopRequested = &app::StopFlag();
         const game::HeadlessResult result = game::RunHeadless(h);
         if (!result.outputError.empty()) {
             std::fprintf(stderr, "coin-carnival: %s\n", result.outputError.c_str());
@@ -35,6 +38,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "coin-carnival: cannot write the summary to standard output\n");
             return 1;
         }
+        if (app::StopRequested()) return app::ExitStatusForSignal(app::StopSignal());
         return result.balanced ? 0 : 1;
     }
 

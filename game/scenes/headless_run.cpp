@@ -47,7 +47,11 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
     stepMs.reserve(static_cast<size_t>(options.seconds * 50.0) + 8);
     using ClockT = std::chrono::steady_clock;
     for (int i = 0; i < frames; ++i) {
-        if (options.stopRequested && options.stopRequested->load(std::memory_order_relaxed)) break;
+        // Between frames, so the steps of the last one are whole and its event lines written.
+        if (options.stopRequested && options.stopRequested->load(std::memory_order_relaxed)) {
+            result.interrupted = true;
+            break;
+        }
         eng::InputState& input = engine.Input();
         if (options.autoplay) finger.Apply(engine.GetClock().GameTime(), input);
         const uint64_t before = engine.GetClock().step;
@@ -69,9 +73,10 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
     }
     const Globals& globals = session.state.globals;
     result.balance = globals.coin();
-    std::fprintf(out, "coin-carnival headless: %.1f s of game time, %llu physics steps, seed %llu%s\n",
+    std::fprintf(out, "coin-carnival headless: %.1f s of game time, %llu physics steps, seed %llu%s%s\n",
                  engine.GetClock().GameTime(), static_cast<unsigned long long>(result.steps),
-                 static_cast<unsigned long long>(options.seed), options.autoplay ? ", autoplay" : "");
+                 static_cast<unsigned long long>(options.seed), options.autoplay ? ", autoplay" : "",
+                 result.interrupted ? ", stopped early" : "");
     if (CoinLedger* ledger = CoinLedger::Of(*engine.CurrentScene())) {
         std::fprintf(out, "%s\n", ledger->Summary().c_str());
         result.balanced = ledger->Balances();

@@ -33,6 +33,7 @@ struct HeadlessResult {
     // Why the event file asked for is incomplete ("cannot write events to ...: No space left on
     // device"); empty when it was written whole or none was asked for.
     std::string outputError;
+    bool interrupted = false;  // stopped early because stopRequested said so
 };
 
 // Runs and prints the summary to `out`; the result is for callers that check it.
