@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/fresh_seed.hpp"
 #include "app/process_clock.hpp"
 #include "engine/assets/png.hpp"
 #include "engine/audio/null_audio.hpp"
@@ -57,11 +58,9 @@ bool DesktopHost::Open(const HostOptions& options, const RegisterScenes& registe
     device_ = eng::CreateSdlDevice("CoinCarnival", "CoinCarnival");
     startup_.audio = Lap(mark);
 
-    uint64_t seed = options.seed;
-    if (seed == 0) {
-        seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) | 1u;
+    const uint64_t seed = options.seed ? *options.seed : FreshSeed();
+    if (!options.seed)
         std::fprintf(stderr, "%s: seed %llu\n", options.title.c_str(), static_cast<unsigned long long>(seed));
-    }
     eng::EngineConfig config;
     config.seed = seed;
     config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };

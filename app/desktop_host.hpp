@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -33,7 +34,7 @@ struct HostOptions {
     bool fullscreen = false;
     bool vsync = true;
     bool mute = false;
-    uint64_t seed = 0;        // 0: a fresh seed from the clock, printed so a run can be replayed
+    std::optional<uint64_t> seed;  // none: a fresh seed, printed so a run can be replayed
     std::string screenshot;   // draw `frames` frames at a fixed 60 Hz, write this PNG, quit
     int frames = 120;
     bool quitOnEscape = false;  // the game leaves Escape to its menu

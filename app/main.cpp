@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/options.hpp"
+#include "app/fresh_seed.hpp"
 #include "app/stop_signals.hpp"
 #include "app/windowed_game.hpp"
 #include "game/scenes/headless_run.hpp"
@@ -11,18 +12,18 @@ int main(int argc, char** argv) {
     app::Options options;
     std::string error;
     if (!app::ParseOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "coin-carnival: %s\n%s", error.c_str(), app::Usage());
+        std::fprintf(stderr, "coin-carnival: %s\n(coin-carnival --help lists the options)\n", error.c_str());
         return 2;
     }
     if (options.help) {
-        std::printf("%s", app::Usage());
+        std::printf("%s", app::Usage().c_str());
         return 0;
     }
 
     if (options.headless) {
         game::HeadlessOptions h;
         h.seconds = options.seconds;
-        h.seed = options.seed == 0 ? 1 : options.seed;
+        h.seed = options.seed ? *options.seed : app::FreshSeed();
         h.autoplay = options.autoplay;
         h.eventsPath = options.eventsPath;
         h.dataDirectory = options.dataDirectory;

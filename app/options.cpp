@@ -1,109 +1,238 @@
 #include "app/options.hpp"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <vector>
 
 #include "engine/platform/window_size.hpp"
 
 namespace app {
 namespace {
 
-bool ParseNumber(const char* text, double& out) {
+// The runs an option applies to, one bit per RunMode.
+constexpr unsigned kWindow = 1u << static_cast<unsigned>(RunMode::Window);
+constexpr unsigned kScreenshot = 1u << static_cast<unsigned>(RunMode::Screenshot);
+constexpr unsigned kHeadless = 1u << static_cast<unsigned>(RunMode::Headless);
+constexpr unsigned kAnyRun = kWindow | kScreenshot | kHeadless;
+
+// Longer than anyone runs unattended (about 115 days of game time), short enough that every count
+// made from it fits comfortably.
+constexpr double kMostSeconds = 1e7;
+constexpr int kMostFrames = 1000000;
+
+// Sets the option from its value (null for a switch); false with what the value should be.
+using Apply = bool (*)(const char* value, Options& options, std::string& want);
+
+struct Row {
+    const char* name;
+    const char* value;  // the value's name in the usage ("N", "FILE"), null for a switch
+    unsigned runs;
+    const char* help;
+    Apply apply;
+};
+
+// A whole number in [low, high], written as plain digits: no sign, no spaces, no wrapping.
+template <class T>
+std::optional<T> WholeNumber(const char* text, T low, T high) {
+    const char* end = text + std::strlen(text);
+    if (text == end || *text < '0' || *text > '9') return std::nullopt;
+    T value{};
+    const std::from_chars_result r = std::from_chars(text, end, value);
+    if (r.ec != std::errc() || r.ptr != end || value < low || value > high) return std::nullopt;
+    return value;
+}
+
+// A decimal number ("600", "2.5", "1e4"); nothing a C parser also takes (hex, "inf", "nan").
+std::optional<double> DecimalNumber(const char* text) {
+    if (!*text || std::strspn(text, "0123456789.eE+-") != std::strlen(text)) return std::nullopt;
     char* end = nullptr;
-    out = std::strtod(text, &end);
-    return end != text && *end == '\0';
+    const double value = std::strtod(text, &end);
+    if (end == text || *end != '\0' || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+bool NotEmpty(const char* value, std::string& into, std::string& want) {
+    if (!*value) {
+        want = "a file name";
+        return false;
+    }
+    into = value;
+    return true;
+}
+
+const std::vector<Row>& Table() {
+    static const std::vector<Row> rows = {
+        {"--headless", nullptr, kHeadless, "run without a window, audio or renderer, as fast as the machine allows",
+         [](const char*, Options& o, std::string&) { return o.headless = true; }},
+        {"--autoplay", nullptr, kHeadless, "a finger that wanders across the screen plays",
+         [](const char*, Options& o, std::string&) { return o.autoplay = true; }},
+        {"--seconds", "N", kHeadless, "game seconds to run (default 10)",
+         [](const char* v, Options& o, std::string& want) {
+             const std::optional<double> n = DecimalNumber(v);
+             if (!n || !(*n > 0.0) || *n > kMostSeconds) {
+                 want = "a number of seconds above 0 and at most 10000000";
+                 return false;
+             }
+             o.seconds = *n;
+             return true;
+         }},
+        {"--events", "FILE", kHeadless, "write one JSON object per event to FILE",
+         [](const char* v, Options& o, std::string& want) { return NotEmpty(v, o.eventsPath, want); }},
+        {"--data", "DIR", kAnyRun,
+         "load and save the game in DIR, made when missing (default: the window saves in the player's folder, "
+         "other runs save nothing)",
+         [](const char* v, Options& o, std::string& want) {
+             if (!*v) {
+                 want = "a folder";
+                 return false;
+             }
+             o.dataDirectory = v;
+             return true;
+         }},
+        {"--lang", "en|ja", kWindow | kScreenshot, "the language of the title and the menus (default: the device's)",
+         [](const char* v, Options& o, std::string& want) {
+             const std::string language = v;
+             if (language != "en" && language != "ja") {
+                 want = "en or ja";
+                 return false;
+             }
+             o.language = language;
+             return true;
+         }},
+        {"--seed", "N", kAnyRun, "the random seed, 0 to 18446744073709551615 (default: from the clock, printed)",
+         [](const char* v, Options& o, std::string& want) {
+             o.seed = WholeNumber<uint64_t>(v, 0, UINT64_MAX);
+             want = "a whole number from 0 to 18446744073709551615";
+             return o.seed.has_value();
+         }},
+        {"--window", "WxH", kWindow | kScreenshot, "window size in pixels (default 540x960)",
+         [](const char* v, Options& o, std::string& want) {
+             const std::optional<glm::ivec2> size = eng::ParseWindowSize(v);
+             if (!size) {
+                 want = "WIDTHxHEIGHT, each from 1 to 16384, e.g. 540x960";
+                 return false;
+             }
+             o.window = *size;
+             return true;
+         }},
+        {"--fullscreen", nullptr, kWindow | kScreenshot, "fill the screen",
+         [](const char*, Options& o, std::string&) { return o.fullscreen = true; }},
+        {"--mute", nullptr, kWindow | kScreenshot, "no sound (a screenshot is always silent)",
+         [](const char*, Options& o, std::string&) { return o.mute = true; }},
+        {"--screenshot", "FILE", kScreenshot, "draw some frames, write the last as a PNG to FILE, quit",
+         [](const char* v, Options& o, std::string& want) { return NotEmpty(v, o.screenshot, want); }},
+        {"--frames", "N", kScreenshot, "frames to draw before the screenshot (default 120)",
+         [](const char* v, Options& o, std::string& want) {
+             const std::optional<int> n = WholeNumber<int>(v, 1, kMostFrames);
+             if (!n) {
+                 want = "a whole number from 1 to 1000000";
+                 return false;
+             }
+             o.frames = *n;
+             return true;
+         }},
+        {"--help", nullptr, kAnyRun, "this text", [](const char*, Options& o, std::string&) { return o.help = true; }},
+    };
+    return rows;
+}
+
+const Row* Find(const std::string& name) {
+    for (const Row& row : Table())
+        if (name == row.name || (name == "-h" && std::strcmp(row.name, "--help") == 0)) return &row;
+    return nullptr;
+}
+
+// Why an option does not apply to `mode`, in the words a user thinks in.
+std::string DoesNotApply(const Row& row, RunMode mode) {
+    const std::string name = row.name;
+    if (row.runs == kHeadless) return name + " applies only to a headless run (--headless)";
+    if (row.runs == kScreenshot) return name + " applies only to a screenshot (--screenshot FILE)";
+    if (row.runs == kWindow) return name + " applies only to the game in a window";
+    switch (mode) {
+        case RunMode::Headless: return name + " does not apply to a headless run";
+        case RunMode::Screenshot: return name + " does not apply to a screenshot";
+        case RunMode::Window: return name + " does not apply to the game in a window";
+    }
+    return name + " does not apply here";
 }
 
 }  // namespace
 
-const char* Usage() {
-    return "usage: coin-carnival [--window WxH] [--fullscreen] [--mute] [--seed N] [--lang en|ja] [--data DIR]\n"
-           "                     [--screenshot FILE [--frames N]]\n"
-           "       coin-carnival --headless [--autoplay] [--seconds N] [--seed N] [--events FILE]\n"
-           "                     [--data DIR]\n"
-           "  --data DIR  load and save the game in DIR (made when missing); by default the\n"
-           "              window keeps saves in the player's own folder, headless runs none\n";
+std::string Usage() {
+    std::string text =
+        "usage: coin-carnival [OPTION]...\n"
+        "The game in a window; with --screenshot FILE a picture of it; with --headless a run without one.\n";
+    for (const Row& row : Table()) {
+        std::string left = std::string("  ") + row.name + (row.value ? std::string(" ") + row.value : "");
+        if (left.size() < 22) left.resize(22, ' ');
+        text += left + " " + row.help;
+        if (row.runs != kAnyRun) {
+            text += " [";
+            const char* sep = "";
+            for (auto [bit, word] : {std::pair{kWindow, "window"}, {kScreenshot, "screenshot"}, {kHeadless, "headless"}})
+                if (row.runs & bit) text += std::string(sep) + word, sep = ", ";
+            text += "]";
+        }
+        text += "\n";
+    }
+    return text;
 }
 
 bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& error) {
+    std::vector<const Row*> given;
     for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&](const char*& out) {
-            if (i + 1 >= argc) {
-                error = arg + " needs a value";
+        std::string arg = argv[i];
+        // "--seed=7" as well as "--seed 7".
+        std::optional<std::string> attached;
+        if (const size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+            attached = arg.substr(eq + 1);
+            arg.resize(eq);
+        }
+        const Row* row = Find(arg);
+        if (!row) {
+            error = "unknown option " + std::string(argv[i]);
+            return false;
+        }
+        for (const Row* earlier : given)
+            if (earlier == row) {
+                error = arg + " is given twice";
                 return false;
             }
-            out = argv[++i];
-            return true;
-        };
-        const char* v = nullptr;
-        double number = 0.0;
-        if (arg == "--headless") {
-            o.headless = true;
-        } else if (arg == "--autoplay") {
-            o.autoplay = true;
-        } else if (arg == "--fullscreen") {
-            o.fullscreen = true;
-        } else if (arg == "--mute") {
-            o.mute = true;
-        } else if (arg == "--help" || arg == "-h") {
-            o.help = true;
-        } else if (arg == "--seconds") {
-            if (!value(v)) return false;
-            if (!ParseNumber(v, number) || !(number > 0.0) || number > 1e7) {
-                error = "--seconds wants a positive number";
+        given.push_back(row);
+        const char* value = nullptr;
+        if (row->value) {
+            if (attached) {
+                value = attached->c_str();
+            } else if (i + 1 < argc) {
+                value = argv[++i];
+            } else {
+                error = arg + " needs a value: " + row->value;
                 return false;
             }
-            o.seconds = number;
-        } else if (arg == "--seed") {
-            if (!value(v)) return false;
-            char* end = nullptr;
-            o.seed = std::strtoull(v, &end, 10);
-            if (end == v || *end != '\0') {
-                error = "--seed wants a whole number";
-                return false;
-            }
-        } else if (arg == "--frames") {
-            if (!value(v)) return false;
-            if (!ParseNumber(v, number) || number < 1 || number > 1e6) {
-                error = "--frames wants a count of at least 1";
-                return false;
-            }
-            o.frames = static_cast<int>(number);
-        } else if (arg == "--events") {
-            if (!value(v)) return false;
-            o.eventsPath = v;
-        } else if (arg == "--data") {
-            if (!value(v)) return false;
-            if (*v == '\0') {
-                error = "--data wants a folder";
-                return false;
-            }
-            o.dataDirectory = v;
-        } else if (arg == "--screenshot") {
-            if (!value(v)) return false;
-            o.screenshot = v;
-        } else if (arg == "--lang") {
-            if (!value(v)) return false;
-            const std::string language = v;
-            if (language != "en" && language != "ja") {
-                error = "--lang wants en or ja";
-                return false;
-            }
-            o.language = language;
-        } else if (arg == "--window") {
-            if (!value(v)) return false;
-            std::optional<glm::ivec2> size = eng::ParseWindowSize(v);
-            if (!size) {
-                error = "--window wants WIDTHxHEIGHT, e.g. 540x960";
-                return false;
-            }
-            o.window = *size;
-        } else {
-            error = "unknown option " + arg;
+        } else if (attached) {
+            error = arg + " takes no value";
+            return false;
+        }
+        std::string want;
+        if (!row->apply(value, o, want)) {
+            error = arg + " wants " + want + ", not \"" + (value ? value : "") + "\"";
             return false;
         }
     }
+    if (o.headless && !o.screenshot.empty()) {
+        error = "--headless and --screenshot cannot be combined: a headless run draws nothing";
+        return false;
+    }
+    const RunMode mode = o.Mode();
+    const unsigned bit = 1u << static_cast<unsigned>(mode);
+    for (const Row* row : given)
+        if (!(row->runs & bit)) {
+            error = DoesNotApply(*row, mode);
+            return false;
+        }
     return true;
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
-#include <vector>
 
 #include "engine/engine.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -14,6 +14,13 @@
 #include "game/state/game_session.hpp"
 
 namespace game {
+
+int64_t FramesFor(double seconds) {
+    // Counted in whole frames, not by dividing by a rounded frame length, which falls a frame
+    // short of whole seconds (1 / (1.0f / 60) is 59.99...); the last frame may run over.
+    const double frames = std::ceil(seconds * kHeadlessFrameRate - 1e-6);
+    return frames > 0.0 ? static_cast<int64_t>(frames) : 0;
+}
 
 HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
     eng::EngineConfig config;
@@ -41,12 +48,12 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
     engine.LoadScene(MAIN_GAME_SCENE);
 
     AutoplayFinger finger(static_cast<unsigned>(options.seed));
-    constexpr float kFrame = 1.0f / 60.0f;
-    const int frames = static_cast<int>(options.seconds / kFrame);
-    std::vector<double> stepMs;
-    stepMs.reserve(static_cast<size_t>(options.seconds * 50.0) + 8);
+    const int64_t frames = FramesFor(options.seconds);
+    // Running figures only: nothing kept grows with the length of the run.
+    double totalMs = 0.0;
+    uint64_t timedSteps = 0;
     using ClockT = std::chrono::steady_clock;
-    for (int i = 0; i < frames; ++i) {
+    for (int64_t i = 0; i < frames; ++i) {
         // Between frames, so the steps of the last one are whole and its event lines written.
         if (options.stopRequested && options.stopRequested->load(std::memory_order_relaxed)) {
             result.interrupted = true;
@@ -56,21 +63,20 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
         if (options.autoplay) finger.Apply(engine.GetClock().GameTime(), input);
         const uint64_t before = engine.GetClock().step;
         const auto t0 = ClockT::now();
-        engine.Frame(kFrame);
+        engine.Frame(static_cast<float>(1.0 / kHeadlessFrameRate));
         const double ms = std::chrono::duration<double, std::milli>(ClockT::now() - t0).count();
         const uint64_t ran = engine.GetClock().step - before;
-        for (uint64_t k = 0; k < ran; ++k) stepMs.push_back(ms / static_cast<double>(ran));
+        if (ran > 0) {
+            totalMs += ms;
+            timedSteps += ran;
+            result.worstStepMs = std::max(result.worstStepMs, ms / static_cast<double>(ran));
+        }
         // Once the event file is incomplete (a full disk), running on only wastes the time.
         if (!session.events.FileError().empty()) break;
     }
 
     result.steps = engine.GetClock().step;
-    if (!stepMs.empty()) {
-        double sum = 0.0;
-        for (double v : stepMs) sum += v;
-        result.meanStepMs = sum / static_cast<double>(stepMs.size());
-        result.worstStepMs = *std::max_element(stepMs.begin(), stepMs.end());
-    }
+    if (timedSteps > 0) result.meanStepMs = totalMs / static_cast<double>(timedSteps);
     const Globals& globals = session.state.globals;
     result.balance = globals.coin();
     std::fprintf(out, "coin-carnival headless: %.1f s of game time, %llu physics steps, seed %llu%s%s\n",

@@ -36,6 +36,10 @@ struct HeadlessResult {
     bool interrupted = false;  // stopped early because stopRequested said so
 };
 
+// Frames of 1/60 s that cover `seconds` of game time.
+inline constexpr double kHeadlessFrameRate = 60.0;
+int64_t FramesFor(double seconds);
+
 // Runs and prints the summary to `out`; the result is for callers that check it.
 HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out = stdout);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace app {
@@ -57,6 +58,87 @@ TEST(Options, BadInputIsRefusedWithAReason) {
         std::string error;
         EXPECT_FALSE(Parse(args, o, error)) << args[0];
         EXPECT_FALSE(error.empty()) << args[0];
+    }
+}
+
+// Each bad command line is refused, and the message names what is wrong with it.
+TEST(Options, NonsenseIsRefusedWithAMessageThatSaysWhy) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {{"--seed", "-1"}, "--seed wants a whole number"},
+        {{"--seed", "18446744073709551616"}, "--seed wants a whole number"},
+        {{"--seed", "+5"}, "--seed wants"},
+        {{"--seed", " 5"}, "--seed wants"},
+        {{"--seed", "0x10"}, "--seed wants"},
+        {{"--seed", "1", "--seed", "2"}, "--seed is given twice"},
+        {{"--screenshot", ""}, "--screenshot wants a file name"},
+        {{"--headless", "--events", ""}, "--events wants a file name"},
+        {{"--headless", "--seconds", "nan"}, "--seconds wants"},
+        {{"--headless", "--seconds", "inf"}, "--seconds wants"},
+        {{"--headless", "--seconds", "0"}, "--seconds wants"},
+        {{"--headless", "--seconds", "1e8"}, "--seconds wants"},
+        {{"--headless", "--seconds", "0x10"}, "--seconds wants"},
+        {{"--screenshot", "a.png", "--frames", "1.5"}, "--frames wants a whole number"},
+        {{"--screenshot", "a.png", "--frames", "1e3"}, "--frames wants a whole number"},
+        {{"--mute=yes"}, "--mute takes no value"},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--seconds", "5"}, "--seconds applies only to a headless run"},
+        {{"--autoplay"}, "--autoplay applies only to a headless run"},
+        {{"--events", "e.jsonl"}, "--events applies only to a headless run"},
+        {{"--frames", "10"}, "--frames applies only to a screenshot"},
+        {{"--headless", "--window", "540x960"}, "--window does not apply to a headless run"},
+        {{"--headless", "--fullscreen"}, "--fullscreen does not apply to a headless run"},
+        {{"--headless", "--mute"}, "--mute does not apply to a headless run"},
+        {{"--headless", "--screenshot", "a.png"}, "cannot be combined"},
+        {{"--data", ""}, "--data wants a folder"},
+        {{"--lang", "fr"}, "--lang wants en or ja"},
+        {{"--headless", "--lang", "ja"}, "--lang does not apply to a headless run"},
+        {{"table"}, "unknown option table"},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const char* a : c.args) line += std::string(a) + " ";
+        Options o;
+        std::string error;
+        EXPECT_FALSE(Parse(c.args, o, error)) << line;
+        EXPECT_NE(error.find(c.says), std::string::npos) << line << "-> " << error;
+    }
+}
+
+TEST(Options, EverySeedIsASeedAndNoneMeansAFreshOne) {
+    struct Case {
+        std::vector<const char*> args;
+        std::optional<uint64_t> seed;
+    };
+    const std::vector<Case> cases = {
+        {{}, std::nullopt},
+        {{"--seed", "0"}, 0u},
+        {{"--seed", "18446744073709551615"}, UINT64_MAX},
+        {{"--headless", "--seed=7", "--seconds=2.5"}, 7u},
+    };
+    for (const Case& c : cases) {
+        Options o;
+        std::string error;
+        ASSERT_TRUE(Parse(c.args, o, error)) << error;
+        EXPECT_EQ(o.seed, c.seed) << (c.args.empty() ? "no arguments" : c.args.back());
+    }
+}
+
+TEST(Options, TheModeFollowsFromTheOptions) {
+    struct Case {
+        std::vector<const char*> args;
+        RunMode mode;
+    };
+    for (const Case& c : {Case{{}, RunMode::Window}, Case{{"--window", "300x400", "--mute"}, RunMode::Window},
+                          Case{{"--screenshot", "a.png", "--fullscreen"}, RunMode::Screenshot},
+                          Case{{"--headless", "--autoplay"}, RunMode::Headless}}) {
+        Options o;
+        std::string error;
+        ASSERT_TRUE(Parse(c.args, o, error)) << error;
+        EXPECT_EQ(o.Mode(), c.mode);
     }
 }
 

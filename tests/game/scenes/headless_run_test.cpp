@@ -1,5 +1,6 @@
 // The headless game with a data folder: closed mid-play and opened again, it carries on with the
-// same table and balance; stopped early from outside, it still ends tidily and saves.
+// same table and balance; stopped early from outside, it still ends tidily and saves. And its
+// length: as many frames as the seconds asked for, and nothing held in proportion to them.
 #include "game/scenes/headless_run.hpp"
 
 #include <chrono>
@@ -14,6 +15,7 @@
 #include "game/state/save_format.hpp"
 #include "game/state/save_restore.hpp"
 #include "game/state/save_storage.hpp"
+#include "support/memory_cap.hpp"
 #include "support/test_dir.hpp"
 
 namespace game {
@@ -87,6 +89,53 @@ TEST(HeadlessRunTest, AStoppedRunEndsTidilyAndSaves) {
     EXPECT_TRUE(fs::exists(dir / "SubData.dat"));
     std::error_code ec;
     fs::remove_all(dir, ec);
+}
+
+TEST(HeadlessRunTest, RunsTheFramesThatCoverTheSecondsAskedFor) {
+    struct Case {
+        double seconds;
+        int64_t frames;
+    };
+    for (const Case& c : {Case{1.0, 60}, Case{10.0, 600}, Case{0.3, 18}, Case{2.5, 150}, Case{1.0 / 60.0, 1},
+                          Case{0.001, 1}, Case{1e7, 600000000}})
+        EXPECT_EQ(FramesFor(c.seconds), c.frames) << c.seconds;
+}
+
+TEST(HeadlessRunTest, WholeSecondsMakeWholeStepCounts) {
+    std::FILE* quiet = std::fopen("/dev/null", "w");
+    ASSERT_NE(quiet, nullptr);
+    for (double seconds : {1.0, 2.5}) {
+        HeadlessOptions options;
+        options.seconds = seconds;
+        options.initialCoins = 0;
+        const HeadlessResult result = RunHeadless(options, quiet);
+        EXPECT_EQ(result.steps, static_cast<uint64_t>(seconds * 50.0 + 0.5)) << seconds;
+        EXPECT_TRUE(result.outputError.empty());
+    }
+    std::fclose(quiet);
+}
+
+// A run asked to last months, stopped after a moment, within a small address space: nothing
+// is set aside up front for the length asked.
+TEST(HeadlessRunTest, ALongRunAsksForNoMemoryInProportionToItsLength) {
+    if (!::test::kCanCapMemory) GTEST_SKIP() << "address space cannot be capped under the sanitizers";
+    EXPECT_EXIT(::test::RunWithMemoryCap(size_t{512} << 20,
+                                         [] {
+                                             std::FILE* quiet = std::fopen("/dev/null", "w");
+                                             std::atomic<bool> stop{false};
+                                             HeadlessOptions options;
+                                             options.seconds = 1e7;
+                                             options.initialCoins = 0;
+                                             options.stopRequested = &stop;
+                                             std::thread stopper([&stop] {
+                                                 std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                                                 stop = true;
+                                             });
+                                             const HeadlessResult result = RunHeadless(options, quiet);
+                                             stopper.join();
+                                             return result.interrupted && result.steps > 0;
+                                         }),
+                ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
