@@ -44,6 +44,7 @@ bool DesktopHost::Open(const HostOptions& options, const RegisterScenes& registe
     w.title = options.title;
     w.fullscreen = options.fullscreen;
     w.vsync = options.vsync && !capturing;
+    w.offscreenWithoutDisplay = capturing;  // a screenshot needs no one to look at the window
     window_ = eng::CreateSdlWindow(w, &error);
     if (!window_) return false;
     startup_.window = Lap(mark);

@@ -45,7 +45,9 @@ int main(int argc, char** argv) {
 
     const int status = app::RunWindowed(options, error);
     if (!error.empty())
-        std::fprintf(stderr, "coin-carnival: cannot open a window: %s\n(run with --headless to play without one)\n",
+        std::fprintf(stderr,
+                     "coin-carnival: cannot open a window: %s\n"
+                     "(--headless runs the game without one, --screenshot FILE draws a picture of it)\n",
                      error.c_str());
     return status;
 }

@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/sdl_window.hpp"
 
 #include <optional>
+#include <string>
 
 #include <SDL.h>
 
@@ -21,6 +22,13 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
     }
 }
 
+// The drivers SDL picks when nothing can be shown: pictures go to memory, or nowhere.
+bool ShowsOnScreen(const char* driver) {
+    if (!driver) return false;
+    const std::string name = driver;
+    return name != "offscreen" && name != "dummy";
+}
+
 class SdlWindow final : public Window {
 public:
     ~SdlWindow() override {
@@ -34,6 +42,12 @@ public:
         // Touch is read from finger events; SDL's mouse events made from touches are dropped below.
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail("SDL video: ", error);
+        if (!options.offscreenWithoutDisplay && !ShowsOnScreen(SDL_GetCurrentVideoDriver())) {
+            if (error)
+                *error = std::string("no display to show a window on (SDL's video driver is \"") +
+                         SDL_GetCurrentVideoDriver() + "\"; is DISPLAY or WAYLAND_DISPLAY set?)";
+            return false;
+        }
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

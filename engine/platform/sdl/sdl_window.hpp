@@ -16,9 +16,13 @@ struct SdlWindowOptions {
     std::string title = "Coin Carnival";
     bool fullscreen = false;
     bool vsync = true;
+    // SDL falls back to drawing off screen when there is no display. That suits a screenshot;
+    // a window meant for a player must say it cannot be shown instead of running unseen.
+    bool offscreenWithoutDisplay = false;
 };
 
-// Null, with the reason in `error`, when there is no display or no GL ES 3.0.
+// Null, with the reason in `error`, when there is no display (unless drawing off screen is
+// allowed) or no GL ES 3.0.
 std::unique_ptr<Window> CreateSdlWindow(const SdlWindowOptions& options, std::string* error);
 
 }  // namespace eng
