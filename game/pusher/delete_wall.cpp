@@ -45,19 +45,26 @@ void DeleteWall::OnTriggerEnter(eng::GameObject& other) {
 }
 
 void StrayCatcher::FixedUpdate() {
-    if (--countdown_ > 0) return;
-    countdown_ = CHECK_EVERY;
     DeleteWall* wall = Object().GetComponent<DeleteWall>();
     if (!wall) return;
+    const bool checkBounds = --countdown_ <= 0;
+    if (checkBounds) countdown_ = CHECK_EVERY;
+    std::vector<eng::GameObject*> fallen;
     std::vector<eng::GameObject*> strays;
     for (eng::RigidBody* body : GetScene().Bodies()) {
         eng::GameObject& o = body->Object();
         if (o.IsDestroyed() || (o.Tag() != Globals::TAG_COIN && o.Tag() != Globals::TAG_FIELD_BALL)) continue;
         const eng::vec3 p = o.Position();
+        if (p.y < catchBelowY) {
+            fallen.push_back(&o);
+            continue;
+        }
+        if (!checkBounds) continue;
         const bool inside = glm::all(glm::greaterThanEqual(p, boundsMin)) && glm::all(glm::lessThanEqual(p, boundsMax));
         if (!inside) strays.push_back(&o);
     }
     // Handled after the scan: the wall destroys what it takes, which changes the body list.
+    for (eng::GameObject* o : fallen) wall->OnTriggerEnter(*o);
     for (eng::GameObject* o : strays) {
         const eng::vec3 p = o->Position();
         Ctx(*this).events.Record("body.escaped").Str("tag", o->Tag()).Num("x", p.x).Num("y", p.y).Num("z", p.z);

@@ -22,14 +22,19 @@ public:
     void OnTriggerEnter(eng::GameObject& other) override;
 };
 
-// Backs up the catch volume: a body the physics flings so fast or so far that it never overlaps
-// the volume is still found, a few times a second, and handed to the volume's wall.
+// Backs up the catch volume. A body below `catchBelowY` has fallen out of the machine and is handed
+// to the volume's wall at the end of the step it got there, as the volume itself would: trigger
+// volumes miss a body that moves across them fast enough sideways, which a falling coin often
+// does. A body the physics flings so far that it is outside the bounds is still found, a few
+// times a second, and handed over as an escape.
 class StrayCatcher : public eng::ComponentOf<StrayCatcher> {
 public:
     static constexpr int CHECK_EVERY = 25;  // physics steps
     // Inside this box a body is in the machine (or in flight from the coin slot to it).
     eng::vec3 boundsMin{-6.0f, -3.0f, -9.0f};
     eng::vec3 boundsMax{6.0f, 12.0f, 9.0f};
+    // The top of the catch volume; below it, anywhere, a body is caught.
+    float catchBelowY = -3.0f;
 
     void FixedUpdate() override;
 

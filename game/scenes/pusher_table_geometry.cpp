@@ -118,8 +118,28 @@ void AddField(MachineDesc& d) {
     // Behind the guard, the sides beyond the chute are closed, so nothing thrown over the bar
     // is ever out of reach.
     const float behindLength = BACK_WALL_FRONT_Z - BACK_WALL_THICKNESS - CHUTE_BACK_Z;
-    d.parts.push_back(Wall("BackShelf", vec3(0.0f, GUARD_TOP + 0.05f, CHUTE_BACK_Z + behindLength * 0.5f),
-                           vec3(HALF_WIDTH, 0.05f, behindLength * 0.5f + 0.01f), std::nullopt));
+    d.parts.push_back(Wall("BackShelf", vec3(0.0f, GUARD_TOP + SHELF_THICKNESS * 0.5f, CHUTE_BACK_Z + behindLength * 0.5f),
+                           vec3(HALF_WIDTH, SHELF_THICKNESS * 0.5f, behindLength * 0.5f + 0.01f), std::nullopt));
+
+    // Closed all round behind the back wall (see table_layout.hpp): the deck cover at the bar's
+    // height, the blocks beside the chute up to the shelf, and the back panel.
+    const float behindFront = BACK_WALL_FRONT_Z - BACK_WALL_THICKNESS;
+    const float behindMidZ = (behindFront + FIELD_BACK_Z) * 0.5f;
+    const float behindHalfZ = (behindFront - FIELD_BACK_Z) * 0.5f;
+    d.parts.push_back(Wall("DeckCover", vec3(0.0f, (BACK_BAR_BOTTOM + BACK_BAR_TOP) * 0.5f, behindMidZ),
+                           vec3(HALF_WIDTH, (BACK_BAR_TOP - BACK_BAR_BOTTOM) * 0.5f, behindHalfZ), std::nullopt));
+    for (int side = -1; side <= 1; side += 2) {
+        PartDesc fill = Wall(SideName(side, "ChuteSideFillRight", "ChuteSideFillLeft"),
+                             vec3(static_cast<float>(side) * (CHUTE_SIDE_FILL_INNER + HALF_WIDTH) * 0.5f,
+                                  (BACK_BAR_TOP + GUARD_TOP) * 0.5f, behindMidZ),
+                             vec3((HALF_WIDTH - CHUTE_SIDE_FILL_INNER) * 0.5f, (GUARD_TOP - BACK_BAR_TOP) * 0.5f, behindHalfZ),
+                             wall);
+        fill.objectName = "ChuteSideFill";
+        d.parts.push_back(fill);
+    }
+    const float panelTop = GUARD_TOP + SHELF_THICKNESS + 0.3f;
+    d.parts.push_back(Wall("BackPanel", vec3(0.0f, (wallBottom + panelTop) * 0.5f, FIELD_BACK_Z - BACK_PANEL_THICKNESS * 0.5f),
+                           vec3(HALF_WIDTH + 0.8f, (panelTop - wallBottom) * 0.5f, BACK_PANEL_THICKNESS * 0.5f), wall));
 }
 
 void AddChute(MachineDesc& d) {
@@ -186,9 +206,11 @@ void AddVolumes(MachineDesc& d) {
                                   vec3(sideHalf, pocketHalfY, POCKET_DEPTH * 0.5f)));
         d.attachments.push_back(DropWall(name, side > 0 ? "left" : "right", false));
     }
-    d.parts.push_back(BoxPart("CatchVolume", PartKind::Trigger, vec3(0.0f, CATCH_Y, 0.0f), vec3(40.0f, 0.5f, 40.0f)));
+    d.parts.push_back(BoxPart("CatchVolume", PartKind::Trigger, vec3(0.0f, CATCH_TOP - CATCH_DEPTH * 0.5f, 0.0f),
+                              vec3(CATCH_HALF_SPAN, CATCH_DEPTH * 0.5f, CATCH_HALF_SPAN)));
     d.attachments.push_back(DropWall("CatchVolume", "catch", false, true));
-    d.attachments.push_back(Attach<StrayCatcher>("CatchVolume"));
+    d.attachments.push_back(
+        Attach<StrayCatcher>("CatchVolume", [](StrayCatcher& c, eng::GameObject&) { c.catchBelowY = table::CATCH_TOP; }));
     // Field balls reach it once they are off the chute and on the table.
     d.parts.push_back(BoxPart("BallDragReset", PartKind::Trigger,
                               vec3(0.0f, FIELD_TOP + 1.2f, (BACK_WALL_FRONT_Z + FRONT_EDGE_Z) * 0.5f + 0.3f),

@@ -73,8 +73,26 @@ inline constexpr float SLANT_BACK_Z = -3.4f;
 inline constexpr float WIN_BOX_Z = -5.85f;
 inline constexpr float WIN_BOX_BASE_Y = 3.35f;
 
-// Under everything: strays that leave the machine are caught here and counted as lost.
-inline constexpr float CATCH_Y = -4.0f;
+// Behind the back wall the machine is closed all round, so that however many coins the payout
+// puts onto the chute, none can leave: a cover over the deck behind the bar seals the space behind
+// the pusher (coins used to fall onto the deck there, off its back and out of the machine), solid
+// blocks beside the chute leave it the only way down, the shelf above is thick enough that a coin
+// the heap presses into it is pushed back rather than through, and a panel closes the back from
+// the floor's underside to above the shelf.
+inline constexpr float CHUTE_SIDE_FILL_INNER = 1.6f;  // just outside the chute's rails (1.55)
+inline constexpr float SHELF_THICKNESS = 0.5f;
+inline constexpr float BACK_PANEL_THICKNESS = 0.3f;
+// No coin fits between a rail (0.1 thick, beside the chute) and the block beside it.
+static_assert(CHUTE_SIDE_FILL_INNER - (CHUTE_HALF_WIDTH + 0.1f) < 2.0f * COIN_HALF_THICKNESS);
+
+// Under everything: strays that leave the machine are caught here and counted as lost. It is
+// deep and wide, and its stray catcher takes every body below its top at the end of each step:
+// trigger volumes miss a body that crosses them fast enough sideways, as falling coins often do,
+// and a thin volume let fast ones pass between two steps.
+inline constexpr float CATCH_TOP = -2.5f;
+inline constexpr float CATCH_DEPTH = 40.0f;
+inline constexpr float CATCH_HALF_SPAN = 60.0f;
+static_assert(CATCH_TOP < POCKET_BOTTOM - 0.4f, "below the floor's and the pockets' undersides");
 
 // What the save keeps of the table. A coin is restored only where a coin can rest: on the field
 // (above RESTORE_MIN_Y) and not behind the back wall (RESTORE_BACK_Z); under the deck's reach

@@ -1,8 +1,10 @@
 // The whole table played by the autoplay finger: the economy balances and stays in the machine.
 #include <cmath>
 
+#include "engine/core/random.hpp"
 #include "engine/scene/rigid_body.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "game/pusher/input_coins.hpp"
 #include "game/pusher/table_fixture.hpp"
 #include "game/scenes/autoplay_finger.hpp"
 #include "game/scenes/table_layout.hpp"
@@ -108,6 +110,82 @@ TEST_F(MainGameSceneTest, TenMinutesOfAutoplayBalanceAndStayInTheMachine) {
     }
     EXPECT_EQ(CountOf("coin.dropped"), static_cast<size_t>(c.created[static_cast<size_t>(CoinSource::Drop)]));
     EXPECT_EQ(CountOf("coin.credited"), static_cast<size_t>(c.credited));
+}
+
+// Hours of autoplay with a growing backlog keep the chute heaped above its rails; the test brings
+// that about in seconds by pouring coins in at the win box five times as fast as the payout does.
+// Behind the back wall a coin may be on the chute and nowhere else, and none leaves the machine.
+TEST_F(MainGameSceneTest, ACrowdedChuteKeepsEveryCoinInTheMachine) {
+    LoadTable(TableSetup::DEFAULT_COINS, false);
+    eng::Random pour(11);
+    const float behindWall = table::BACK_WALL_FRONT_Z - table::BACK_WALL_THICKNESS;
+    for (int step = 1; step <= 500; ++step) {
+        const float x = pour.Range(-InputCoins::PAYOUT_HALF_SPAN, InputCoins::PAYOUT_HALF_SPAN);
+        const float y = step % 2 ? InputCoins::PAYOUT_Y_ODD : InputCoins::PAYOUT_Y_EVEN;
+        Context().coins->Create(Globals::COIN_1_SILVER, eng::vec3(x, y, InputCoins::PAYOUT_Z), eng::vec3(0.0f),
+                                eng::vec3(0.0f), Globals::LAYER_PayoutCoin, CoinSource::Payout);
+        RunSteps(1);
+        if (step % 25 != 0) continue;
+        for (const eng::RigidBody* body : Scene().Bodies()) {
+            const eng::GameObject& o = body->Object();
+            if (o.Tag() != "Coin" && o.Tag() != "Ball") continue;
+            const eng::vec3 p = o.Position();
+            ASSERT_TRUE(InsideMachine(p)) << "at " << p.x << " " << p.y << " " << p.z << " after " << step << " steps";
+            if (p.z < behindWall - 0.05f) {
+                ASSERT_LT(std::abs(p.x), table::CHUTE_SIDE_FILL_INNER) << "beside the chute: " << p.x << " " << p.y << " " << p.z;
+                ASSERT_GT(p.y, table::BACK_BAR_TOP) << "under the chute: " << p.x << " " << p.y << " " << p.z;
+            }
+        }
+    }
+    EXPECT_EQ(Ledger().GetCounts().lostCatch, 0) << Ledger().Summary();
+    EXPECT_TRUE(Ledger().Balances()) << Ledger().Summary();
+}
+
+// What the crowded chute does to its top layer, set up one coin at a time: a coin shoved sideways
+// over a rail. Beside the chute it would fall onto the deck behind the bar, off the back of the
+// pusher and out of the machine; the blocks beside the chute turn it back onto the chute instead.
+TEST_F(MainGameSceneTest, ACoinShovedOverAChuteRailComesBackOntoTheTable) {
+    LoadTable(0, false);
+    for (const float z : {-5.8f, -4.8f, -3.6f}) {
+        for (const float side : {-1.0f, 1.0f}) {
+            // A nudge that leaves it on the rail, and a shove that flings it well past.
+            for (const float speed : {1.5f, 5.0f}) {
+                const eng::vec3 at(side * (table::CHUTE_HALF_WIDTH - 0.15f),
+                                   table::ChuteY(z) + table::CHUTE_WALL_HEIGHT + 0.2f + speed * 0.1f, z);
+                Context().coins->Create(Globals::COIN_1_SILVER, at, eng::vec3(side * speed, speed * 0.4f, 0.0f),
+                                        eng::vec3(0.0f), Globals::LAYER_PayoutCoin, CoinSource::Payout);
+            }
+        }
+    }
+    for (int second = 0; second < 6; ++second) {
+        RunSeconds(1.0);
+        for (eng::GameObject* coin : Scene().FindAllWithTag("Coin")) {
+            const eng::vec3 p = coin->Position();
+            ASSERT_TRUE(InsideMachine(p)) << p.x << " " << p.y << " " << p.z << " after " << second + 1 << " s";
+        }
+    }
+    // All of them down the chute and in front of the back wall, none lost behind it.
+    for (eng::GameObject* coin : Scene().FindAllWithTag("Coin"))
+        EXPECT_GT(coin->Position().z, table::BACK_WALL_FRONT_Z - 0.1f) << coin->Position().x << " " << coin->Position().y;
+    EXPECT_EQ(Ledger().GetCounts().lostCatch, 0) << Ledger().Summary();
+    EXPECT_TRUE(Ledger().Balances()) << Ledger().Summary();
+}
+
+// Whatever falls out of the machine, however fast and in whichever direction, is caught as it
+// falls below the machine, not found later outside every bound.
+TEST_F(MainGameSceneTest, NothingFallsThroughTheCatchVolume) {
+    LoadTable(0, false);
+    for (const eng::vec3 velocity : {eng::vec3(0.0f, -20.0f, 0.0f), eng::vec3(0.0f, -120.0f, 0.0f),
+                                     eng::vec3(0.0f, -600.0f, 0.0f), eng::vec3(3.0f, 0.0f, 0.0f),
+                                     eng::vec3(-2.0f, 5.0f, 4.0f)}) {
+        const int64_t lostBefore = Ledger().GetCounts().lostCatch;
+        Context().coins->Create(Globals::COIN_1_SILVER, eng::vec3(0.0f, 1.5f, 5.0f), velocity, eng::vec3(0.0f),
+                                Globals::LAYER_PayoutCoin, CoinSource::Payout);
+        RunSeconds(1.0);
+        EXPECT_EQ(Ledger().GetCounts().lostCatch, lostBefore + 1) << velocity.x << " " << velocity.y << " " << velocity.z;
+        EXPECT_EQ(CountOf("body.escaped"), 0u) << velocity.x << " " << velocity.y << " " << velocity.z;
+    }
+    EXPECT_TRUE(Ledger().Balances());
 }
 
 }  // namespace

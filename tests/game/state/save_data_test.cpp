@@ -194,10 +194,14 @@ TEST_F(SaveDataTest, AutosaveKeepsRealTimeWhateverTheGameSpeed) {
     LoadGame();
     RunRealSeconds(4.9);
     EXPECT_EQ(session.saves.Submitted(), 0u);
-    State().setCoin(0);
+    // Emptier than the few coins the pile may push into the win pocket before the autosave can
+    // fill, so the balance is still empty when the autosave looks at it.
+    State().setCoin(-1000);
     RunRealSeconds(0.2);
     EXPECT_EQ(session.saves.Submitted(), 1u);
-    EXPECT_EQ(State().coin(), save::REFILL_COIN);  // an empty balance is refilled before it is saved
+    // An empty balance is refilled before it is saved; coins credited since then add to it.
+    EXPECT_EQ(save::DecodeSub(FileBytes("SubData.dat")).data.coin, save::REFILL_COIN);
+    EXPECT_GE(State().coin(), save::REFILL_COIN);
     EXPECT_EQ(FileBytes("MainData.dat").size(), save::main_layout::kFileSize);
     EXPECT_EQ(FileBytes("SubData.dat").size(), save::sub_layout::kFileSize);
     // Paused and slowed play still saves on the wall clock.
