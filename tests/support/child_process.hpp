@@ -2,11 +2,14 @@
 // Runs a program as a child process, the way a user or a script would: its own arguments and
 // environment, standard output and error captured, its exit seen as a shell sees it. For the
 // executable's own behaviour (exit statuses, messages, signals) that no in-process call shows.
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -60,14 +63,26 @@ public:
         if (pid_ > 0) ::kill(pid_, signal);
     }
     struct Exit {
-        int code = -1;   // the exit status, when it exited
-        int signal = 0;  // the signal that ended it, when one did
+        int code = -1;          // the exit status, when it exited
+        int signal = 0;         // the signal that ended it, when one did
+        bool timedOut = false;  // still running at the deadline, so killed
     };
-    Exit Wait() {
+    // Waits for the child to end; one still running after `seconds` is killed, so a run that
+    // does not stop as it should fails its test instead of holding up the whole suite.
+    Exit Wait(double seconds = 300.0) {
         Exit exit;
         if (pid_ <= 0 || waited_) return exit;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         int status = 0;
-        while (::waitpid(pid_, &status, 0) < 0) {
+        for (;;) {
+            const pid_t done = ::waitpid(pid_, &status, WNOHANG);
+            if (done == pid_) break;
+            if (done < 0 && errno != EINTR) return exit;
+            if (done == 0 && std::chrono::steady_clock::now() > deadline && !exit.timedOut) {
+                exit.timedOut = true;
+                ::kill(pid_, SIGKILL);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         waited_ = true;
         if (WIFEXITED(status)) exit.code = WEXITSTATUS(status);
