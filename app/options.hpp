@@ -2,8 +2,24 @@
 // The command line of coin-carnival. Every option is checked in full (a number is a number in
 // range, a file name is not empty), given at most once, and refused when it does not apply to the
 // run the command line asks for: a window (the default), a screenshot (`--screenshot`) or a
-// headless run (`--headless`). The options and their checks are one table in options.cpp; a new
-// option is a new row.
+// headless run (`--headless`). The options and their checks are one table in options.cpp, and the
+// usage text, the "given twice" and the "does not apply" checks are all made from it.
+//
+// Adding an option:
+//   1. A field for it in `Options` below, with its default and a comment saying what it is.
+//   2. One row in Table() (options.cpp): its name ("--lang"), the value's name in the usage
+//      ("CODE", "DIR", "N"; null for a switch), the runs it applies to (kWindow, kScreenshot,
+//      kHeadless, or several joined with |; kAnyRun for all), one line of help, and a function
+//      that checks the value and sets the field. The helpers there do the usual checks:
+//      WholeNumber<T>(text, low, high), DecimalNumber(text), NotEmpty(text, into, want). On a bad
+//      value the function puts what it wants into `want` ("a whole number from 1 to 9") and
+//      returns false; the parser turns that into "--opt wants ..., not \"...\"".
+//   3. A line in the README's option list, and a case in tests/app/options_test.cpp (a good value
+//      and a bad one in its table of bad command lines).
+// A new kind of run (a lab, a replay) is a new RunMode: a value in the enum, its bit beside the
+// others in options.cpp, its name in Usage() and DoesNotApply(), and a clause in Mode(). Checks
+// between options beyond "applies to this run" (two that cannot be combined) go at the end of
+// ParseOptions, after the table has been applied.
 #include <cstdint>
 #include <optional>
 #include <string>
