@@ -13,6 +13,9 @@ protected:
         eng::SdlWindowOptions options;
         options.size = {270, 480};
         options.vsync = false;
+        // The events are pushed into SDL's queue, which needs no one to see the window. Where the
+        // virtual X server cannot be reached, off screen does as well as a window.
+        options.offscreenWithoutDisplay = true;
         std::string error;
         window = eng::CreateSdlWindow(options, &error);
         ASSERT_TRUE(window) << error;

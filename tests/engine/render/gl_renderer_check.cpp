@@ -23,6 +23,9 @@ protected:
         eng::SdlWindowOptions options;
         options.size = size;
         options.vsync = false;
+        // The pixels are read back from GL, which needs no one to see them. Where the
+        // virtual X server cannot be reached, off screen does as well as a window.
+        options.offscreenWithoutDisplay = true;
         std::string error;
         window = eng::CreateSdlWindow(options, &error);
         ASSERT_TRUE(window) << error;

@@ -42,6 +42,9 @@ protected:
         eng::SdlWindowOptions options;
         options.size = size;
         options.vsync = false;
+        // The picture is read back from GL, which needs no one to see it. Where the
+        // virtual X server cannot be reached, off screen does as well as a window.
+        options.offscreenWithoutDisplay = true;
         std::string error;
         window = eng::CreateSdlWindow(options, &error);
         ASSERT_TRUE(window) << error;
