@@ -6,6 +6,7 @@
 #include "app/fresh_seed.hpp"
 #include "app/stop_signals.hpp"
 #include "app/windowed_game.hpp"
+#include "game/lab/machine_lab.hpp"
 #include "game/scenes/headless_run.hpp"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,15 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    if (options.headless && !options.machine.empty()) {
+        game::lab::MachineLabOptions lab;
+        lab.machine = options.machine;
+        lab.balls = options.balls;
+        lab.lotteries = options.lotteries;
+        lab.seed = options.seed == 0 ? 1 : options.seed;
+        lab.eventsPath = options.eventsPath;
+        return game::lab::RunMachineLab(lab);
+    }
     if (options.headless) {
         game::HeadlessOptions h;
         h.seconds = options.seconds;

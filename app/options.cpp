@@ -134,6 +134,29 @@ const std::vector<Row>& Table() {
              o.frames = *n;
              return true;
          }},
+        {"--machine", "NAME", kHeadless, "play a lottery machine's lab instead of the game (bingo)",
+         [](const char* v, Options& o, std::string& want) {
+             if (std::strcmp(v, "bingo") != 0) {
+                 want = "bingo";
+                 return false;
+             }
+             o.machine = v;
+             return true;
+         }},
+        {"--balls", "N", kHeadless, "machine lab: drop N single balls",
+         [](const char* v, Options& o, std::string& want) {
+             const std::optional<int> n = WholeNumber<int>(v, 1, kMostFrames);
+             want = "a whole number from 1 to 1000000";
+             if (n) o.balls = *n;
+             return n.has_value();
+         }},
+        {"--lotteries", "N", kHeadless, "machine lab: play N whole lotteries",
+         [](const char* v, Options& o, std::string& want) {
+             const std::optional<int> n = WholeNumber<int>(v, 1, kMostFrames);
+             want = "a whole number from 1 to 1000000";
+             if (n) o.lotteries = *n;
+             return n.has_value();
+         }},
         {"--help", nullptr, kAnyRun, "this text", [](const char*, Options& o, std::string&) { return o.help = true; }},
     };
     return rows;
@@ -224,6 +247,14 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
     }
     if (o.headless && !o.screenshot.empty()) {
         error = "--headless and --screenshot cannot be combined: a headless run draws nothing";
+        return false;
+    }
+    if (o.machine.empty() != (o.balls == 0 && o.lotteries == 0) || (o.balls > 0 && o.lotteries > 0)) {
+        error = "a machine lab takes --machine NAME with one of --balls N or --lotteries N";
+        return false;
+    }
+    if (!o.machine.empty() && (o.autoplay || o.seconds != Options{}.seconds)) {
+        error = "--autoplay and --seconds play the game; a machine lab counts balls or lotteries";
         return false;
     }
     const RunMode mode = o.Mode();

@@ -37,6 +37,9 @@ struct Options {
     double seconds = 10.0;          // headless: game seconds to run
     std::optional<uint64_t> seed;   // none: a fresh seed from the clock, printed for replaying
     std::string eventsPath;         // one JSON object per line; empty: none
+    std::string machine;            // headless: a lottery machine's lab instead of the game
+    int balls = 0;                  // machine lab: single balls
+    int lotteries = 0;              // machine lab: whole lotteries
     std::string dataDirectory;      // saves; empty: the platform's per-user folder (headless: none)
     glm::ivec2 window{540, 960};
     bool fullscreen = false;

@@ -37,6 +37,7 @@ int ImageCount(ImageSet set) {
         case ImageSet::TitleEnglish: return static_cast<int>(TitleLabel::Count);
         case ImageSet::AdvertJapanese:
         case ImageSet::AdvertEnglish: return static_cast<int>(AdvertImage::Count);
+        case ImageSet::LotteryPocketFace: return 19;
         case ImageSet::Count: break;
     }
     return 0;
@@ -63,6 +64,7 @@ ImageSize SizeOf(ImageKey key) {
         case ImageSet::GoalPanel: return {200, 260};
         case ImageSet::MenuJapanese:
         case ImageSet::MenuEnglish: return {480, 128};
+        case ImageSet::LotteryPocketFace: return {160, 160};
         case ImageSet::Title:
             switch (static_cast<TitleImage>(key.index)) {
                 case TitleImage::Logo: return {1024, 512};
@@ -136,6 +138,7 @@ const char* SetName(ImageSet set) {
         case ImageSet::TitleEnglish: return "title_en";
         case ImageSet::AdvertJapanese: return "advert_ja";
         case ImageSet::AdvertEnglish: return "advert_en";
+        case ImageSet::LotteryPocketFace: return "lottery_pocket_face";
         case ImageSet::Count: break;
     }
     return "unknown";
@@ -177,6 +180,7 @@ Image PaintImage(ImageKey key, const ArtFonts& fonts) {
         case ImageSet::TitleEnglish: return PaintTitleLabel(static_cast<TitleLabel>(i), false, fonts);
         case ImageSet::AdvertJapanese: return PaintAdvertImage(static_cast<AdvertImage>(i), true, fonts);
         case ImageSet::AdvertEnglish: return PaintAdvertImage(static_cast<AdvertImage>(i), false, fonts);
+        case ImageSet::LotteryPocketFace: return PaintLotteryPocketFace(i, fonts);
         case ImageSet::Count: break;
     }
     return Image{};

@@ -40,6 +40,8 @@ enum class ImageSet {
     TitleEnglish,    // TitleLabel::Count, English lettering
     AdvertJapanese,  // AdvertImage::Count, Japanese lettering
     AdvertEnglish,   // AdvertImage::Count, English lettering
+    LotteryPocketFace,  // 19: bingo chance pocket faces: 0-7 numbers 1-8, 8 JPC, 9-11 dividends 20/50/80,
+                        //     12 end, 13-18 prizes 100/150/200/300/400/500
     Count
 };
 

@@ -27,5 +27,6 @@ Image PaintTitleImage(TitleImage which, const ArtFonts& fonts);
 Image PaintButton(ButtonImage which, const ArtFonts& fonts);
 Image PaintTitleLabel(TitleLabel which, bool japanese, const ArtFonts& fonts);
 Image PaintAdvertImage(AdvertImage which, bool japanese, const ArtFonts& fonts);
+Image PaintLotteryPocketFace(int face, const ArtFonts& fonts);
 
 }  // namespace game::assets

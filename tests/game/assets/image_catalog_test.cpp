@@ -37,6 +37,7 @@ TEST(ImageCatalog, TheGameNumberingHasAnImageForEveryIndex) {
     EXPECT_EQ(2, ImageCount(ImageSet::JackpotTitle));
     EXPECT_EQ(3, ImageCount(ImageSet::QueueIcon));
     EXPECT_EQ(5, ImageCount(ImageSet::GoalPanel));
+    EXPECT_EQ(19, ImageCount(ImageSet::LotteryPocketFace));
     EXPECT_EQ(ImageCount(ImageSet::MenuEnglish), ImageCount(ImageSet::MenuJapanese));
 }
 

@@ -1,0 +1,173 @@
+#include "game/lottery/lot01_main.hpp"
+
+#include "engine/core/clock.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
+#include "game/frontend/se.hpp"
+#include "game/lottery/bingo.hpp"
+#include "game/lottery/bingo_machine_layout.hpp"
+#include "game/lottery/continue_chance.hpp"
+#include "game/state/facilities.hpp"
+#include "game/state/game_context.hpp"
+
+namespace game {
+
+namespace {
+
+void PlaySe(GameContext& ctx, int32_t id) {
+    if (SE* se = ctx.se) se->PlaySE(id);
+}
+
+}  // namespace
+
+eng::Task<> Lot01_Main::PlayLottery() {
+    PrepareLottery();
+    if (Ctx(*this).state.globals.slotMode() == Globals::SLOT_MODE_SPECIAL) {
+        co_await ContinueChance();
+    } else {
+        co_await LotManager();
+    }
+}
+
+void Lot01_Main::PrepareLottery() {
+    if (Ctx(*this).state.globals.slotMode() == Globals::SLOT_MODE_SPECIAL) {
+        SetContinueChance();
+    } else {
+        SetDefaultPocket();
+    }
+}
+
+void Lot01_Main::ShowFace(int pocketIndex, int32_t face) {
+    // A face the machine has no picture for (only a damaged wheel could ask) leaves the pocket as it was.
+    if (face < 0 || face >= FACE_COUNT) return;
+    faces_[static_cast<size_t>(pocketIndex)] = face;
+    if (eng::SpriteRenderer* renderer = pocketSpriteObj[static_cast<size_t>(pocketIndex)])
+        renderer->sprite = pocketSprite[static_cast<size_t>(face)];
+}
+
+int32_t Lot01_Main::FaceOf(int pocket) const {
+    return pocket >= 1 && pocket <= POCKET_COUNT ? faces_[static_cast<size_t>(pocket - 1)] : -1;
+}
+
+void Lot01_Main::SetDefaultPocket() {
+    for (int k = 0; k < POCKET_COUNT; ++k) ShowFace(k, k);
+}
+
+void Lot01_Main::SetGradeUpChance() {
+    for (int k = 0; k < POCKET_COUNT; ++k) ShowFace(k, GRADE_UP_FACES[static_cast<size_t>(k)]);
+}
+
+void Lot01_Main::SetContinueChance() {
+    const BingoChanceState::Wheel& wheel = Ctx(*this).state.bingoChance.continueChancePocket;
+    for (int k = 0; k < POCKET_COUNT; ++k) ShowFace(k, wheel[static_cast<size_t>(k)]);
+}
+
+uint64_t Lot01_Main::DropBall() {
+    droppedAt_ = Time().GameTime();
+    if (!ballPrefab) return 0;
+    eng::GameObject& ball = GetScene().Instantiate(*ballPrefab, bingo_machine::SPAWN_POINT, ballPrefab->LocalRotation());
+    return ball.Id();
+}
+
+void Lot01_Main::RecordBall(uint64_t ballId, int32_t pocket) const {
+    (void)ballId;
+    Ctx(*this).events.Record("lottery.ball").Str("machine", "bingo").Int("pocket", pocket).Num("seconds", Time().GameTime() - droppedAt_);
+}
+
+eng::Task<> Lot01_Main::LotManager() {
+    GameContext& ctx = Ctx(*this);
+    BingoChanceState& lot = ctx.state.bingoChance;
+    const BingoChanceState* watched = &lot;
+    const auto pocketEntered = [watched] { return watched->isNext; };
+    lot.isNext = false;
+    lot.hitPocket = -1;
+    if (bingoScpt) bingoScpt->ShowForceBingo(true);
+    const uint64_t first = DropBall();
+    co_await eng::WaitUntil(pocketEntered);
+    RecordBall(first, lot.hitPocket);
+    PlaySe(ctx, SE::SE_BINGO_POCKET_IN);
+    co_await eng::WaitSeconds(POCKET_IN_SECONDS);
+    if (bingoScpt) co_await bingoScpt->SetNewNumber(lot.hitPocket);
+    StartSequence(DeleteBall(first));
+
+    if (lot.hitPocket < 0) {
+        // The card found the number open already: a second ball decides the cell's new dividend.
+        SetGradeUpChance();
+        const uint64_t second = DropBall();
+        lot.isNext = false;
+        const int hitIndex = -1 - lot.hitPocket;
+        co_await eng::WaitUntil(pocketEntered);
+        RecordBall(second, lot.hitPocket);
+        PlaySe(ctx, SE::SE_BINGO_POCKET_IN);
+        if (bingoScpt) co_await bingoScpt->GradeUp(lot.hitPocket, hitIndex);
+        StartSequence(DeleteBall(second));
+    }
+    SetDefaultPocket();
+    if (bingoScpt) bingoScpt->ShowForceBingo(false);
+}
+
+eng::Task<> Lot01_Main::ContinueChance() {
+    GameContext& ctx = Ctx(*this);
+    BingoChanceState& lot = ctx.state.bingoChance;
+    Globals& globals = ctx.state.globals;
+    const BingoChanceState* watched = &lot;
+    const auto pocketEntered = [watched] { return watched->isNext; };
+    lot.isNext = false;
+    SetContinueChance();
+    const uint64_t ball = DropBall();
+    co_await eng::WaitUntil(pocketEntered);
+    RecordBall(ball, lot.hitPocket);
+    PlaySe(ctx, SE::SE_BINGO_POCKET_IN);
+    co_await eng::WaitSeconds(CONTINUE_POCKET_IN_SECONDS);
+
+    const int32_t pocket = lot.hitPocket;
+    const ContinueChanceResult r = PlayContinueChance(lot.continueChancePocket, pocket);
+    using Kind = ContinueChanceResult::Kind;
+    switch (r.kind) {
+        case Kind::End:
+            ctx.state.info.Addnfo(ContinueChanceInfo::END);
+            globals.setSlotMode(globals.feverTime() >= 1 ? Globals::SLOT_MODE_FEVER : Globals::SLOT_MODE_NORMAL);
+            ctx.events.Record("continue.end").Int("pocket", pocket).Int("slotMode", globals.slotMode());
+            break;
+        case Kind::BigJackpotChance:
+            globals.AddLottary(LOTTARY::BIG_JPC);
+            ctx.state.info.Addnfo(ContinueChanceInfo::BIG_JACKPOT_CHANCE);
+            ctx.events.Record("continue.prize").Int("pocket", pocket).Str("kind", "big_jpc");
+            break;
+        case Kind::Prize:
+        case Kind::TopPrize:
+            globals.AddWin(Globals::COIN_1_SILVER, r.coins);
+            ctx.state.info.Addnfo(-r.coins);
+            ctx.events.Record("continue.prize").Int("pocket", pocket).Int("coins", r.coins);
+            break;
+        case Kind::Nothing: break;
+    }
+    co_await eng::WaitSeconds(CONTINUE_SHOW_SECONDS);
+    if (r.kind != Kind::End) {
+        PlaySe(ctx, SE::SE_STEP_UP);
+        SetContinueChance();
+        co_await eng::WaitSeconds(CONTINUE_SHOW_SECONDS);
+    }
+    StartSequence(DeleteBall(ball));
+}
+
+eng::Task<> Lot01_Main::DeleteBall(uint64_t ballId) {
+    co_await eng::WaitSeconds(DELETE_WAIT_SECONDS);
+    float start = 1.0f;
+    for (;;) {
+        eng::GameObject* ball = GetScene().ObjectById(ballId);
+        if (!ball) co_return;
+        start = ball->LocalScale().x;
+        if (ball->Position().z <= bingo_machine::POCKET_ZONE_Z) break;
+        co_await eng::NextStep();
+    }
+    for (float t = 0.0f; t <= 1.0f; t += DELETE_STEP) {
+        eng::GameObject* ball = GetScene().ObjectById(ballId);
+        if (!ball) co_return;
+        ball->SetLocalScale(eng::vec3(Facilities::moveCos(t, start, 0.0f)));
+        co_await eng::NextStep();
+    }
+    if (eng::GameObject* ball = GetScene().ObjectById(ballId)) GetScene().Destroy(*ball);
+}
+
+}  // namespace game

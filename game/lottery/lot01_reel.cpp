@@ -1,0 +1,25 @@
+#include "game/lottery/lot01_reel.hpp"
+
+#include "engine/core/random.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/rigid_body.hpp"
+
+namespace game {
+
+void Lot01_Reel::Start() {
+    angle = Rng().Range(0.0f, 360.0f);
+    Object().SetLocalEulerAngles(eng::vec3(0.0f, angle, 0.0f));
+}
+
+void Lot01_Reel::FixedUpdate() {
+    angle += STEP_DEGREES;
+    const eng::quat turn = eng::QuatFromEuler(eng::vec3(0.0f, angle, 0.0f));
+    eng::GameObject& wheel = Object();
+    if (eng::RigidBody* body = wheel.Body(); body && body->IsKinematic() && !wheel.Parent()) {
+        body->MoveRotation(turn);
+    } else {
+        wheel.SetLocalRotation(turn);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,296 @@
+// The bingo chance machine on a scene of its own: its ball, wheel and pockets, balls dropped as the
+// lab drops them, and both programmes started and awaited from code as the main lottery does.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/rigid_body.hpp"
+#include "engine/scene/scene.hpp"
+#include "game/lab/bingo_lab.hpp"
+#include "game/lottery/bingo.hpp"
+#include "game/lottery/bingo_chance_state.hpp"
+#include "game/lottery/bingo_machine_desc.hpp"
+#include "game/lottery/bingo_machine_layout.hpp"
+#include "game/lottery/lot01_main.hpp"
+#include "game/lottery/lot01_reel.hpp"
+#include "game/lottery/lot01_trigger.hpp"
+#include "game/lottery/lot_ball.hpp"
+#include "game/machine/machine_builder.hpp"
+#include "game/scenes/bingo_objects.hpp"
+#include "game/state/globals.hpp"
+#include "tests/game/lottery/bingo_fixture.hpp"
+
+namespace game {
+namespace {
+
+namespace bm = bingo_machine;
+using D = BINGO_DIVIDEND;
+using State = BingoChanceState;
+
+// The bound the machine is built to: every ball at rest in its pocket this soon after its drop.
+constexpr double kRestBound = 16.0;
+
+class BingoMachineTest : public testing::BingoSceneTest {};
+
+TEST_F(BingoMachineTest, TheTurningWheelAloneTouchesNoPocket) {
+    Load("Machine", [](eng::Scene& scene) { machine::BuildMachine(scene, bm::BingoChanceMachineDesc()); });
+    eng::GameObject* wheel = harness.GetScene().Find(bm::WHEEL_PART);
+    ASSERT_NE(wheel, nullptr);
+    harness.RunSteps(1);
+    const float start = wheel->GetComponent<Lot01_Reel>()->angle;
+    EXPECT_GE(start, 0.0f);
+    EXPECT_LE(start, 360.0f);
+    harness.RunSteps(720);  // a whole turn
+    EXPECT_FALSE(lot().isNext);
+    EXPECT_EQ(lot().hitPocket, -1);
+    const float angle = wheel->GetComponent<Lot01_Reel>()->angle;
+    EXPECT_NEAR(angle - start, 360.0f, 0.01f);
+    // The body follows the angle: its rotation is the turn about y by that angle.
+    const eng::quat expected = eng::QuatFromEuler(eng::vec3(0.0f, angle, 0.0f));
+    EXPECT_NEAR(std::fabs(glm::dot(wheel->Rotation(), expected)), 1.0f, 1e-4f);
+}
+
+TEST_F(BingoMachineTest, DroppedBallsEachRestInExactlyOnePocket) {
+    const lab::BingoBallsReport report = lab::DropBingoBalls(24, 5);
+    EXPECT_EQ(report.Faults(), 0);
+    int total = 0;
+    for (int c : report.counts) total += c;
+    EXPECT_EQ(total, 24);
+    EXPECT_LE(report.atRest.max, kRestBound);
+    // The ball runs round the bowl before it comes down: no pocket in the first seconds.
+    EXPECT_GT(report.firstEntry.min, 5.0);
+}
+
+// The ball's own rules, on a free ball without gravity.
+class LotBallTest : public testing::BingoSceneTest {
+protected:
+    void SetUp() override {
+        BingoSceneTest::SetUp();
+        harness.GetEngine().SetGravity(eng::vec3(0.0f));
+        Load("Ball", [this](eng::Scene& scene) {
+            ball = &scene.CreateObject("Ball");
+            ball->SetPosition(eng::vec3(0.0f, 5.0f, 0.0f));
+            eng::phys::BodyDesc d;
+            d.shape = eng::phys::Shape::MakeSphere(0.2f);
+            ball->AddComponent<eng::RigidBody>(d);
+            lot = &ball->AddComponent<LotBall>();
+            lot->spawnPoint = bm::SPAWN_POINT;
+        });
+        harness.RunSteps(1);
+    }
+    eng::RigidBody& Body() { return *ball->Body(); }
+    eng::GameObject* ball = nullptr;
+    LotBall* lot = nullptr;
+};
+
+TEST_F(LotBallTest, PushesItsHorizontalSpeedOnlyWhileSlowerThanItsSize) {
+    struct Case {
+        float size;
+        eng::vec3 v;
+        eng::vec3 after;
+    };
+    const Case cases[] = {
+        {3.0f, {1.0f, 0.5f, -2.0f}, {1.1f, 0.5f, -2.2f}},  // slow: x and z grow by 10 %, y kept
+        {3.0f, {3.0f, 0.0f, 0.0f}, {3.3f, 0.0f, 0.0f}},    // exactly at the size still counts
+        {2.0f, {3.0f, 0.0f, 0.0f}, {3.0f, 0.0f, 0.0f}},    // fast: left alone
+        {0.0f, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        lot->size = c.size;
+        Body().SetVelocity(c.v);
+        harness.RunSteps(1);
+        const eng::vec3 v = Body().Velocity();
+        EXPECT_NEAR(v.x, c.after.x, 1e-3f);
+        EXPECT_NEAR(v.y, c.after.y, 1e-3f);
+        EXPECT_NEAR(v.z, c.after.z, 1e-3f);
+        ball->SetPosition(eng::vec3(0.0f, 5.0f, 0.0f));
+    }
+}
+
+TEST_F(LotBallTest, SizeDecaysToNothingInTwelveSecondsAndStaysThere) {
+    lot->size = LotBall::START_SIZE;
+    harness.RunSteps(300);
+    EXPECT_NEAR(lot->size, 1.5f, 0.01f);
+    harness.RunSteps(302);
+    EXPECT_EQ(lot->size, 0.0f);
+    harness.RunSteps(50);
+    EXPECT_EQ(lot->size, 0.0f);
+}
+
+TEST_F(LotBallTest, ABallBelowTheFloorGoesBackToTheSpawnPointAtRest) {
+    ball->SetPosition(eng::vec3(1.0f, -0.5f, 2.0f));
+    Body().SetVelocity(eng::vec3(0.0f, -3.0f, 1.0f));
+    harness.RunSteps(2);
+    EXPECT_NEAR(glm::length(ball->Position() - bm::SPAWN_POINT), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::length(Body().Velocity()), 0.0f, 1e-3f);
+}
+
+TEST_F(BingoMachineTest, AnyBodyEnteringAPocketCounts) {
+    harness.GetEngine().SetGravity(eng::vec3(0.0f));
+    Load("Pocket", [](eng::Scene& scene) {
+        eng::GameObject& pocket = scene.CreateObject("Pocket");
+        eng::phys::BodyDesc volume;
+        volume.type = eng::phys::BodyType::Static;
+        volume.isTrigger = true;
+        volume.shape = eng::phys::Shape::MakeBox(eng::vec3(0.5f));
+        pocket.AddComponent<eng::RigidBody>(volume);
+        pocket.AddComponent<Lot01_Trigger>().pocketType = 6;
+        eng::GameObject& box = scene.CreateObject("NotABall");  // untagged
+        box.SetPosition(eng::vec3(0.0f, 3.0f, 0.0f));
+        eng::phys::BodyDesc d;
+        d.shape = eng::phys::Shape::MakeBox(eng::vec3(0.1f));
+        box.AddComponent<eng::RigidBody>(d);
+    });
+    harness.RunSteps(2);
+    EXPECT_FALSE(lot().isNext);
+    harness.GetScene().Find("NotABall")->SetPosition(eng::vec3(0.0f));
+    harness.RunSteps(2);
+    EXPECT_TRUE(lot().isNext);
+    EXPECT_EQ(lot().hitPocket, 6);
+}
+
+// Both programmes, started and awaited from code on the card and the machine.
+class BingoLotteryTest : public testing::BingoSceneTest {
+protected:
+    void Build(const BingoCard& card) {
+        Load("Bingo", [this, card](eng::Scene& scene) {
+            made = AddBingoObjects(scene);
+            made.card->card = card;
+            host = &scene.CreateObject("Host").AddComponent<Host>();
+        });
+        harness.RunSteps(1);
+    }
+    // Plays one lottery and runs on until its balls are gone.
+    void Play() {
+        eng::SequenceHandle run = host->StartSequence(made.machine->PlayLottery());
+        for (int step = 0; step < 3000 && !run.IsDone(); ++step) harness.RunSteps(1);
+        ASSERT_TRUE(run.IsDone()) << "the lottery did not end within a minute";
+        RunSeconds(6.0);
+        EXPECT_TRUE(harness.GetScene().FindAllWithTag(Globals::TAG_LOTTARY_BALL).empty()) << "used balls are removed";
+    }
+    std::vector<int32_t> BallPockets() const {
+        std::vector<int32_t> pockets;
+        for (const std::string& e : EventsOf("lottery.ball")) {
+            const size_t at = e.find("\"pocket\":");
+            pockets.push_back(std::atoi(e.c_str() + at + 9));
+        }
+        return pockets;
+    }
+    int32_t ShownFace(int pocket) const { return made.machine->FaceOf(pocket); }
+
+    struct Host : eng::ComponentOf<Host> {};
+    BingoObjects made;
+    Host* host = nullptr;
+};
+
+// Every number closed but the free cell's: the first ball opens its number and pays 10.
+BingoCard AllClosed() {
+    BingoCard card;
+    card.number = {1, 2, 3, 4, 0, 5, 6, 7, 8};
+    card.dividend = {D::NONE, D::NONE, D::NONE, D::NONE, D::JPC, D::NONE, D::NONE, D::NONE, D::NONE};
+    return card;
+}
+
+TEST_F(BingoLotteryTest, AClosedNumberOpensWithOneBall) {
+    Build(AllClosed());
+    Play();
+    const std::vector<int32_t> pockets = BallPockets();
+    ASSERT_EQ(pockets.size(), 1u);
+    const int cell = made.card->card.FindCell(pockets[0]);
+    ASSERT_GE(cell, 0);
+    EXPECT_TRUE(made.card->card.IsOpen(cell));
+    EXPECT_EQ(globals().GetWin(0), 10);
+    EXPECT_FALSE(made.card->isShowed);
+}
+
+TEST_F(BingoLotteryTest, AnOpenNumberGetsASecondBallOverTheGradeUpFaces) {
+    // Everything open (as no dealt card is, but a card can be set so): every pocket finds its
+    // number open without JPC, so a second ball always follows. (The grade-up's redraw then
+    // replaces the card, whose lines are all complete; the event tells what the grade-up did.)
+    BingoCard card;
+    card.number = {-1, -2, -3, -4, 0, -5, -6, -7, -8};
+    card.dividend = {D::NONE, D::NONE, D::NONE, D::NONE, D::JPC, D::NONE, D::NONE, D::NONE, D::NONE};
+    Build(card);
+    Play();
+    const std::vector<int32_t> pockets = BallPockets();
+    ASSERT_EQ(pockets.size(), 2u);
+    const std::vector<std::string> grades = EventsOf("bingo.gradeup");
+    ASSERT_EQ(grades.size(), 1u);
+    const std::string expected = "\"cell\":" + std::to_string(card.FindCell(pockets[0])) +
+                                 ",\"from\":0,\"to\":" + std::to_string(static_cast<int>(GradeOfPocket(pockets[1])));
+    EXPECT_NE(grades[0].find(expected), std::string::npos) << grades[0];
+    EXPECT_EQ(globals().GetWin(0), 0);
+    // The faces are back to the numbers afterwards.
+    for (int pocket = 1; pocket <= 8; ++pocket) EXPECT_EQ(ShownFace(pocket), pocket - 1) << pocket;
+}
+
+TEST_F(BingoLotteryTest, AnOpenJpcNumberGetsNoSecondBall) {
+    BingoCard card;
+    card.number = {-1, -2, -3, -4, 0, -5, -6, -7, -8};
+    card.dividend.fill(D::JPC);
+    Build(card);
+    Play();
+    EXPECT_EQ(BallPockets().size(), 1u);
+    EXPECT_EQ(Infos(), (std::vector<int32_t>{7}));
+}
+
+TEST(BingoChanceFaces, GradeUpFacesOfferWhatTheCardGrades) {
+    for (int pocket = 1; pocket <= 8; ++pocket) {
+        const int32_t face = Lot01_Main::GRADE_UP_FACES[static_cast<size_t>(pocket - 1)];
+        const D offered = face == Lot01_Main::FACE_JPC     ? D::JPC
+                          : face == Lot01_Main::FACE_WIN20 ? D::WIN20
+                          : face == Lot01_Main::FACE_WIN50 ? D::WIN50
+                                                           : D::WIN80;
+        EXPECT_EQ(offered, GradeOfPocket(pocket)) << pocket;
+    }
+}
+
+TEST_F(BingoLotteryTest, TheContinueChancePaysItsPocketAndStepsTheWheel) {
+    globals().setSlotMode(Globals::SLOT_MODE_SPECIAL);
+    Build(AllClosed());
+    Play();
+    const std::vector<int32_t> pockets = BallPockets();
+    ASSERT_EQ(pockets.size(), 1u);
+    const int32_t pocket = pockets[0];
+    EXPECT_EQ(globals().slotMode(), Globals::SLOT_MODE_SPECIAL);
+    if (pocket == 1 || pocket == 5) {
+        EXPECT_EQ(globals().GetLottaryAll(), (Globals::LotteryQueue{LOTTARY::BIG_JPC}));
+        EXPECT_EQ(Infos(), (std::vector<int32_t>{24}));
+        EXPECT_EQ(lot().continueChancePocket, State::FRESH_WHEEL);
+    } else {
+        EXPECT_EQ(globals().GetWin(0), 100);
+        EXPECT_EQ(Infos(), (std::vector<int32_t>{-100}));
+        for (int p = 1; p <= 8; ++p) {
+            const int32_t expected = p == pocket ? State::FACE_END : (p == 1 || p == 5 ? State::FACE_BIG_JPC : State::FACE_COIN_150);
+            EXPECT_EQ(lot().continueChancePocket[static_cast<size_t>(p - 1)], expected) << p;
+            EXPECT_EQ(ShownFace(p), expected) << p;
+        }
+    }
+    // The card is not the continue chance's business.
+    EXPECT_EQ(made.card->card.number, AllClosed().number);
+}
+
+TEST_F(BingoLotteryTest, AnEndPocketLeavesTheSpecialModeForFeverOrNormal) {
+    for (int32_t fever : {0, 5}) {
+        SCOPED_TRACE(fever);
+        ResetAll();
+        events.clear();
+        globals().setSlotMode(Globals::SLOT_MODE_SPECIAL);
+        globals().setFeverTime(fever);
+        lot().continueChancePocket.fill(State::FACE_END);
+        Build(AllClosed());
+        Play();
+        EXPECT_EQ(globals().slotMode(), fever > 0 ? Globals::SLOT_MODE_FEVER : Globals::SLOT_MODE_NORMAL);
+        EXPECT_EQ(globals().feverTime(), fever);
+        EXPECT_EQ(Infos(), (std::vector<int32_t>{25}));
+        EXPECT_EQ(EventsOf("continue.end").size(), 1u);
+        EXPECT_EQ(lot().continueChancePocket[0], State::FACE_END);
+    }
+}
+
+}  // namespace
+}  // namespace game
