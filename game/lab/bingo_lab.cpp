@@ -77,7 +77,7 @@ WheelView See(const eng::GameObject& ball, const eng::GameObject& wheel) {
     view.relativeSpeed = glm::length(v - carried);
     const float radial = std::sqrt(view.local.x * view.local.x + view.local.z * view.local.z);
     const float degrees = glm::degrees(std::atan2(view.local.z, view.local.x));
-    int sector = static_cast<int>(std::lround(degrees / bm::POCKET_ANGLE)) % bm::POCKETS;
+    int sector = static_cast<int>(std::lround((degrees - bm::FIRST_POCKET_ANGLE) / bm::POCKET_ANGLE)) % bm::POCKETS;
     if (sector < 0) sector += bm::POCKETS;
     view.pocket = sector + 1;
     const float apothem = bm::RING_RADIUS * std::cos(glm::radians(0.5f * bm::POCKET_ANGLE));

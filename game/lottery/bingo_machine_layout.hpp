@@ -39,6 +39,13 @@ inline constexpr eng::vec3 CENTER{0.0f, 6.05f, -9.0f};
 
 inline constexpr int POCKETS = 8;
 inline constexpr float POCKET_ANGLE = 45.0f;  // degrees
+// Pocket 1's middle, from the wheel's +x toward +z; the others follow every POCKET_ANGLE. No
+// pocket lies along the wheel's own axes: the physics finds the pieces a ball may touch by their
+// boxes in the wheel's frame, and a lip or floor along an axis has a tighter box than one across
+// them, so with pockets at 0, 45, 90, ... the four along the axes lost about 6 % of their balls to
+// their neighbours (10,000 lab balls). Half a pocket round, every pocket lies as much across the
+// axes as any other.
+inline constexpr float FIRST_POCKET_ANGLE = 22.5f;
 
 // Ball: small enough for four to fit across a pocket's mouth, heavy enough that a tap does not
 // send it over the wall.

@@ -62,7 +62,7 @@ eng::render::MeshData SlabMesh(const Piece& p) {
 
 eng::quat Facing(float degrees) { return glm::angleAxis(Radians(-degrees), vec3(0.0f, 1.0f, 0.0f)); }
 
-float PocketAngle(int pocket) { return static_cast<float>(pocket - 1) * POCKET_ANGLE; }
+float PocketAngle(int pocket) { return FIRST_POCKET_ANGLE + static_cast<float>(pocket - 1) * POCKET_ANGLE; }
 
 eng::phys::ShapePtr CompoundOf(const Pieces& pieces) {
     std::vector<eng::phys::Shape::Child> children;

@@ -12,7 +12,10 @@ void Lot01_Reel::Start() {
 }
 
 void Lot01_Reel::FixedUpdate() {
-    angle += STEP_DEGREES;
+    // Kept within one turn: a float that only ever grows loses the half degree first to rounding
+    // (the turn jitters by a tenth of a step after about ten hours) and then altogether (the wheel
+    // stops after about ninety), and a stopped wheel always gives the same pocket.
+    angle = eng::WrapDegrees(angle + STEP_DEGREES);
     const eng::quat turn = eng::QuatFromEuler(eng::vec3(0.0f, angle, 0.0f));
     eng::GameObject& wheel = Object();
     if (eng::RigidBody* body = wheel.Body(); body && body->IsKinematic() && !wheel.Parent()) {

@@ -10,7 +10,7 @@ class Lot01_Reel : public eng::ComponentOf<Lot01_Reel> {
 public:
     static constexpr float STEP_DEGREES = 0.5f;
 
-    float angle = 0.0f;  // degrees, never wrapped
+    float angle = 0.0f;  // degrees, in [0, 360)
 
     void Start() override;
     void FixedUpdate() override;

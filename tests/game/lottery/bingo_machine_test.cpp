@@ -44,11 +44,13 @@ TEST_F(BingoMachineTest, TheTurningWheelAloneTouchesNoPocket) {
     const float start = wheel->GetComponent<Lot01_Reel>()->angle;
     EXPECT_GE(start, 0.0f);
     EXPECT_LE(start, 360.0f);
-    harness.RunSteps(720);  // a whole turn
+    harness.RunSteps(360);  // half a turn
+    EXPECT_NEAR(wheel->GetComponent<Lot01_Reel>()->angle, eng::WrapDegrees(start + 180.0f), 0.01f);
+    harness.RunSteps(360);  // and the other half
     EXPECT_FALSE(lot().isNext);
     EXPECT_EQ(lot().hitPocket, -1);
     const float angle = wheel->GetComponent<Lot01_Reel>()->angle;
-    EXPECT_NEAR(angle - start, 360.0f, 0.01f);
+    EXPECT_NEAR(angle, start, 0.01f) << "a whole turn, kept within [0, 360)";
     // The body follows the angle: its rotation is the turn about y by that angle.
     const eng::quat expected = eng::QuatFromEuler(eng::vec3(0.0f, angle, 0.0f));
     EXPECT_NEAR(std::fabs(glm::dot(wheel->Rotation(), expected)), 1.0f, 1e-4f);
