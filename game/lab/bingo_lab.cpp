@@ -19,6 +19,7 @@
 #include "game/lottery/lot01_main.hpp"
 #include "game/lottery/lot01_reel.hpp"
 #include "game/lottery/lot01_trigger.hpp"
+#include "game/lottery/main_lot_manager.hpp"
 #include "game/machine/machine_builder.hpp"
 #include "game/scenes/bingo_objects.hpp"
 #include "game/scenes/scene_registry.hpp"
@@ -246,6 +247,8 @@ struct LabRun {
     LabRun(const MachineLabOptions& options, GameSession& s) : session(s), engine(Config(options.seed)) {
         session.events.AttachClock(&engine.GetClock());
         DefineGamePhysics(engine);
+        // The machine plays while the main lottery holds the table frozen, at its solver setting.
+        engine.SetSolverIterations(MainLotManager::FROZEN_SOLVER_ITERATIONS);
         engine.RegisterScene("BingoLab", [this, options](eng::Scene& scene) { BuildLabScene(scene, session, options, made); });
         engine.LoadScene("BingoLab");
     }
