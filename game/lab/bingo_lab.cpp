@@ -92,6 +92,7 @@ class BallDropLab : public eng::ComponentOf<BallDropLab> {
 public:
     int balls = 0;
     uint64_t seed = 1;
+    BallSpacing spacing = BallSpacing::Random;
     eng::GameObject* wheel = nullptr;
     eng::GameObject* ballTemplate = nullptr;
     std::vector<BallRecord> records;
@@ -103,8 +104,15 @@ private:
     eng::Task<> Run() {
         eng::Random pauses(seed * 7919u + 17u);
         records.resize(static_cast<size_t>(balls));
+        const uint64_t firstDrop = Time().step;
         for (int i = 0; i < balls; ++i) {
-            for (int wait = pauses.Range(0, kWheelTurnSteps); wait > 0; --wait) co_await eng::NextStep();
+            int wait = pauses.Range(0, kWheelTurnSteps);
+            if (spacing == BallSpacing::EveryWheelPosition) {
+                // Ball i meets the wheel i half-degree steps further round than the first did.
+                const uint64_t turns = Time().step - firstDrop - static_cast<uint64_t>(i % kWheelTurnSteps);
+                wait = static_cast<int>((kWheelTurnSteps - turns % kWheelTurnSteps) % kWheelTurnSteps);
+            }
+            for (; wait > 0; --wait) co_await eng::NextStep();
             co_await FollowOne(records[static_cast<size_t>(i)]);
         }
         done = true;
@@ -178,7 +186,8 @@ struct LabScene {
     LotteryLab* lotteries = nullptr;
 };
 
-void BuildLabScene(eng::Scene& scene, GameSession& session, const MachineLabOptions& options, LabScene& made) {
+void BuildLabScene(eng::Scene& scene, GameSession& session, const MachineLabOptions& options, BallSpacing spacing,
+                   LabScene& made) {
     InstallGameContext(scene, session);
     if (options.lotteries > 0) {
         const BingoObjects bingo = AddBingoObjects(scene);
@@ -193,6 +202,7 @@ void BuildLabScene(eng::Scene& scene, GameSession& session, const MachineLabOpti
     auto& lab = scene.CreateObject("BingoLab").AddComponent<BallDropLab>();
     lab.balls = options.balls;
     lab.seed = options.seed;
+    lab.spacing = spacing;
     lab.wheel = &built.Object(bm::WHEEL_PART);
     lab.ballTemplate = &built.Object(bm::BALL_TEMPLATE);
     made.drops = &lab;
@@ -244,12 +254,15 @@ void PrintBalls(const BingoBallsReport& report, std::FILE* out) {
 
 // A headless engine with the game's physics and a scene holding only the machine and a lab.
 struct LabRun {
-    LabRun(const MachineLabOptions& options, GameSession& s) : session(s), engine(Config(options.seed)) {
+    LabRun(const MachineLabOptions& options, GameSession& s, BallSpacing spacing = BallSpacing::Random)
+        : session(s), engine(Config(options.seed)) {
         session.events.AttachClock(&engine.GetClock());
         DefineGamePhysics(engine);
         // The machine plays while the main lottery holds the table frozen, at its solver setting.
         engine.SetSolverIterations(MainLotManager::FROZEN_SOLVER_ITERATIONS);
-        engine.RegisterScene("BingoLab", [this, options](eng::Scene& scene) { BuildLabScene(scene, session, options, made); });
+        engine.RegisterScene("BingoLab", [this, options, spacing](eng::Scene& scene) {
+            BuildLabScene(scene, session, options, spacing, made);
+        });
         engine.LoadScene("BingoLab");
     }
     ~LabRun() {
@@ -281,13 +294,13 @@ struct LabRun {
 
 }  // namespace
 
-BingoBallsReport DropBingoBalls(int balls, uint64_t seed) {
+BingoBallsReport DropBingoBalls(int balls, uint64_t seed, BallSpacing spacing) {
     MachineLabOptions options;
     options.machine = "bingo";
     options.balls = balls;
     options.seed = seed;
     GameSession session;
-    LabRun run(options, session);
+    LabRun run(options, session, spacing);
     run.RunToEnd();
     BingoBallsReport report = Summarise(*run.made.drops);
     report.steps = run.engine.GetClock().step;

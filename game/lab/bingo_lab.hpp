@@ -32,8 +32,15 @@ struct BingoBallsReport {
     int Faults() const { return static_cast<int>(stuck.size() + escaped.size() + twoPockets.size() + mismatched.size()); }
 };
 
+// When the balls are dropped. Random: after a seeded wait of up to one turn of the wheel, as in
+// play, where nothing ties the moment of a bingo chance to the wheel's angle. EveryWheelPosition:
+// the wheel turns in whole half-degree steps from an angle drawn when the scene starts, so within
+// one scene it meets a ball in one of 720 positions only; ball i is dropped at position i (mod
+// 720), so 720 balls measure each pocket's exact share of a scene's positions.
+enum class BallSpacing { Random, EveryWheelPosition };
+
 // Drops `balls` balls one after another on a scene with only the machine, in a session of its own.
-BingoBallsReport DropBingoBalls(int balls, uint64_t seed);
+BingoBallsReport DropBingoBalls(int balls, uint64_t seed, BallSpacing spacing = BallSpacing::Random);
 
 int RunBingoLab(const MachineLabOptions& options, GameSession& session, std::FILE* out);
 
