@@ -190,7 +190,7 @@ void BuildLabScene(eng::Scene& scene, GameSession& session, const MachineLabOpti
                    LabScene& made) {
     InstallGameContext(scene, session);
     if (options.lotteries > 0) {
-        const BingoObjects bingo = AddBingoObjects(scene);
+        const BingoMachineObjects bingo = AddBingoMachine(scene);
         auto& lab = scene.CreateObject("BingoLab").AddComponent<LotteryLab>();
         lab.lotteries = options.lotteries;
         lab.seed = options.seed;

@@ -98,8 +98,10 @@ Bingo& AddBingoCard(eng::Scene& scene) {
     return bingo;
 }
 
-BingoObjects AddBingoObjects(eng::Scene& scene) {
-    BingoObjects made;
+LotteryMachine* BingoMachineObjects::Lottery() const { return machine; }
+
+BingoMachineObjects AddBingoMachine(eng::Scene& scene) {
+    BingoMachineObjects made;
     made.card = &AddBingoCard(scene);
     const machine::BuiltMachine machine = machine::BuildMachine(scene, bingo_machine::BingoChanceMachineDesc());
     made.machine = &machine.Get<Lot01_Main>(bingo_machine::MAIN_PART);

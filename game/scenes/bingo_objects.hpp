@@ -14,16 +14,22 @@ struct PusherTableHooks;
 
 class Bingo;
 class Lot01_Main;
+class LotteryMachine;
 
-struct BingoObjects {
+// What the rest of the pusher scene wires to the bingo chance: the card goes to the save load
+// (AttachCardToSave), the machine to the main lottery as its bingo chance machine (lot01Scpt).
+struct BingoMachineObjects {
     Bingo* card = nullptr;
     Lot01_Main* machine = nullptr;
+    LotteryMachine* Lottery() const;
 };
 
 // The card alone: its board, cells, badges, line highlights and rings, with the Bingo component.
 Bingo& AddBingoCard(eng::Scene& scene);
-// The card, the machine (see game/lottery/bingo_machine_desc.hpp) and its pocket faces.
-BingoObjects AddBingoObjects(eng::Scene& scene);
+// The card and the machine (see game/lottery/bingo_machine_desc.hpp) behind the pusher table,
+// where the main lottery's bingo chance camera looks, with the pocket faces and the card wired
+// in. The scene's context must be installed first.
+BingoMachineObjects AddBingoMachine(eng::Scene& scene);
 // The card's part in the pusher table's load: a fresh deal, or the saved cells put back.
 void AttachCardToSave(save::PusherTableHooks& hooks, Bingo& card);
 

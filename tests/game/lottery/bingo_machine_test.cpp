@@ -160,7 +160,7 @@ class BingoLotteryTest : public testing::BingoSceneTest {
 protected:
     void Build(const BingoCard& card) {
         Load("Bingo", [this, card](eng::Scene& scene) {
-            made = AddBingoObjects(scene);
+            made = AddBingoMachine(scene);
             made.card->card = card;
             host = &scene.CreateObject("Host").AddComponent<Host>();
         });
@@ -185,7 +185,7 @@ protected:
     int32_t ShownFace(int pocket) const { return made.machine->FaceOf(pocket); }
 
     struct Host : eng::ComponentOf<Host> {};
-    BingoObjects made;
+    BingoMachineObjects made;
     Host* host = nullptr;
 };
 
