@@ -146,7 +146,7 @@ private:
                 break;
             }
         }
-        Ctx(*this).events.Record("lottery.ball").Str("machine", "bingo").Int("pocket", record.restPocket).Num("seconds", record.firstEntry);
+        Ctx(*this).events.Record("lottery.ball").Str("machine", KindName(LOTTARY::BINGO_CHANCE)).Int("pocket", record.restPocket).Num("seconds", record.firstEntry);
         GetScene().Destroy(ball);
     }
 };

@@ -71,7 +71,7 @@ uint64_t Lot01_Main::DropBall() {
 
 void Lot01_Main::RecordBall(uint64_t ballId, int32_t pocket) const {
     (void)ballId;
-    Ctx(*this).events.Record("lottery.ball").Str("machine", "bingo").Int("pocket", pocket).Num("seconds", Time().GameTime() - droppedAt_);
+    Ctx(*this).events.Record("lottery.ball").Str("machine", KindName(Kind())).Int("pocket", pocket).Num("seconds", Time().GameTime() - droppedAt_);
 }
 
 eng::Task<> Lot01_Main::LotManager() {
