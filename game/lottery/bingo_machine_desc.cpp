@@ -127,8 +127,10 @@ MachineDesc BingoChanceMachineDesc() {
         [](eng::GameObject& o, const machine::Resolver& names) {
             Lot01_Main& lot = *o.GetComponent<Lot01_Main>();
             lot.ballPrefab = &names.Object(BALL_TEMPLATE);
-            for (int pocket = 1; pocket <= POCKETS; ++pocket)
+            for (int pocket = 1; pocket <= POCKETS; ++pocket) {
                 lot.pocketSpriteObj[static_cast<size_t>(pocket - 1)] = &names.Get<eng::SpriteRenderer>(FacePart(pocket));
+                names.Get<Lot01_Trigger>(PocketPart(pocket)).machine = &lot;
+            }
         }});
     return desc;
 }

@@ -69,8 +69,15 @@ uint64_t Lot01_Main::DropBall() {
     return ball.Id();
 }
 
-void Lot01_Main::RecordBall(uint64_t ballId, int32_t pocket) const {
-    (void)ballId;
+bool Lot01_Main::IsSpent(const eng::GameObject& body) const {
+    for (uint64_t id : spent_)
+        if (id != 0 && id == body.Id()) return true;
+    return false;
+}
+
+void Lot01_Main::TakePocket(uint64_t ballId, int32_t pocket) {
+    spent_[nextSpent_] = ballId;
+    nextSpent_ = (nextSpent_ + 1) % spent_.size();
     Ctx(*this).events.Record("lottery.ball").Str("machine", KindName(Kind())).Int("pocket", pocket).Num("seconds", Time().GameTime() - droppedAt_);
 }
 
@@ -84,7 +91,7 @@ eng::Task<> Lot01_Main::LotManager() {
     if (bingoScpt) bingoScpt->ShowForceBingo(true);
     const uint64_t first = DropBall();
     co_await eng::WaitUntil(pocketEntered);
-    RecordBall(first, lot.hitPocket);
+    TakePocket(first, lot.hitPocket);
     PlaySe(ctx, SE::SE_BINGO_POCKET_IN);
     co_await eng::WaitSeconds(POCKET_IN_SECONDS);
     if (bingoScpt) co_await bingoScpt->SetNewNumber(lot.hitPocket);
@@ -97,7 +104,7 @@ eng::Task<> Lot01_Main::LotManager() {
         lot.isNext = false;
         const int hitIndex = -1 - lot.hitPocket;
         co_await eng::WaitUntil(pocketEntered);
-        RecordBall(second, lot.hitPocket);
+        TakePocket(second, lot.hitPocket);
         PlaySe(ctx, SE::SE_BINGO_POCKET_IN);
         if (bingoScpt) co_await bingoScpt->GradeUp(lot.hitPocket, hitIndex);
         StartSequence(DeleteBall(second));
@@ -116,7 +123,7 @@ eng::Task<> Lot01_Main::ContinueChance() {
     SetContinueChance();
     const uint64_t ball = DropBall();
     co_await eng::WaitUntil(pocketEntered);
-    RecordBall(ball, lot.hitPocket);
+    TakePocket(ball, lot.hitPocket);
     PlaySe(ctx, SE::SE_BINGO_POCKET_IN);
     co_await eng::WaitSeconds(CONTINUE_POCKET_IN_SECONDS);
 

@@ -66,12 +66,22 @@ public:
     // The face pocket 1..8 shows now (-1 before any was set).
     int32_t FaceOf(int pocket) const;
 
+    // A ball whose pocket has been taken. The pockets no longer count it: while it waits to be
+    // removed it still rattles in its pocket, out of the pocket's volume and back, and that must
+    // not pass for the grade-up chance's second ball arriving.
+    bool IsSpent(const eng::GameObject& body) const;
+
 private:
     void ShowFace(int pocketIndex, int32_t face);
     // A new ball at the spawn point; its id, or 0 without a ball template.
     uint64_t DropBall();
-    void RecordBall(uint64_t ballId, int32_t pocket) const;
+    // The ball's pocket is taken: the event, and the ball is spent.
+    void TakePocket(uint64_t ballId, int32_t pocket);
     double droppedAt_ = 0.0;
+    // The last balls whose pockets were taken; a lottery drops at most two, and a ball is gone
+    // before the next lottery starts.
+    std::array<uint64_t, 2> spent_{};
+    size_t nextSpent_ = 0;
     std::array<int32_t, POCKET_COUNT> faces_{-1, -1, -1, -1, -1, -1, -1, -1};
 };
 

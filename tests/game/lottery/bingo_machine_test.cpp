@@ -230,6 +230,35 @@ TEST_F(BingoLotteryTest, AnOpenNumberGetsASecondBallOverTheGradeUpFaces) {
     for (int pocket = 1; pocket <= 8; ++pocket) EXPECT_EQ(ShownFace(pocket), pocket - 1) << pocket;
 }
 
+TEST_F(BingoLotteryTest, TheFirstBallRattlingInItsPocketDoesNotPassForTheSecond) {
+    BingoCard card;
+    card.number = {-1, -2, -3, -4, 0, -5, -6, -7, -8};
+    card.dividend = {D::NONE, D::NONE, D::NONE, D::NONE, D::JPC, D::NONE, D::NONE, D::NONE, D::NONE};
+    Build(card);
+    eng::SequenceHandle run = host->StartSequence(made.machine->PlayLottery());
+    for (int step = 0; step < 1000 && BallPockets().empty(); ++step) harness.RunSteps(1);
+    ASSERT_EQ(BallPockets().size(), 1u);
+    RunSeconds(1.0);  // the second ball is on its way
+    std::vector<eng::GameObject*> balls = harness.GetScene().FindAllWithTag(Globals::TAG_LOTTARY_BALL);
+    ASSERT_EQ(balls.size(), 2u);
+    // The one down in the pockets is the first; lift it clear of its pocket's volume and drop it back in.
+    eng::GameObject* first = balls[0]->Position().y < balls[1]->Position().y ? balls[0] : balls[1];
+    const eng::vec3 inPocket = first->Position();
+    first->SetPosition(inPocket + eng::vec3(0.0f, 0.5f, 0.0f));
+    harness.RunSteps(2);
+    first->SetPosition(inPocket);
+    first->Body()->SetVelocity(eng::vec3(0.0f));
+    RunSeconds(2.0);
+    EXPECT_EQ(BallPockets().size(), 1u) << "the grade-up waits for the second ball";
+    EXPECT_TRUE(EventsOf("bingo.gradeup").empty());
+    for (int step = 0; step < 3000 && !run.IsDone(); ++step) harness.RunSteps(1);
+    ASSERT_TRUE(run.IsDone());
+    const std::vector<std::string> balls2 = EventsOf("lottery.ball");
+    ASSERT_EQ(balls2.size(), 2u);
+    const size_t at = balls2[1].find("\"seconds\":");
+    EXPECT_GT(std::atof(balls2[1].c_str() + at + 10), 5.0) << "the second ball came down the whole way";
+}
+
 TEST_F(BingoLotteryTest, AnOpenJpcNumberGetsNoSecondBall) {
     BingoCard card;
     card.number = {-1, -2, -3, -4, 0, -5, -6, -7, -8};
