@@ -249,8 +249,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
         error = "--headless and --screenshot cannot be combined: a headless run draws nothing";
         return false;
     }
-    if (o.machine.empty() != (o.balls == 0 && o.lotteries == 0) || (o.balls > 0 && o.lotteries > 0)) {
-        error = "a machine lab takes --machine NAME with one of --balls N or --lotteries N";
+    if (o.machine.empty() != (o.balls == 0 && o.lotteries == 0)) {
+        error = "a machine lab takes --machine NAME with --balls N, --lotteries N or both";
         return false;
     }
     if (!o.machine.empty() && (o.autoplay || o.seconds != Options{}.seconds)) {

@@ -47,11 +47,22 @@ TEST(Options, TheWindowedGameOpensOnTheTitleInTheChosenLanguage) {
     EXPECT_EQ(o.language, "ja");
 }
 
+TEST(Options, AMachineLabTakesItsMachineAndItsCounts) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--headless", "--machine", "bingo", "--balls", "2000", "--lotteries", "5", "--seed", "3"}, o, error))
+        << error;
+    EXPECT_EQ(o.machine, "bingo");
+    EXPECT_EQ(o.balls, 2000);
+    EXPECT_EQ(o.lotteries, 5);
+}
+
 TEST(Options, BadInputIsRefusedWithAReason) {
     const std::vector<std::vector<const char*>> bad = {
         {"--seconds"}, {"--seconds", "-3"}, {"--seconds", "ten"}, {"--seed", "12abc"}, {"--frames", "0"},
         {"--window", "big"}, {"--window", "0x100"}, {"--wat"}, {"--data"}, {"--data", ""},
         {"--lang"}, {"--lang", "fr"}, {"--lang", "ja;x"},
+        {"--machine"}, {"--balls", "0"}, {"--balls", "2.5"}, {"--balls", "many"}, {"--lotteries", "-1"},
     };
     for (const auto& args : bad) {
         Options o;
