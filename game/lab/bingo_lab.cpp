@@ -13,7 +13,7 @@
 #include "engine/scene/rigid_body.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/lab/lab_stats.hpp"
-#include "game/lottery/bingo.hpp"
+#include "game/attractions/bingo.hpp"
 #include "game/lottery/bingo_machine_desc.hpp"
 #include "game/lottery/bingo_machine_layout.hpp"
 #include "game/lottery/lot01_main.hpp"

@@ -4,7 +4,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/frontend/se.hpp"
-#include "game/lottery/bingo.hpp"
+#include "game/attractions/bingo.hpp"
 #include "game/lottery/bingo_machine_layout.hpp"
 #include "game/lottery/continue_chance.hpp"
 #include "game/state/facilities.hpp"

@@ -7,7 +7,7 @@
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "game/assets/image_catalog.hpp"
-#include "game/lottery/bingo.hpp"
+#include "game/attractions/bingo.hpp"
 #include "game/lottery/bingo_machine_desc.hpp"
 #include "game/lottery/bingo_machine_layout.hpp"
 #include "game/lottery/lot01_main.hpp"

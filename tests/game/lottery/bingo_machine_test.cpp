@@ -11,7 +11,7 @@
 #include "engine/scene/rigid_body.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/lab/bingo_lab.hpp"
-#include "game/lottery/bingo.hpp"
+#include "game/attractions/bingo.hpp"
 #include "game/lottery/bingo_chance_state.hpp"
 #include "game/lottery/bingo_machine_desc.hpp"
 #include "game/lottery/bingo_machine_layout.hpp"

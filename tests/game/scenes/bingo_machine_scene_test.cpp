@@ -10,7 +10,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/renderers.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/lottery/bingo.hpp"
+#include "game/attractions/bingo.hpp"
 #include "game/lottery/bingo_machine_desc.hpp"
 #include "game/lottery/bingo_machine_layout.hpp"
 #include "game/lottery/bingo_machine_shapes.hpp"

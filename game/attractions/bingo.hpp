@@ -12,7 +12,7 @@
 
 #include "engine/scene/component.hpp"
 #include "engine/scene/renderers.hpp"
-#include "game/lottery/bingo_card.hpp"
+#include "game/attractions/bingo_card.hpp"
 #include "game/state/save_format.hpp"
 #include "game/state/save_restore.hpp"
 

@@ -1,6 +1,6 @@
 // The bingo card on the screen: what a drawn number posts, pays and shows, and when; the bingo's
 // replacement card; grade-ups; the slide; the blinking badges; the save files' side.
-#include "game/lottery/bingo.hpp"
+#include "game/attractions/bingo.hpp"
 
 #include <gtest/gtest.h>
 

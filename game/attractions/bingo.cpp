@@ -1,4 +1,4 @@
-#include "game/lottery/bingo.hpp"
+#include "game/attractions/bingo.hpp"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // The card's rules on cards written out by hand: what a drawn number opens and pays, the grade-up
 // table, and the deal. Expected values come from the rule tables, not from the code under test.
-#include "game/lottery/bingo_card.hpp"
+#include "game/attractions/bingo_card.hpp"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "game/lottery/bingo_card.hpp"
+#include "game/attractions/bingo_card.hpp"
 
 #include <cstdlib>
 #include <utility>
