@@ -16,6 +16,7 @@
 #include "game/scenes/bingo_objects.hpp"
 #include "game/state/globals.hpp"
 #include "game/state/save_game.hpp"
+#include "game/state/save_storage.hpp"
 #include "tests/game/lottery/bingo_fixture.hpp"
 
 namespace game {
@@ -223,7 +224,7 @@ TEST_F(BingoCardTest, TheSaveFilesKeepTheCardAcrossARestart) {
         Build(BingoCard{});
         save::PusherTableHooks hooks;
         AttachCardToSave(hooks, *bingo);
-        save::LoadAll(session.state, storage, true, hooks);
+        save::LoadAll(session.state, &storage, true, hooks);
         if (withFiles) {
             EXPECT_EQ(bingo->card.number, played.number);
             EXPECT_EQ(bingo->card.dividend, played.dividend);

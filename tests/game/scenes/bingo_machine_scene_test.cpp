@@ -19,6 +19,9 @@
 #include "game/lottery/main_lot_manager.hpp"
 #include "game/machine/machine_builder.hpp"
 #include "game/scenes/bingo_objects.hpp"
+#include "game/lottery/lot02_manager.hpp"
+#include "game/lottery/lot03_manager.hpp"
+#include "game/scenes/jpc_objects.hpp"
 #include "game/scenes/pusher_table_desc.hpp"
 #include "tests/game/lottery/bingo_fixture.hpp"
 
@@ -55,19 +58,22 @@ std::vector<eng::vec3> MachinePoints() {
 
 class BingoMachineSceneTest : public testing::BingoSceneTest {
 protected:
-    // The table's geometry (with its camera), the bingo card and machine, and the main lottery
-    // wired to them as the pusher scene wires it.
+    // The table's geometry (with its camera), the jackpot-chance machines beside it, the bingo card
+    // and machine, and the main lottery wired to them as the pusher scene wires it.
     void Build() {
         Load("Table", [this](eng::Scene& scene) {
             machine::MachineDesc table;
             AddTableGeometry(table);
             machine::BuildMachine(scene, table);
+            const JpcMachines jpc = AddJpcMachines(scene);
             made = AddBingoMachine(scene);
             made.card->card = AllClosed();
             camera = scene.Find("Main Camera");
             goal = &scene.CreateObject("Goal");
             manager = &scene.CreateObject("MainLotManager").AddComponent<MainLotManager>();
             manager->lot01Scpt = made.Lottery();
+            manager->lot02Scpt = jpc.square;
+            manager->lot03Scpt = jpc.big;
             manager->cameraObj = camera;
             manager->goalObj = goal;
         });
