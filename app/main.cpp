@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         lab.machine = options.machine;
         lab.balls = options.balls;
         lab.lotteries = options.lotteries;
-        lab.seed = options.seed == 0 ? 1 : options.seed;
+        lab.seed = options.seed.value_or(1);  // a lab repeats itself unless told otherwise
         lab.eventsPath = options.eventsPath;
         return game::lab::RunMachineLab(lab);
     }
