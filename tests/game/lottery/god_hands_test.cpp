@@ -1,0 +1,159 @@
+// Tap to push: the ray from the camera, what it may hit, and the push each machine gives.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/picking.hpp"
+#include "engine/scene/renderers.hpp"
+#include "engine/scene/rigid_body.hpp"
+#include "engine/scene/scene.hpp"
+#include "game/lottery/god_hands.hpp"
+#include "game/lottery/lot_ball.hpp"
+#include "game/state/game_context.hpp"
+#include "tests/support/headless_harness.hpp"
+
+namespace game {
+namespace {
+
+constexpr eng::vec2 kScreen{540.0f, 960.0f};
+constexpr float kStep = 0.02f;
+constexpr float kHeight = 2.0f;
+
+class GodHandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        session.events.OpenSink([this](const std::string& line) { events.push_back(line); });
+        harness.Load("Hands", [this](eng::Scene& scene) {
+            InstallGameContext(scene, session);
+            // The camera looking along +z at the ball 5 units in front of it, in no gravity so
+            // that only a push moves it; both above y 0, where a lottery ball is put back.
+            scene.Physics().SetGravity(eng::vec3(0.0f));
+            eng::GameObject& camera = scene.CreateObject("Main Camera");
+            camera.SetPosition(eng::vec3(0.0f, kHeight, 0.0f));
+            camera.AddComponent<eng::CameraComponent>();
+            eng::GameObject& b = scene.CreateObject("Ball");
+            b.SetTag(Globals::TAG_LOTTARY_BALL);
+            b.SetPosition(eng::vec3(0.0f, kHeight, 5.0f));
+            eng::phys::BodyDesc desc;
+            desc.shape = eng::phys::Shape::MakeSphere(0.3f);
+            desc.mass = 1.0f;
+            body = &b.AddComponent<eng::RigidBody>(desc);
+            ballSize = &b.AddComponent<LotBall>();
+            ball = &b;
+            hands = &scene.CreateObject("GodHands").AddComponent<GodHands>();
+        });
+    }
+
+    eng::vec2 PixelOf(eng::vec3 world) {
+        eng::vec2 pixel;
+        EXPECT_TRUE(eng::ScreenPointOf(*harness.GetEngine().CurrentScene(), world, kScreen, pixel));
+        return pixel;
+    }
+    // The ball's velocity after one step: the push it took, per unit mass, times the step.
+    eng::vec3 PushedVelocity() {
+        harness.RunSteps(1);
+        return body->Velocity();
+    }
+    int Taps() const {
+        int n = 0;
+        for (const std::string& e : events) n += e.find("\"godhands.tap\"") != std::string::npos;
+        return n;
+    }
+
+    GameSession session;
+    test::HeadlessHarness harness{3};
+    std::vector<std::string> events;
+    eng::GameObject* ball = nullptr;
+    eng::RigidBody* body = nullptr;
+    LotBall* ballSize = nullptr;
+    GodHands* hands = nullptr;
+};
+
+TEST_F(GodHandsTest, EachMachinePushesTheTappedBallItsOwnWay) {
+    struct Case {
+        LOTTARY machine;
+        int halfWidth;  // random horizontal push in [-n, n), 0: none
+        eng::vec3 fixed;
+    };
+    const Case cases[] = {
+        {LOTTARY::NONE, 0, eng::vec3(0.0f)},
+        {LOTTARY::BIG_JPC, 0, eng::vec3(0.0f, 0.0f, 200.0f)},
+        {LOTTARY::SQUARE_JPC, 100, eng::vec3(0.0f)},
+        {LOTTARY::BINGO_CHANCE, 200, eng::vec3(0.0f)},
+    };
+    ballSize->size = 0.0f;  // no self-acceleration: the velocity after a step is the push alone
+    for (const Case& c : cases) {
+        body->SetVelocity(eng::vec3(0.0f));
+        ball->SetPosition(eng::vec3(0.0f, kHeight, 5.0f));
+        harness.RunSteps(1);
+        session.state.lottery.nowLot = c.machine;
+        ASSERT_TRUE(hands->Tap(PixelOf(ball->Position()), kScreen)) << KindName(c.machine);
+        const eng::vec3 force = PushedVelocity() / kStep;  // mass 1
+        EXPECT_FLOAT_EQ(force.y, 0.0f) << KindName(c.machine);
+        if (c.halfWidth == 0) {
+            EXPECT_NEAR(force.x, c.fixed.x, 1e-3f) << KindName(c.machine);
+            EXPECT_NEAR(force.z, c.fixed.z, 1e-3f) << KindName(c.machine);
+            continue;
+        }
+        for (float f : {force.x, force.z}) {
+            EXPECT_NEAR(f, std::round(f), 1e-2f) << KindName(c.machine) << ": whole force units";
+            EXPECT_GE(f, static_cast<float>(-c.halfWidth) - 1e-2f) << KindName(c.machine);
+            EXPECT_LE(f, static_cast<float>(c.halfWidth - 1) + 1e-2f) << KindName(c.machine);
+        }
+    }
+    EXPECT_EQ(Taps(), 4);
+}
+
+TEST_F(GodHandsTest, ATappedBingoBallStopsDrivingItselfForGood) {
+    session.state.lottery.nowLot = LOTTARY::BINGO_CHANCE;
+    ASSERT_GT(ballSize->size, 0.0f);
+    ASSERT_TRUE(hands->Tap(PixelOf(ball->Position()), kScreen));
+    EXPECT_EQ(ballSize->size, 0.0f);
+    harness.RunSteps(50);
+    EXPECT_EQ(ballSize->size, 0.0f);
+}
+
+TEST_F(GodHandsTest, OnlyTheFirstSolidThingUnderTheFingerCounts) {
+    session.state.lottery.nowLot = LOTTARY::BIG_JPC;
+    // A pane between the camera and the ball: the ball behind it is out of reach.
+    eng::Scene& scene = *harness.GetEngine().CurrentScene();
+    eng::GameObject& pane = scene.CreateObject("Glass");
+    pane.SetPosition(eng::vec3(0.0f, kHeight, 2.0f));
+    eng::phys::BodyDesc desc;
+    desc.type = eng::phys::BodyType::Static;
+    desc.shape = eng::phys::Shape::MakeBox(eng::vec3(2.0f, 2.0f, 0.05f));
+    pane.AddComponent<eng::RigidBody>(desc);
+    harness.RunSteps(1);
+    EXPECT_FALSE(hands->Tap(PixelOf(ball->Position()), kScreen));
+    EXPECT_EQ(PushedVelocity(), eng::vec3(0.0f));
+    EXPECT_EQ(Taps(), 0);
+}
+
+TEST_F(GodHandsTest, NothingIsPushedOutOfReachOrWithTheHandsOff) {
+    session.state.lottery.nowLot = LOTTARY::BIG_JPC;
+    // Beyond the ray's 15 units.
+    ball->SetPosition(eng::vec3(0.0f, kHeight, GodHands::RAY_LENGTH + 1.0f));
+    harness.RunSteps(1);
+    EXPECT_FALSE(hands->Tap(PixelOf(ball->Position()), kScreen));
+    // Within reach, but tapping switched off.
+    ball->SetPosition(eng::vec3(0.0f, kHeight, 5.0f));
+    harness.RunSteps(1);
+    session.state.globals.godHands = false;
+    EXPECT_FALSE(hands->Tap(PixelOf(ball->Position()), kScreen));
+    EXPECT_EQ(PushedVelocity(), eng::vec3(0.0f));
+    // A press of the pointer is what taps.
+    session.state.globals.godHands = true;
+    eng::InputState& input = harness.GetEngine().Input();
+    input.screenSize = kScreen;
+    input.pointerPosition = PixelOf(ball->Position());
+    input.pointerPressed = true;
+    harness.RunFrames(1);
+    EXPECT_EQ(Taps(), 1);
+}
+
+}  // namespace
+}  // namespace game
