@@ -9,6 +9,7 @@
 #include "engine/ui/ui_system.hpp"
 #include "game/pusher/coin_ledger.hpp"
 #include "game/scenes/autoplay_finger.hpp"
+#include "game/scenes/autoplay_taps.hpp"
 #include "game/scenes/main_game_scene.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/state/game_session.hpp"
@@ -48,6 +49,7 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
     engine.LoadScene(MAIN_GAME_SCENE);
 
     AutoplayFinger finger(static_cast<unsigned>(options.seed));
+    AutoplayTaps taps;
     const int64_t frames = FramesFor(options.seconds);
     // Running figures only: nothing kept grows with the length of the run.
     double totalMs = 0.0;
@@ -60,7 +62,17 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
             break;
         }
         eng::InputState& input = engine.Input();
-        if (options.autoplay) finger.Apply(engine.GetClock().GameTime(), input);
+        if (options.autoplay) {
+            const double now = engine.GetClock().GameTime();
+            finger.Apply(now, input);
+            // Now and then, while a machine plays, the finger flicks one of its balls instead.
+            eng::vec2 ball;
+            if (taps.Due(*engine.CurrentScene(), now, input.screenSize, ball)) {
+                input.pointerPressed = true;
+                input.pointerDown = true;
+                input.pointerPosition = ball;
+            }
+        }
         const uint64_t before = engine.GetClock().step;
         const auto t0 = ClockT::now();
         engine.Frame(static_cast<float>(1.0 / kHeadlessFrameRate));

@@ -3,15 +3,21 @@
 #include "engine/engine.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/lottery/lottery_stand_in.hpp"
+#include "game/attractions/bingo_saved_card.hpp"
+#include "game/lottery/lot02_manager.hpp"
+#include "game/lottery/lot03_manager.hpp"
 #include "game/machine/machine_builder.hpp"
 #include "game/pusher/coin_ledger.hpp"
+#include "game/scenes/bingo_objects.hpp"
+#include "game/scenes/jpc_objects.hpp"
+#include "game/scenes/lottery_stage.hpp"
 #include "game/scenes/menu_desc.hpp"
 #include "game/scenes/pusher_table_desc.hpp"
 #include "game/scenes/scene_audio.hpp"
 #include "game/scenes/scene_prewarm.hpp"
 #include "game/scenes/slot_machine_objects.hpp"
 #include "game/state/game_context.hpp"
+#include "game/state/save_data.hpp"
 
 namespace game {
 
@@ -37,6 +43,9 @@ scenes::ScenePrewarm MadeUpFront(bool sounds) {
     all(assets::ImageSet::GoalLampHolder);
     all(assets::ImageSet::GoalFlash);
     all(assets::ImageSet::GoalPanel);
+    // The main lottery's queue column and the bingo chance machine's pocket faces.
+    all(assets::ImageSet::QueueIcon);
+    all(assets::ImageSet::LotteryPocketFace);
     // The menu's: its pictures in both languages (it switches them itself), its button and panel.
     for (int i = 0; i < static_cast<int>(assets::MenuImage::Count); ++i)
         for (bool japanese : {true, false}) what.images.push_back(assets::Key(static_cast<assets::MenuImage>(i), japanese));
@@ -76,12 +85,28 @@ void BuildMainGameScene(Scene& scene, GameSession& session, const MainGameOption
     scene.CreateObject(CoinLedger::OBJECT_NAME).AddComponent<CoinLedger>();
     scenes::AddSoundObjects(scene, options.synthesizeSounds);
 
-    machine::BuildMachine(scene, PusherTableDesc(options));
+    const machine::BuiltMachine table = machine::BuildMachine(scene, PusherTableDesc(options));
 
     SlotMachineOptions slot;
     slot.autoplay = options.autoplay;
-    AddSlotMachineObjects(scene, slot);
-    scene.CreateObject("LotteryStandIn").AddComponent<LotteryStandIn>();
+    const SlotMachineObjects slotParts = AddSlotMachineObjects(scene, slot);
+
+    // The three lottery machines behind and beside the table, and the main lottery that stages them.
+    const BingoMachineObjects bingo = AddBingoMachine(scene);
+    const JpcMachines jpc = AddJpcMachines(scene);
+    LotteryStageCast cast;
+    cast.bingo = bingo.Lottery();
+    cast.square = jpc.square;
+    cast.big = jpc.big;
+    cast.camera = &table.Object("Main Camera");
+    cast.goal = slotParts.goalLamps;
+    AddLotteryStage(scene, cast);
+    if (options.grantStarterPayout) {
+        // The game's table saves the card with the rest.
+        auto& savedCard = bingo.card->Object().AddComponent<BingoSavedCard>();
+        savedCard.card = bingo.card;
+        table.Get<SaveData>("SaveData").bingo = &savedCard;
+    }
     // Over the table's screen parts, so its button and panel take their touches first.
     machine::BuildMachine(scene, PusherMenuDesc(session.settings));
 

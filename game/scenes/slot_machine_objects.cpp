@@ -10,6 +10,7 @@
 #include "engine/scene/renderers.hpp"
 #include "engine/scene/rigid_body.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/canvas_mapping.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
@@ -300,14 +301,16 @@ void AddFeverDisplay(MachineDesc& d) {
 }
 
 void AddGoalBonusLamps(MachineDesc& d) {
+    // One group over the whole canvas, so the main lottery can hide the row while a machine plays.
+    d.parts.push_back(ScreenPart(GOAL_BONUS_LAMPS_OBJECT, eng::ui::kReferenceCanvas));
     for (int k = 0; k < SlotManager::GOAL_BONUS_LAMPS; ++k) {
         const vec2 at((static_cast<float>(k) - 3.5f) * kGoalLampSpacing, kGoalLampY);
         // An unlit socket, so the row reads as eight places to fill.
         const std::string socket = Numbered("GoalBonusSocket", k), holder = Numbered("GoalBonusHolder", k),
                           lamp = Numbered("GoalBonusLamp", k);
-        d.parts.push_back(ScreenPart(socket, vec2(kGoalLampSize), at));
+        d.parts.push_back(ScreenPart(socket, vec2(kGoalLampSize), at, GOAL_BONUS_LAMPS_OBJECT));
         d.attachments.push_back(ScreenPicture(socket, GoalLampHolderImage, [](eng::ui::UiImage& i) { i.color = vec4(0.22f, 0.2f, 0.3f, 0.85f); }));
-        d.parts.push_back(ScreenPart(holder, vec2(kGoalLampSize), at));
+        d.parts.push_back(ScreenPart(holder, vec2(kGoalLampSize), at, GOAL_BONUS_LAMPS_OBJECT));
         d.attachments.push_back(ScreenPicture(holder, GoalLampHolderImage, [](eng::ui::UiImage& i) { i.visible = false; }));
         d.parts.push_back(ScreenPart(lamp, vec2(kGoalLampSize), vec2(0.0f), holder));
         d.attachments.push_back(ScreenPicture(lamp, GoalLampImage, [](eng::ui::UiImage& i) { i.visible = false; }));
@@ -363,6 +366,7 @@ SlotMachineObjects AddSlotMachineObjects(Scene& scene, const SlotMachineOptions&
     made.checkerPocket = &built.Object(CHECKER_POCKET_OBJECT);
     made.panelGroup = &built.Object("GoalBonusPanels");
     made.feverDisplay = &built.Object("FeverMode");
+    made.goalLamps = &built.Object(GOAL_BONUS_LAMPS_OBJECT);
     return made;
 }
 

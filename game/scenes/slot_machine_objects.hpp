@@ -39,12 +39,14 @@ struct SlotMachineObjects {
     eng::GameObject* checkerPocket = nullptr;  // the sweeping body; the trigger is its child
     eng::GameObject* panelGroup = nullptr;
     eng::GameObject* feverDisplay = nullptr;
+    eng::GameObject* goalLamps = nullptr;  // the row of goal bonus lamps, as one group
 };
 
 // Object names, for lookups from other components and tests.
 inline constexpr const char* SLOT_MANAGER_OBJECT = "SlotManager";
 inline constexpr const char* CHECKER_POCKET_OBJECT = "CheckerPocket";
 inline constexpr const char* CHECKER_OBJECT = "Checker";
+inline constexpr const char* GOAL_BONUS_LAMPS_OBJECT = "GoalBonusLamps";
 
 inline constexpr const char* SLOT_MACHINE = "slot machine";
 

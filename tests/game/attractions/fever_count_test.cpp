@@ -67,7 +67,7 @@ TEST_F(FeverCountTest, DrawsInAFeverMatchItsCountOverALongRun) {
     size_t seen = 0;
     for (int step = 0; step < 200000 && fevers < 6; ++step) {
         if (Slot().stock[1] == 0) Slot().AddStock();
-        while (session.state.globals.GetLottary() != LOTTARY::NONE) session.state.globals.DeleteLottary();
+        TakeQueuedLotteries();
         // The bingo chance lottery would end a special mode; here it ends at once.
         if (session.state.globals.slotMode() == Globals::SLOT_MODE_SPECIAL && !session.state.slot.isSlot)
             session.state.globals.setSlotMode(session.state.globals.feverTime() >= 1 ? Globals::SLOT_MODE_FEVER : Globals::SLOT_MODE_NORMAL);

@@ -11,11 +11,11 @@ namespace {
 
 class SlotDrawTest : public SlotSceneTest {
 protected:
-    // Keeps the queue stocked and plays the main lottery's part of emptying the lottery queue.
+    // Keeps the stock filled and the lottery queue empty (see TakeQueuedLotteries).
     void RunDraws(int steps, bool keepNormalMode = false) {
         for (int i = 0; i < steps; ++i) {
             if (Slot().stock[1] == 0) Slot().AddStock();
-            while (session.state.globals.GetLottary() != LOTTARY::NONE) session.state.globals.DeleteLottary();
+            TakeQueuedLotteries();
             if (keepNormalMode && session.state.globals.slotMode() == Globals::SLOT_MODE_FEVER) {
                 session.state.globals.setSlotMode(Globals::SLOT_MODE_NORMAL);
                 session.state.globals.setFeverTime(0);

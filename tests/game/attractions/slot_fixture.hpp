@@ -97,6 +97,14 @@ protected:
     }
     GameContext& Context() { return engine->CurrentScene()->Services().Get<GameContext>(); }
 
+    // Takes every queued lottery off the queue at once, where the main lottery would run them.
+    // These scenes hold the slot machine alone on purpose: the real main lottery would fly the
+    // camera and play a machine for tens of seconds per entry, and the draw timings checked here
+    // would then depend on the machines. The main lottery's own tests run the queue for real.
+    void TakeQueuedLotteries() {
+        while (session.state.globals.GetLottary() != LOTTARY::NONE) session.state.globals.DeleteLottary();
+    }
+
     void RunSteps(int steps) {
         for (int i = 0; i < steps; ++i) engine->Frame(static_cast<float>(eng::Clock::kStepD));
     }

@@ -59,17 +59,32 @@ TEST_F(MainGameSceneTest, StarterPayoutAndBallArriveOnTheDeck) {
     eng::GameObject* paid = Scene().FindWithTag("Ball");
     ASSERT_NE(paid, nullptr);
     const uint64_t ballId = paid->Id();
-    // Checked once it is down on the deck and before the pusher can shove it off the table.
-    RunSeconds(4.0);
-    eng::GameObject* ball = Scene().ObjectById(ballId);
-    ASSERT_NE(ball, nullptr) << "the field ball is on the table";
+    // Followed until it has left the chute for the deck (within 4 s), and checked there, before
+    // the pusher can shove it off the table; a ball that vanishes first fails.
+    eng::GameObject* ball = nullptr;
+    for (int slice = 0; slice < 40; ++slice) {
+        RunSeconds(0.1);
+        ball = Scene().ObjectById(ballId);
+        ASSERT_NE(ball, nullptr) << "the field ball is on the table";
+        if (ball->Position().z > table::BACK_WALL_FRONT_Z) break;
+    }
     EXPECT_GT(ball->Position().z, table::BACK_WALL_FRONT_Z) << "the ball left the chute";
     EXPECT_EQ(ball->Body()->Drag(), 0.0f) << "and rolls freely";
-    RunSeconds(12.0);  // a coin every 0.1 s and a step, after the ball
-    EXPECT_EQ(Ledger().GetCounts().created[static_cast<size_t>(CoinSource::Payout)], 120);
+    // A coin every 0.1 s and a step after the ball, 12 s for all; the ball pushed off the front
+    // earns a bingo chance, whose lottery holds the payout while it runs.
+    const auto payoutCoins = [this] { return Ledger().GetCounts().created[static_cast<size_t>(CoinSource::Payout)]; };
+    for (int second = 0; second < 90 && payoutCoins() < 120; ++second) RunSeconds(1.0);
+    EXPECT_GE(payoutCoins(), 120);  // and the bingo chance may have won a few more
     // The deck takes them in as fast as it sweeps its front row off, so the chute backs up for a
-    // while; once drained, no coin stays behind the back wall.
+    // while; once drained, and with no lottery holding the table, no coin stays behind the back wall.
     RunSeconds(40.0);
+    const GameState& state = session.state;
+    const auto lotteryHolds = [&state] {
+        return state.lottery.nowLot != LOTTARY::NONE || !state.globals.canWinCoin || state.globals.GetLottary() != LOTTARY::NONE;
+    };
+    for (int second = 0; second < 120 && lotteryHolds(); ++second) RunSeconds(1.0);
+    ASSERT_FALSE(lotteryHolds());
+    RunSeconds(20.0);
     for (eng::GameObject* coin : Scene().FindAllWithTag("Coin")) {
         const eng::vec3 p = coin->Position();
         EXPECT_GT(p.z, table::BACK_WALL_FRONT_Z - 0.1f) << p.x << " " << p.y << " " << p.z;
