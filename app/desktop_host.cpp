@@ -45,6 +45,7 @@ bool DesktopHost::Open(const HostOptions& options, const RegisterScenes& registe
     w.fullscreen = options.fullscreen;
     w.vsync = options.vsync && !capturing;
     w.offscreenWithoutDisplay = capturing;  // a screenshot needs no one to look at the window
+    w.highDpi = options.highDpi;
     window_ = eng::CreateSdlWindow(w, &error);
     if (!window_) return false;
     startup_.window = Lap(mark);
@@ -56,7 +57,7 @@ bool DesktopHost::Open(const HostOptions& options, const RegisterScenes& registe
         audio_ = eng::audio::CreateOpenAlAudioOrNull(&note);
         if (!note.empty()) std::fprintf(stderr, "%s: %s\n", options.title.c_str(), note.c_str());
     }
-    device_ = eng::CreateSdlDevice("CoinCarnival", "CoinCarnival");
+    device_ = options.makeDevice ? options.makeDevice() : eng::CreateSdlDevice("CoinCarnival", "CoinCarnival");
     startup_.audio = Lap(mark);
 
     const uint64_t seed = options.seed ? *options.seed : FreshSeed();
@@ -74,11 +75,13 @@ bool DesktopHost::Open(const HostOptions& options, const RegisterScenes& registe
     startup_.fonts = Lap(mark);
 
     registerScenes(*engine_);
-    if (!engine_->HasScene(firstScene)) {
+    std::string opening = firstScene;
+    if (!engine_->HasScene(opening) && !options.fallbackScene.empty()) opening = options.fallbackScene;
+    if (!engine_->HasScene(opening)) {
         error = "no scene named " + firstScene;
         return false;
     }
-    engine_->LoadScene(firstScene);
+    engine_->LoadScene(opening);
     startup_.scene = Lap(mark);
     lastTime_ = window_->Now();
     return true;
@@ -100,6 +103,7 @@ bool DesktopHost::Tick() {
 
     const double before = window_->Now();
     engine_->Frame(static_cast<float>(dt));
+    lastEngineSeconds_ = window_->Now() - before;
     audio_->Update();
     engine_->BuildFrame(frame_);
     eng::render::Renderer& renderer = window_->GetRenderer();

@@ -38,6 +38,11 @@ struct HostOptions {
     std::string screenshot;   // draw `frames` frames at a fixed 60 Hz, write this PNG, quit
     int frames = 120;
     bool quitOnEscape = false;  // the game leaves Escape to its menu
+    // Opened instead of the first scene when the game has no scene of that name.
+    std::string fallbackScene;
+    bool highDpi = true;        // false: the host sizes the drawable itself (Window::Resize)
+    // The device services; null: SDL's (the system's language, browser and per-user folder).
+    std::function<std::unique_ptr<eng::DeviceServices>()> makeDevice;
 };
 
 // Where start-up time goes, in seconds.
@@ -65,12 +70,16 @@ public:
     int Close();
 
     eng::Engine& GetEngine() { return *engine_; }
+    eng::Window& GetWindow() { return *window_; }
+    eng::DeviceServices& Device() { return *device_; }
     int FramesDrawn() const { return framesDrawn_; }
     const StartupTimes& Startup() const { return startup_; }
     // "first frame drawn N ms after the process started (window …, audio …, fonts …, scene …,
     // first frame … ms)", for the start-up figures.
     std::string StartupLine() const;
     // Mean milliseconds a frame took to step, build and draw, over the frames so far.
+    // Seconds the last Tick() spent in the engine's Frame(): the physics steps and the game logic.
+    double LastEngineSeconds() const { return lastEngineSeconds_; }
     double MeanFrameMs() const { return framesDrawn_ ? drawSeconds_ * 1000.0 / framesDrawn_ : 0.0; }
 
 private:
@@ -83,6 +92,7 @@ private:
     eng::render::RenderFrame frame_;
     double lastTime_ = 0.0;
     double drawSeconds_ = 0.0;
+    double lastEngineSeconds_ = 0.0;
     StartupTimes startup_;
     int framesDrawn_ = 0;
     int status_ = 0;

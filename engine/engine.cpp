@@ -109,4 +109,10 @@ void Engine::Quit() {
     if (scene_) scene_->Quit();
 }
 
+void Engine::Pause(bool paused) {
+    if (paused == paused_ || quit_) return;
+    paused_ = paused;
+    if (scene_) scene_->Pause(paused);
+}
+
 }  // namespace eng

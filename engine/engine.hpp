@@ -86,6 +86,10 @@ public:
     // Application quit: every component's OnApplicationQuit, once.
     void Quit();
     bool HasQuit() const { return quit_; }
+    // The application went to the background (a hidden browser tab, a phone's home button) or
+    // came back: every component's OnApplicationPause. The host stops calling Frame() meanwhile.
+    void Pause(bool paused);
+    bool Paused() const { return paused_; }
 
 private:
     void Step();
@@ -108,6 +112,7 @@ private:
     std::string pendingScene_;
     bool inFrame_ = false;
     bool quit_ = false;
+    bool paused_ = false;
 };
 
 }  // namespace eng

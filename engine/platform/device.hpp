@@ -18,6 +18,10 @@ public:
     virtual bool OpenUrl(const std::string& url) = 0;
     // A writable per-app folder, ending in '/'; it exists once this returns.
     virtual std::string DataDirectory() const = 0;
+    // Call after writing save files into DataDirectory(). On a desktop the files are already on
+    // disk; a browser keeps its folder in memory and copies it to IndexedDB here (asynchronously),
+    // so a save is only safe from a closed tab once this has been called.
+    virtual void PersistData() {}
 };
 
 // For headless runs and tests: a fixed language, links recorded rather than opened, and data kept

@@ -8,6 +8,8 @@
 //   OnTriggerEnter(o)   when a body enters this object's trigger volume, or this object's body
 //                       enters o's trigger volume
 //   OnApplicationQuit() once, when the application quits
+//   OnApplicationPause(p) when the application goes to the background (true; a phone may end it
+//                       there without a quit, so this is the moment to save) and comes back (false)
 // A component hosts its sequences; destroying it (with its object or its scene) ends them all.
 #include <cstdint>
 #include <memory>
@@ -37,6 +39,7 @@ public:
     virtual void Update() {}
     virtual void OnTriggerEnter(GameObject& /*other*/) {}
     virtual void OnApplicationQuit() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
     // Called when the component's object is about to be destroyed (before its sequences end).
     virtual void OnDestroy() {}
     // A copy for template instantiation; see ComponentOf.

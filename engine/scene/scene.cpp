@@ -243,6 +243,14 @@ void Scene::Quit() {
     }
 }
 
+void Scene::Pause(bool paused) {
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject& o = *objects_[i];
+        if (o.destroyed_) continue;
+        for (size_t k = 0; k < o.components_.size(); ++k) o.components_[k]->OnApplicationPause(paused);
+    }
+}
+
 void Scene::SyncBodiesToWorld() {
     for (RigidBody* b : bodies_) {
         GameObject& o = b->Object();

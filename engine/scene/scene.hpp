@@ -88,6 +88,7 @@ public:
     void Step();
     void Frame();
     void Quit();
+    void Pause(bool paused);
     void FreeDestroyed();
 
     // For RigidBody and GameObject.

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/assets/asset_cache.hpp"
+#include "engine/core/threads.hpp"
 #include "game/assets/painters.hpp"
 
 namespace game::assets {
@@ -243,6 +244,7 @@ void ImageCatalog::Prewarm(const std::vector<ImageKey>& keys, int threads) {
         if (!images_.count(key)) missing.push_back(key);
     if (missing.empty()) return;
     int workers = threads > 0 ? threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (!eng::CanStartThreads()) workers = 1;
     workers = std::min<int>(workers, static_cast<int>(missing.size()));
 
     std::vector<eng::render::ImageData> made(missing.size());

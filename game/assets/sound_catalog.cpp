@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/assets/asset_cache.hpp"
+#include "engine/core/threads.hpp"
 
 namespace game::assets {
 
@@ -81,6 +82,7 @@ void SoundCatalog::Prewarm(const std::vector<SoundEffect>& effects, const std::v
         if (!effects_.count(static_cast<int>(e))) jobs.push_back({false, static_cast<int>(e)});
     if (jobs.empty()) return;
     int workers = threads > 0 ? threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (!eng::CanStartThreads()) workers = 1;
     workers = std::min<int>(workers, static_cast<int>(jobs.size()));
 
     std::vector<eng::audio::ClipData> made(jobs.size());

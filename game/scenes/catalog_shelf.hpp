@@ -18,6 +18,8 @@
 #include <string>
 #include <system_error>
 
+#include "engine/core/threads.hpp"
+
 namespace game::scenes {
 
 template <class Catalog>
@@ -36,7 +38,7 @@ public:
     // Starts `job` on the folder's catalogue on a thread of its own. False (and nothing done)
     // while an earlier job still runs or when no thread can be started.
     bool RunInBackground(const std::string& folder, Job job) {
-        if (Busy(folder)) return false;
+        if (Busy(folder) || !eng::CanStartThreads()) return false;
         Catalog& catalog = Take(folder);
         Entry& entry = entries_[folder];
         auto stop = std::make_shared<std::atomic<bool>>(false);

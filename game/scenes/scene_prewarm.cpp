@@ -5,6 +5,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/core/threads.hpp"
 #include "engine/engine.hpp"
 #include "engine/sequence/sequence.hpp"
 #include "game/scenes/scene_art.hpp"
@@ -26,7 +27,7 @@ void PrewarmSceneAssets(eng::Engine& engine, const ScenePrewarm& what) {
             if (thread.joinable()) thread.join();
         }
     } joinOnLeaving{soundThread};
-    if (sounds && images) {
+    if (sounds && images && eng::CanStartThreads()) {
         try {
             soundThread = std::thread([&soundFailure, job = sounds] {
                 try {

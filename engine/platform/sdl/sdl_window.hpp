@@ -19,6 +19,9 @@ struct SdlWindowOptions {
     // SDL falls back to drawing off screen when there is no display. That suits a screenshot;
     // a window meant for a player must say it cannot be shown instead of running unseen.
     bool offscreenWithoutDisplay = false;
+    // Draw at the display's full pixel density. A browser canvas turns it off and sizes its drawable
+    // through Window::Resize instead, so the device pixel ratio can be capped.
+    bool highDpi = true;
 };
 
 // Null, with the reason in `error`, when there is no display (unless drawing off screen is

@@ -2,7 +2,7 @@
 // Compiling and linking GLSL ES 3.00 programs, with the compiler's log kept for the error message.
 #include <string>
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/gl_api.hpp"
 
 namespace eng::render::gl {
 

@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <vector>
 
-#include <epoxy/gl.h>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/frame_packing.hpp"
+#include "engine/render/gl/gl_api.hpp"
 #include "engine/render/gl/gl_program.hpp"
 #include "engine/render/gl/gl_shaders.hpp"
 #include "engine/render/gl/gl_targets.hpp"
@@ -116,7 +116,7 @@ private:
 };
 
 bool GlRendererImpl::Init(std::string* error) {
-    if (epoxy_gl_version() < 30) {
+    if (gl::ContextVersion() < 30) {
         if (error) *error = "OpenGL ES 3.0 is not available";
         return false;
     }

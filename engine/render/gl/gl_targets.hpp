@@ -2,8 +2,9 @@
 // Off-screen targets: the scene is drawn multisampled, resolved into a plain colour buffer that
 // screenshots read at any time (the window's own back buffer is undefined after a swap), and then
 // copied to the window. The shadow map is a depth texture the lit shader compares against.
-#include <epoxy/gl.h>
 #include <glm/glm.hpp>
+
+#include "engine/render/gl/gl_api.hpp"
 
 namespace eng::render::gl {
 

@@ -1,0 +1,184 @@
+// coin-carnival in a phone's browser: the desktop host's SDL window on the page's canvas (WebGL2),
+// OpenAL on Web Audio, saves in IndexedDB. The browser owns the frame loop; this file keeps the
+// phone's habits: the canvas drawn at a capped pixel ratio, the game paused and saved while the tab
+// is hidden, the loading screen until the first frame, and the status object for tests.
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/desktop_host.hpp"
+#include "app/web/web_status.hpp"
+#include "engine/engine.hpp"
+#include "engine/platform/canvas_size.hpp"
+#include "engine/platform/device.hpp"
+#include "engine/platform/web/web_device.hpp"
+#include "engine/platform/web/web_page.hpp"
+#include "engine/platform/window.hpp"
+#include "game/pusher/coin_ledger.hpp"
+#include "game/scenes/main_game_scene.hpp"
+#include "game/scenes/scene_registry.hpp"
+#include "game/state/game_session.hpp"
+
+namespace {
+
+constexpr const char* TITLE_SCENE = "Title";
+constexpr double STATUS_EVERY_MS = 250.0;
+
+// Frame and step figures over a window of about a second, for the status object.
+struct FrameMeter {
+    double windowStart = 0.0;
+    int frames = 0;
+    uint64_t steps = 0;
+    double frameSeconds = 0.0;  // CPU time of whole frames (input, steps, building, drawing)
+    double fps = 0.0, stepMs = 0.0, frameMs = 0.0;
+
+    double stepSeconds = 0.0;   // the part of it in the engine's Frame(), which runs the steps
+
+    void Add(double now, uint64_t ranSteps, double wholeFrameSeconds, double engineSeconds) {
+        if (frames == 0 && windowStart == 0.0) windowStart = now;
+        ++frames;
+        steps += ranSteps;
+        stepSeconds += engineSeconds;
+        frameSeconds += wholeFrameSeconds;
+        const double span = now - windowStart;
+        if (span < 1000.0) return;
+        fps = frames * 1000.0 / span;
+        stepMs = steps ? stepSeconds * 1000.0 / static_cast<double>(steps) : 0.0;
+        frameMs = frameSeconds * 1000.0 / frames;
+        windowStart = now;
+        frames = 0;
+        steps = 0;
+        stepSeconds = frameSeconds = 0.0;
+    }
+};
+
+class WebGame {
+public:
+    bool Frame() {
+        if (!host_) return Open();
+        if (engine().Paused()) return true;  // browsers stop animation frames on hidden tabs anyway
+        FitCanvas();
+        const double start = eng::web::PageMilliseconds();
+        const uint64_t stepsBefore = engine().GetClock().step;
+        const bool running = host_->Tick();
+        const double end = eng::web::PageMilliseconds();
+        // Tick() is input, Frame(), audio and drawing; the engine's part is timed by the steps run.
+        meter_.Add(end, engine().GetClock().step - stepsBefore, (end - start) / 1000.0, host_->LastEngineSeconds());
+        if (!status_.ready) {
+            status_.ready = true;
+            status_.firstFrameMs = end;
+            eng::web::HideLoadingScreen();
+        }
+        if (end - lastStatus_ >= STATUS_EVERY_MS) {
+            Publish();
+            lastStatus_ = end;
+        }
+        return running;
+    }
+
+private:
+    eng::Engine& engine() { return host_->GetEngine(); }
+
+    // The first animation frame paints the loading screen's last step; the second builds the game.
+    bool Open() {
+        if (!shownBuilding_) {
+            eng::web::ShowLoadingProgress("Setting up the table", 0.9);
+            shownBuilding_ = true;
+            return true;
+        }
+        app::HostOptions options;
+        options.highDpi = false;  // FitCanvas sizes the drawable at a capped pixel ratio
+        options.seed = std::strtoull(eng::web::QueryParameter("seed").c_str(), nullptr, 10);
+        options.mute = eng::web::QueryParameter("mute") == "1";
+        options.makeDevice = [] { return eng::web::CreateWebDevice(); };
+        options.window = eng::CanvasDrawableSize(eng::web::CanvasLayoutSize(), eng::web::DevicePixelRatio());
+
+        // A table with a given heap (`?coins=800`) is for measuring; normal play keeps the saved one.
+        const std::string coins = eng::web::QueryParameter("coins");
+        game::MainGameOptions table;
+        if (!coins.empty()) table.initialCoins = std::atoi(coins.c_str());
+        game::GameSession* session = &session_;
+        const auto registerScenes = [session, table, measuring = !coins.empty()](eng::Engine& engine) {
+            game::RegisterScenes(engine, *session);
+            if (measuring)
+                engine.RegisterScene(game::MAIN_GAME_SCENE, [session, table](eng::Scene& s) {
+                    game::BuildMainGameScene(s, *session, table);
+                });
+        };
+        host_ = std::make_unique<app::DesktopHost>();
+        std::string error;
+        // The game opens on its title; until it has one, on the pusher table.
+        options.fallbackScene = game::MAIN_GAME_SCENE;
+        const std::string asked = eng::web::QueryParameter("scene");
+        if (!host_->Open(options, registerScenes, asked.empty() ? TITLE_SCENE : asked, error)) {
+            eng::web::ShowLoadingProgress("Cannot start: " + error, 0.0);
+            return false;
+        }
+        status_.hasTitle = engine().HasScene(TITLE_SCENE);
+        eng::web::OnVisibilityChange([this](bool hidden) { Hidden(hidden); });
+        return true;
+    }
+
+    // A hidden tab may be closed without warning (phones end background tabs): the game saves
+    // (OnApplicationPause) and the save folder goes to IndexedDB before the page sleeps.
+    void Hidden(bool hidden) {
+        engine().Pause(hidden);
+        if (hidden) {
+            ++status_.pauses;
+            host_->Device().PersistData();
+        }
+        status_.paused = hidden;
+        Publish();
+    }
+
+    void FitCanvas() {
+        const double ratio = eng::web::DevicePixelRatio();
+        const glm::ivec2 want = eng::CanvasDrawableSize(eng::web::CanvasLayoutSize(), ratio);
+        status_.pixelRatio = ratio;
+        if (want == drawable_) return;
+        host_->GetWindow().Resize(want);
+        drawable_ = want;
+    }
+
+    void Publish() {
+        eng::Engine& e = engine();
+        const game::GameState& state = session_.state;
+        status_.scene = e.CurrentScene() ? e.CurrentScene()->Name() : "";
+        status_.balance = state.globals.coin();
+        status_.coinsOwed = 0;
+        for (int32_t owed : state.globals.win) status_.coinsOwed += owed;
+        status_.coinsOnTable = e.CurrentScene() ? game::CoinLedger::CountOnTable(*e.CurrentScene()) : 0;
+        if (const game::CoinLedger* ledger = e.CurrentScene() ? game::CoinLedger::Of(*e.CurrentScene()) : nullptr) {
+            const game::CoinLedger::Counts& counts = ledger->GetCounts();
+            status_.coinsDropped = counts.Created();
+            status_.coinsWon = counts.credited;
+            status_.coinsLost = counts.Lost();
+        }
+        status_.frames = static_cast<uint64_t>(host_->FramesDrawn());
+        status_.steps = e.GetClock().step;
+        status_.fps = meter_.fps;
+        status_.stepMs = meter_.stepMs;
+        status_.frameMs = meter_.frameMs;
+        status_.drawableWidth = drawable_.x;
+        status_.drawableHeight = drawable_.y;
+        eng::web::PublishStatus(app::web::StatusJson(status_));
+    }
+
+    // Declared before the host, so the state outlives every scene the host's engine holds.
+    game::GameSession session_;
+    std::unique_ptr<app::DesktopHost> host_;
+    app::web::WebStatus status_;
+    FrameMeter meter_;
+    glm::ivec2 drawable_{0, 0};
+    double lastStatus_ = 0.0;
+    bool shownBuilding_ = false;
+};
+
+}  // namespace
+
+int main() {
+    // The browser keeps calling the loop after main() has returned: the game lives on the heap.
+    auto* game = new WebGame();
+    eng::web::RunFrameLoop([game] { return game->Frame(); });
+    return 0;
+}

@@ -1,0 +1,29 @@
+# The game as a web page: coin-carnival.html (from shell/index.html), .js, .wasm and .data (the two
+# fonts, cut down to what the game shows) in build/web/app/.
+find_program(CC_PYTHON3 NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)
+set(fonts_dir ${CMAKE_CURRENT_BINARY_DIR}/fonts)
+file(GLOB_RECURSE text_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/game/*.cpp ${PROJECT_SOURCE_DIR}/game/*.hpp)
+add_custom_command(
+  OUTPUT ${fonts_dir}/DejaVuSans-Bold.ttf ${fonts_dir}/NotoSansCJKjp-Bold.otf
+  COMMAND ${CC_PYTHON3} ${PROJECT_SOURCE_DIR}/scripts/web/subset_fonts.py ${fonts_dir} ${PROJECT_SOURCE_DIR}/game
+  DEPENDS ${PROJECT_SOURCE_DIR}/scripts/web/subset_fonts.py ${text_sources}
+  COMMENT "Cutting the fonts down to the game's characters")
+add_custom_target(cc_web_fonts DEPENDS ${fonts_dir}/DejaVuSans-Bold.ttf ${fonts_dir}/NotoSansCJKjp-Bold.otf)
+
+set(shell ${CMAKE_CURRENT_SOURCE_DIR}/web/shell)
+add_executable(coin-carnival web/web_main.cpp)
+set_target_properties(coin-carnival PROPERTIES SUFFIX ".html")
+add_dependencies(coin-carnival cc_web_fonts)
+target_link_libraries(coin-carnival PRIVATE cc_app)
+target_link_options(coin-carnival PRIVATE
+  -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+  -lopenal -lidbfs.js -sFORCE_FILESYSTEM=1
+  -sMINIFY_HTML=0
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${shell}/deps.json"
+  --shell-file ${shell}/index.html
+  --pre-js ${shell}/pre.js
+  --preload-file ${fonts_dir}@/fonts)
+set_property(TARGET coin-carnival APPEND PROPERTY LINK_DEPENDS
+  ${shell}/index.html ${shell}/pre.js ${shell}/deps.json
+  ${fonts_dir}/DejaVuSans-Bold.ttf ${fonts_dir}/NotoSansCJKjp-Bold.otf)

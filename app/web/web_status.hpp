@@ -1,0 +1,34 @@
+#pragma once
+// The page's status object (window.ccStatus): what the scene shows and how fast it runs, for the
+// browser test and for anyone looking at the page from the developer tools.
+#include <cstdint>
+#include <string>
+
+namespace app::web {
+
+struct WebStatus {
+    bool ready = false;         // the first frame is drawn
+    bool paused = false;        // the tab is hidden
+    std::string scene;
+    bool hasTitle = false;      // whether the game has a title scene to tap through
+    int32_t balance = 0;        // Globals.coin
+    int64_t coinsOwed = 0;      // the win counters' sum
+    int64_t coinsOnTable = 0;
+    int64_t coinsDropped = 0;   // every coin body made, whatever made it
+    int64_t coinsWon = 0;       // credited through the win pocket
+    int64_t coinsLost = 0;      // off the sides and into the catch
+    uint64_t frames = 0;
+    uint64_t steps = 0;
+    double fps = 0.0;           // over the last second or so
+    double stepMs = 0.0;        // game logic and physics per physics step, same span
+    double frameMs = 0.0;       // CPU time of a frame: steps, building and drawing
+    double firstFrameMs = 0.0;  // from the start of navigation
+    int drawableWidth = 0, drawableHeight = 0;
+    double pixelRatio = 1.0;
+    int pauses = 0;             // times the tab was hidden (each saved)
+};
+
+// One JSON object; strings are escaped, so a scene name cannot break out of it.
+std::string StatusJson(const WebStatus& status);
+
+}  // namespace app::web

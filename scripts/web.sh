@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Sets up, builds and serves the game for phone browsers: installs Debian's emscripten (and
+# Chromium, for the browser test), builds SDL2, Bullet, FreeType and zlib for wasm from Debian's
+# source packages (once; kept in build/web-deps/), builds the `web` preset into build/web/ and serves
+# build/web/app/ on http://127.0.0.1:8080/ (another port: --port N; build only: --no-serve; the
+# browser test after the build: --test).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+serve=1
+test=0
+port=8080
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --no-serve) serve=0 ;;
+    --test) test=1 ;;
+    --port) port=$2; shift ;;
+    *) echo "web.sh: unknown option $1 (options: --no-serve, --test, --port N)" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+packages=(emscripten nodejs python3 python3-fonttools dpkg-dev cmake ninja-build libglm-dev
+          fonts-dejavu-core fonts-noto-cjk chromium)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+# nodejs may come from elsewhere than Debian; any node on the path will do.
+if command -v node >/dev/null; then
+  missing=("${missing[@]/nodejs}")
+fi
+if [ -n "${missing[*]// /}" ]; then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  # shellcheck disable=SC2046
+  $SUDO apt-get install -y -qq --no-install-recommends $(printf '%s ' "${missing[@]}")
+fi
+
+export NODE_PATH=/usr/share/nodejs
+jobs=$(nproc)
+[ "$jobs" -gt 6 ] && jobs=6
+CC_WEB_JOBS=$jobs bash scripts/web/build-deps.sh
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$jobs"
+python3 scripts/web/sizes.py build/web/app
+
+if [ "$test" -eq 1 ]; then
+  python3 tests/web/browser_test.py build/web/app
+fi
+if [ "$serve" -eq 1 ]; then
+  exec python3 scripts/web/serve.py build/web/app --port "$port"
+fi
