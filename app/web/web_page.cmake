@@ -1,5 +1,5 @@
 # The game as a web page: coin-carnival.html (from shell/index.html), .js, .wasm and .data (the two
-# fonts, cut down to what the game shows) in build/web/app/.
+# fonts, cut down to what the game shows) in build/web/app/, the folder the server serves.
 find_program(CC_PYTHON3 NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)
 set(fonts_dir ${CMAKE_CURRENT_BINARY_DIR}/fonts)
 file(GLOB_RECURSE text_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/game/*.cpp ${PROJECT_SOURCE_DIR}/game/*.hpp)
@@ -27,3 +27,13 @@ target_link_options(coin-carnival PRIVATE
 set_property(TARGET coin-carnival APPEND PROPERTY LINK_DEPENDS
   ${shell}/index.html ${shell}/pre.js ${shell}/deps.json
   ${fonts_dir}/DejaVuSans-Bold.ttf ${fonts_dir}/NotoSansCJKjp-Bold.otf)
+
+# The headless game (`--headless --autoplay --seconds N --seed S --events FILE`, the desktop's
+# command line) as a node program: the web build's rules against the desktop's, on real files.
+add_executable(coin-carnival-node main.cpp)
+set_target_properties(coin-carnival-node PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/node)
+target_link_libraries(coin-carnival-node PRIVATE cc_app)
+target_link_options(coin-carnival-node PRIVATE
+  -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+  -sWASM_ASYNC_COMPILATION=0 -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2 -lopenal
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${shell}/deps.json")

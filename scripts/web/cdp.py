@@ -3,6 +3,7 @@ page, run script in it, inject touches and take screenshots. No framework, no we
 reads commands on file descriptor 3 and writes replies and events on 4, one JSON object each,
 ended by a NUL byte."""
 import base64
+import fcntl
 import json
 import os
 import queue
@@ -28,16 +29,20 @@ class CdpError(RuntimeError):
 class Browser:
     """Headless Chromium with WebGL2 on SwiftShader (the only GL a machine without a GPU has)."""
 
-    def __init__(self, chromium, extra_args=()):
+    def __init__(self, chromium, extra_args=(), headless=True):
         self.profile = tempfile.mkdtemp(prefix="cc-chromium-")
         cmd_r, self._cmd_w = os.pipe()
         self._res_r, res_w = os.pipe()
 
         def wire_pipes():
-            os.dup2(cmd_r, 3)
-            os.dup2(res_w, 4)
+            # Through descriptors above 10 first: a pipe end may itself be 3 or 4, and dup2 of a
+            # descriptor onto itself would leave it to close on exec.
+            high_r = fcntl.fcntl(cmd_r, fcntl.F_DUPFD, 10)
+            high_w = fcntl.fcntl(res_w, fcntl.F_DUPFD, 10)
+            os.dup2(high_r, 3)
+            os.dup2(high_w, 4)
 
-        args = [chromium, "--headless", "--no-sandbox", "--disable-background-networking",
+        args = [chromium, *(["--headless"] if headless else []), "--no-sandbox", "--disable-background-networking",
                 "--disable-component-update", "--no-first-run", "--disable-sync", "--disable-extensions",
                 "--enable-unsafe-swiftshader", "--autoplay-policy=no-user-gesture-required",
                 "--disable-renderer-backgrounding", "--disable-background-timer-throttling",
