@@ -3,7 +3,7 @@
 # Chromium, for the browser test), builds SDL2, Bullet, FreeType and zlib for wasm from Debian's
 # source packages (once; kept in build/web-deps/), builds the `web` preset into build/web/ and serves
 # build/web/app/ on http://127.0.0.1:8080/ (another port: --port N; build only: --no-serve; the
-# browser test after the build: --test).
+# wasm unit tests under node and the browser test after the build: --test).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -48,6 +48,10 @@ cmake --build --preset web -j "$jobs"
 python3 scripts/web/sizes.py build/web/app
 
 if [ "$test" -eq 1 ]; then
+  # The unit tests that make sense in wasm, under node; then the page in headless Chromium.
+  cmake --preset web-tests >/dev/null
+  cmake --build --preset web-tests -j "$jobs"
+  ctest --preset web-tests
   python3 tests/web/browser_test.py build/web/app
 fi
 if [ "$serve" -eq 1 ]; then
