@@ -37,3 +37,10 @@ target_link_options(coin-carnival-node PRIVATE
   -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sWASM_ASYNC_COMPILATION=0 -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2 -lopenal
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${shell}/deps.json")
+
+# The table's physics step in wasm under node, beside bench/main_game_bench's native figure.
+add_executable(coin-carnival-step-bench web/step_bench.cpp)
+set_target_properties(coin-carnival-step-bench PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/node)
+target_link_libraries(coin-carnival-step-bench PRIVATE cc_game cc_engine_bullet)
+target_link_options(coin-carnival-step-bench PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sWASM_ASYNC_COMPILATION=0)

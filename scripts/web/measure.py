@@ -3,7 +3,10 @@
 included) and the CPU time of a frame on the pusher table with a given heap of coins, and the time
 from navigation to the first drawn frame. Prints one line per table size and GL.
 
-usage: measure.py WEB_BUILD_FOLDER [--coins 300,800] [--seconds 10] [--gl swiftshader,llvmpipe]
+usage: measure.py WEB_BUILD_FOLDER [--coins 300,1000] [--seconds 10] [--gl swiftshader,llvmpipe]
+
+Coins are heaped at the start (the page's ?coins=N); a heap of 1,000 settles to about 800 on the
+table, one of 800 to under 500, as the front spills.
 
 GL: "swiftshader" is Chromium's own software WebGL (what headless Chromium has by default);
 "llvmpipe" is Mesa's software OpenGL through ANGLE, closer to what a desktop without a GPU driver
@@ -63,7 +66,7 @@ def measure(chromium, url, gl, seconds):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("folder")
-    parser.add_argument("--coins", default="300,800")
+    parser.add_argument("--coins", default="300,1000")
     parser.add_argument("--seconds", type=float, default=10.0)
     parser.add_argument("--gl", default="swiftshader,llvmpipe")
     args = parser.parse_args()
