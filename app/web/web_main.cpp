@@ -30,9 +30,8 @@ struct FrameMeter {
     int frames = 0;
     uint64_t steps = 0;
     double frameSeconds = 0.0;  // CPU time of whole frames (input, steps, building, drawing)
-    double fps = 0.0, stepMs = 0.0, frameMs = 0.0;
-
     double stepSeconds = 0.0;   // the part of it in the engine's Frame(), which runs the steps
+    double fps = 0.0, stepMs = 0.0, frameMs = 0.0;
 
     void Add(double now, uint64_t ranSteps, double wholeFrameSeconds, double engineSeconds) {
         if (frames == 0 && windowStart == 0.0) windowStart = now;
