@@ -2,6 +2,7 @@
 // OpenAL on Web Audio, saves in IndexedDB. The browser owns the frame loop; this file keeps the
 // phone's habits: the canvas drawn at a capped pixel ratio, the game paused and saved while the tab
 // is hidden, the loading screen until the first frame, and the status object for tests.
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -67,6 +68,12 @@ public:
             status_.ready = true;
             status_.firstFrameMs = end;
             eng::web::HideLoadingScreen();
+            const app::StartupTimes& t = host_->Startup();
+            std::fprintf(stderr,
+                         "coin-carnival: first frame %.0f ms after navigation (window %.0f, audio %.0f, fonts %.0f, "
+                         "scene %.0f, first frame %.0f ms)\n",
+                         end, t.window * 1000.0, t.audio * 1000.0, t.fonts * 1000.0, t.scene * 1000.0,
+                         t.firstFrame * 1000.0);
         }
         if (end - lastStatus_ >= STATUS_EVERY_MS) {
             Publish();
