@@ -22,6 +22,9 @@ public:
     // disk; a browser keeps its folder in memory and copies it to IndexedDB here (asynchronously),
     // so a save is only safe from a closed tab once this has been called.
     virtual void PersistData() {}
+    // Where pictures and sounds made by code are kept between starts; empty: nowhere, each start
+    // makes them again. The data folder by default.
+    virtual std::string AssetCacheDirectory() const { return DataDirectory(); }
 };
 
 // For headless runs and tests: a fixed language, links recorded rather than opened, and data kept

@@ -15,6 +15,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -28,10 +29,12 @@ public:
     // A background job: it should return soon after `stop` turns true.
     using Job = std::function<void(Catalog& catalog, const std::atomic<bool>& stop)>;
 
+    // An empty folder name is a catalogue without a disk cache.
     Catalog& Take(const std::string& folder) {
         Entry& entry = entries_[folder];
         Settle(entry);
-        if (!entry.catalog) entry.catalog = std::make_unique<Catalog>(folder);
+        if (!entry.catalog)
+            entry.catalog = std::make_unique<Catalog>(folder.empty() ? std::nullopt : std::optional<std::string>(folder));
         return *entry.catalog;
     }
 

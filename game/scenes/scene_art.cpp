@@ -27,7 +27,7 @@ std::vector<assets::ImageKey> WithoutTexture(eng::Engine& engine, const std::vec
 
 }  // namespace
 
-assets::ImageCatalog& ImageCatalogFor(eng::Engine& engine) { return Shelf().Take(engine.Device().DataDirectory()); }
+assets::ImageCatalog& ImageCatalogFor(eng::Engine& engine) { return Shelf().Take(engine.Device().AssetCacheDirectory()); }
 
 eng::render::MeshId SharedMesh(eng::Engine& engine, const std::string& key,
                                const std::function<eng::render::MeshData()>& make) {
@@ -65,13 +65,13 @@ void PrewarmImages(eng::Engine& engine, const std::vector<assets::ImageKey>& key
     if (std::function<void()> job = ImagePreparation(engine, keys)) job();
 }
 
-bool WarmingImages(eng::Engine& engine) { return Shelf().Busy(engine.Device().DataDirectory()); }
+bool WarmingImages(eng::Engine& engine) { return Shelf().Busy(engine.Device().AssetCacheDirectory()); }
 
 bool WarmImagesInBackground(eng::Engine& engine, const std::vector<assets::ImageKey>& keys) {
     if (!engine.Renderer()) return false;
     std::vector<assets::ImageKey> missing = WithoutTexture(engine, keys);
     if (missing.empty()) return false;
-    return Shelf().RunInBackground(engine.Device().DataDirectory(),
+    return Shelf().RunInBackground(engine.Device().AssetCacheDirectory(),
                                    [missing](assets::ImageCatalog& catalog, const std::atomic<bool>& stop) {
                                        // One at a time, so a stop request is heeded within one picture.
                                        for (assets::ImageKey key : missing) {

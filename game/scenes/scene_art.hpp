@@ -3,9 +3,9 @@
 // shared by every scene that asks again. Without a renderer (headless runs) the ids are 0 and
 // nothing is drawn, but sprite sizes are still right so layouts do not change.
 //
-// The pixels behind the pictures come from one process-wide image catalogue per data folder
-// (see CatalogShelf), which keeps what it paints on disk there (engine.Device().DataDirectory()),
-// so a later start-up loads them instead of painting them again.
+// The pixels behind the pictures come from one process-wide image catalogue per cache folder
+// (see CatalogShelf), which keeps what it paints on disk there (engine.Device().AssetCacheDirectory(),
+// the data folder on desktops), so a later start-up loads them instead of painting them again.
 #include <functional>
 #include <string>
 #include <vector>

@@ -38,7 +38,7 @@ eng::audio::ClipId MusicClip(eng::Engine& engine, eng::audio::AudioDevice& devic
 
 }  // namespace
 
-assets::SoundCatalog& SoundCatalogFor(eng::Engine& engine) { return Shelf().Take(engine.Device().DataDirectory()); }
+assets::SoundCatalog& SoundCatalogFor(eng::Engine& engine) { return Shelf().Take(engine.Device().AssetCacheDirectory()); }
 
 std::function<void()> SoundPreparation(eng::Engine& engine, const std::vector<assets::MusicTrack>& tracks) {
     if (!engine.Audio()) return {};
@@ -54,7 +54,7 @@ std::function<void()> SoundPreparation(eng::Engine& engine, const std::vector<as
     return [catalog, effects, music] { catalog->Prewarm(effects, music); };
 }
 
-bool WarmingTracks(eng::Engine& engine) { return Shelf().Busy(engine.Device().DataDirectory()); }
+bool WarmingTracks(eng::Engine& engine) { return Shelf().Busy(engine.Device().AssetCacheDirectory()); }
 
 bool WarmTracksInBackground(eng::Engine& engine, const std::vector<assets::MusicTrack>& tracks) {
     if (!engine.Audio()) return false;
@@ -62,7 +62,7 @@ bool WarmTracksInBackground(eng::Engine& engine, const std::vector<assets::Music
     for (assets::MusicTrack t : tracks)
         if (!engine.Clips().Contains(MusicKey(t))) missing.push_back(t);
     if (missing.empty()) return false;
-    return Shelf().RunInBackground(engine.Device().DataDirectory(),
+    return Shelf().RunInBackground(engine.Device().AssetCacheDirectory(),
                                    [missing](assets::SoundCatalog& catalog, const std::atomic<bool>& stop) {
                                        // One at a time, so a stop request is heeded within one track.
                                        for (assets::MusicTrack t : missing) {

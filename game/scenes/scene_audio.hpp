@@ -2,8 +2,9 @@
 // The sound objects every playing scene carries: "SE" with the effect clips and the music object
 // with its tracks. Clips are made once per engine (see eng::ResourceCache); the effects when the
 // first scene asks, each music track when it is first played. The samples come from one
-// process-wide sound catalogue per data folder (see CatalogShelf), which keeps the music on disk
-// there, so later start-ups load the tracks instead of synthesising them. A silent engine gets
+// process-wide sound catalogue per cache folder (engine.Device().AssetCacheDirectory(); see
+// CatalogShelf), which keeps the music on disk there, so later start-ups load the tracks instead of
+// synthesising them. A silent engine gets
 // empty lists.
 #include <functional>
 #include <vector>

@@ -16,6 +16,10 @@ public:
     std::string DataDirectory() const override { return SAVE_FOLDER; }
 
     void PersistData() override { FlushSaveFolder(); }
+
+    // No disk cache of painted pictures and made sounds: in a browser it would go to IndexedDB with
+    // the saves (megabytes), and reading it back and decoding it took longer than painting anew.
+    std::string AssetCacheDirectory() const override { return ""; }
 };
 
 }  // namespace

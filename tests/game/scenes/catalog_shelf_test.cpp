@@ -2,7 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -11,8 +13,10 @@ namespace game::scenes {
 namespace {
 
 struct FakeCatalog {
-    explicit FakeCatalog(std::string folder_) : folder(std::move(folder_)) {}
+    // Like the real catalogues: the folder of its disk cache, or none.
+    explicit FakeCatalog(std::optional<std::string> folder_) : folder(folder_.value_or("")), cached(folder_.has_value()) {}
     std::string folder;
+    bool cached = false;
     int made = 0;  // written by jobs, read after Take
 };
 
@@ -22,6 +26,15 @@ TEST(CatalogShelf, OneCatalogueEachFolderKeptForTheShelfsLife) {
     EXPECT_EQ(a.folder, "a/");
     EXPECT_EQ(&shelf.Take("a/"), &a);
     EXPECT_NE(&shelf.Take("b/"), &a);
+    EXPECT_TRUE(a.cached);
+}
+
+TEST(CatalogShelf, AnEmptyFolderIsACatalogueWithoutADiskCache) {
+    // A browser keeps no asset cache: its folder would be stored with the saves.
+    CatalogShelf<FakeCatalog> shelf;
+    FakeCatalog& none = shelf.Take("");
+    EXPECT_FALSE(none.cached);
+    EXPECT_EQ(&shelf.Take(""), &none);
 }
 
 TEST(CatalogShelf, TakingStopsTheJobAtItsNextCheckAndWaitsForIt) {
