@@ -123,8 +123,9 @@ def run(browser, url, out):
     # One coin per 0.25 s of game time while the finger is down; payouts only add to that.
     check(dropped >= int(game_seconds / 0.25 * 0.5), "holding the table drops coins")
     check(after["balance"] != before["balance"], "the drops are paid from the balance")
-    check(after["coinsOnTable"] == after["coinsDropped"] - after["coinsWon"] - after["coinsLost"]
-          or after["coinsOnTable"] > 0, "the counters are readable")
+    # Every coin made is on the table, won, lost or removed (the status has no count of the last).
+    check(0 < after["coinsOnTable"] <= after["coinsDropped"] - after["coinsWon"] - after["coinsLost"],
+          "the coin counters add up")
     browser.screenshot(str(out / "web-after-drops.png"))
 
     print("hiding the tab")
