@@ -19,6 +19,7 @@
 #include "game/scenes/main_game_scene.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/state/game_session.hpp"
+#include "game/state/save_service.hpp"
 
 namespace {
 
@@ -105,6 +106,8 @@ private:
         if (!coins.empty()) table.initialCoins = std::atoi(coins.c_str());
         game::GameSession* session = &session_;
         const auto registerScenes = [session, table, measuring = !coins.empty()](eng::Engine& engine) {
+            // The page's IndexedDB folder; a measuring table leaves the player's saves alone.
+            if (!measuring) game::save::OpenSaveDirectoryAndSay(session->saves, engine.Device().DataDirectory(), stderr);
             game::RegisterScenes(engine, *session);
             if (measuring)
                 engine.RegisterScene(game::MAIN_GAME_SCENE, [session, table](eng::Scene& s) {

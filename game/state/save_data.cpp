@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
+#include "engine/engine.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/rigid_body.hpp"
 #include "engine/scene/scene.hpp"
@@ -78,12 +80,21 @@ void SaveData::SaveAll() {
     if (!ctx.saves || !ctx.saves->Enabled()) return;
     const save::FieldData table = CaptureTable(!leftOrQuit_);
     ctx.saves->Submit(save::EncodeSaveAll(ctx.state, table, CaptureCells()));
+    PersistSaves();
 }
 
 void SaveData::SaveCoin() {
     GameContext& ctx = Ctx(*this);
     if (!ctx.saves || !ctx.saves->Enabled()) return;
     ctx.saves->Submit(save::EncodeSaveCoin(ctx.state));
+    PersistSaves();
+}
+
+void SaveData::PersistSaves() {
+    // A browser keeps the folder in memory until it is copied to IndexedDB; a desktop's files are
+    // on disk already (the device does nothing). Where saves are written on the game's thread (the
+    // web build) this save is in the folder by now.
+    GetEngine().Device().PersistData();
 }
 
 save::FieldData SaveData::CaptureTable(bool removeStuck) {
@@ -123,6 +134,13 @@ void SaveData::OnApplicationQuit() {
     SaveForScene();
     // The process may end as soon as quitting returns.
     if (ctx.saves) ctx.saves->Flush();
+}
+
+void SaveData::OnApplicationPause(bool paused) {
+    if (!paused || !loaded_ || leftOrQuit_) return;
+    SaveForScene();
+    // A hidden browser tab or a phone's home screen may be the last the game sees of the player.
+    if (GameContext& ctx = Ctx(*this); ctx.saves) ctx.saves->Flush();
 }
 
 void SaveData::OnDestroy() {

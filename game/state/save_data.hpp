@@ -1,7 +1,8 @@
 #pragma once
 // The scene's save component. When its scene starts it loads (one frame later, once every
-// component has started), every 5 s of real time it saves, it saves when the application quits
-// and when its scene is left, so a scene change never needs to remember to save first. The pusher
+// component has started), every 5 s of real time it saves, it saves when the application quits,
+// when it goes to the background (a phone may end it there without a quit) and when its scene is
+// left, so a scene change never needs to remember to save first. The pusher
 // scene's writes all three files; the other scenes' write only SubData.dat, whose balance is the
 // one that counts when the player moves between scenes.
 //
@@ -38,6 +39,7 @@ public:
     void Awake() override;
     void Start() override;
     void OnApplicationQuit() override;
+    void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 
 private:
@@ -45,6 +47,7 @@ private:
     eng::Task<> AutoSave();
     // SaveAll in the pusher scene, SaveCoin elsewhere.
     void SaveForScene();
+    void PersistSaves();
     // The coins on the table as the save keeps them; with `removeStuck`, the coins stuck behind
     // the guard are taken off the table once recorded.
     save::FieldData CaptureTable(bool removeStuck);

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/threads.hpp"
 #include "game/state/save_folder.hpp"
 #include "game/state/save_game.hpp"
 
@@ -44,11 +45,7 @@ public:
     // Saves handed over and saves written (or failed), for tests and the figures.
     uint64_t Submitted() const { return submitted_; }
 
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-    static constexpr bool kThreadsAvailable = false;
-#else
-    static constexpr bool kThreadsAvailable = true;
-#endif
+    static constexpr bool kThreadsAvailable = eng::CanStartThreads();
 
 private:
     void WriterLoop();
