@@ -226,6 +226,21 @@ TEST_F(SaveDataTest, LeavingTheSceneSavesAndAQuitBeforeTheLoadWritesNothing) {
     EXPECT_EQ(save::DecodeSub(FileBytes("SubData.dat")).data.coin, 4321);
 }
 
+TEST_F(SaveDataTest, GoingToTheBackgroundSavesAtOnceAndComingBackDoesNot) {
+    // A phone may end a hidden game without a quit: the background is where the last save is made.
+    LoadGame();
+    RunSteps(3);
+    State().setCoin(2468);
+    const uint64_t before = session.saves.Submitted();
+    engine->Pause(true);
+    EXPECT_EQ(session.saves.Submitted(), before + 1);
+    EXPECT_EQ(save::DecodeSub(FileBytes("SubData.dat")).data.coin, 2468);
+    EXPECT_TRUE(SavedTable().ok());
+    engine->Pause(true);  // already in the background: nothing new
+    engine->Pause(false);
+    EXPECT_EQ(session.saves.Submitted(), before + 1);
+}
+
 TEST_F(SaveDataTest, AScreenOffThePusherKeepsOnlyTheBalanceAndUnlocks) {
     // The title and the smart ball tables carry a save component that is not the pusher's.
     engine->RegisterScene("Title", [this](eng::Scene& s) {
