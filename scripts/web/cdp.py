@@ -125,7 +125,13 @@ class Browser:
     def wait_for(self, expression, timeout, what):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except CdpError as e:
+                # The page is between two documents (a reload): ask the next one.
+                if "navigated" not in str(e) and "context" not in str(e):
+                    raise
+                value = None
             if value:
                 return value
             time.sleep(0.1)

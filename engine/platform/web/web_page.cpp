@@ -24,15 +24,15 @@ EM_JS(void, JsFlushSaves, (), {
     if (typeof ccPage !== 'undefined') ccPage.flushSaves();
 });
 EM_JS(char*, JsLanguage, (), {
-    var tag = (typeof navigator !== 'undefined' && navigator.language) ? navigator.language : 'en';
+    var tag = (typeof navigator !== "undefined" && navigator.language) ? navigator.language : "en";
     var bytes = lengthBytesUTF8(tag) + 1;
     var out = _malloc(bytes);
     stringToUTF8(tag, out, bytes);
     return out;
 });
 EM_JS(char*, JsQuery, (const char* name), {
-    var value = '';
-    if (typeof location !== 'undefined') value = new URLSearchParams(location.search).get(UTF8ToString(name)) || '';
+    var value = "";
+    if (typeof location !== "undefined") value = new URLSearchParams(location.search).get(UTF8ToString(name)) || "";
     var bytes = lengthBytesUTF8(value) + 1;
     var out = _malloc(bytes);
     stringToUTF8(value, out, bytes);
