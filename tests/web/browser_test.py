@@ -91,7 +91,8 @@ def run(browser, url, out):
 
     if s["hasTitle"]:
         print("tapping through the title")
-        browser.touch("touchStart", PHONE["width"] / 2, PHONE["height"] * 0.6)
+        # The coin pusher's PLAY button, right of its row near the middle of a portrait title.
+        browser.touch("touchStart", PHONE["width"] * 0.757, PHONE["height"] * 0.42)
         time.sleep(0.2)
         browser.touch("touchEnd")
         browser.wait_for("ccStatus.scene === 'MainGame'", 60, "the pusher table after the title")
@@ -157,6 +158,11 @@ def run(browser, url, out):
     if saved:
         back = browser.evaluate("FS.readdir('/saves').filter(n => n.endsWith('.dat'))")
         check(set(saved) <= set(back), f"the game's saves came back ({', '.join(back)})")
+        # The scene loads its saves one frame after it starts; the status follows within a second.
+        try:
+            browser.wait_for(f"ccStatus.balance === {hidden['balance']}", 15, "the saved balance")
+        except cdp.CdpError:
+            pass
         reloaded = status(browser)
         check(reloaded["balance"] == hidden["balance"],
               f"the balance came back ({reloaded['balance']}, saved {hidden['balance']})")
