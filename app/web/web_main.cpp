@@ -2,6 +2,7 @@
 // OpenAL on Web Audio, saves in IndexedDB. The browser owns the frame loop; this file keeps the
 // phone's habits: the canvas drawn at a capped pixel ratio, the game paused and saved while the tab
 // is hidden, the loading screen until the first frame, and the status object for tests.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -103,7 +104,9 @@ private:
         // A table with a given heap (`?coins=800`) is for measuring; normal play keeps the saved one.
         const std::string coins = eng::web::QueryParameter("coins");
         game::MainGameOptions table;
-        if (!coins.empty()) table.initialCoins = std::atoi(coins.c_str());
+        // The address is outside input: a heap is kept between none and what the bench tables use.
+        constexpr long kMostCoins = 2000;
+        if (!coins.empty()) table.initialCoins = static_cast<int>(std::clamp(std::strtol(coins.c_str(), nullptr, 10), 0L, kMostCoins));
         game::GameSession* session = &session_;
         const auto registerScenes = [session, table, measuring = !coins.empty()](eng::Engine& engine) {
             // The page's IndexedDB folder; a measuring table leaves the player's saves alone.
