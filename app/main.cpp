@@ -8,6 +8,8 @@
 #include "app/windowed_game.hpp"
 #include "game/lab/machine_lab.hpp"
 #include "game/scenes/headless_run.hpp"
+#include "game/scenes/smart_ball_lab.hpp"
+#include "game/smartball/table_file.hpp"
 
 int main(int argc, char** argv) {
     app::Options options;
@@ -29,6 +31,19 @@ int main(int argc, char** argv) {
         lab.seed = options.seed.value_or(1);  // a lab repeats itself unless told otherwise
         lab.eventsPath = options.eventsPath;
         return game::lab::RunMachineLab(lab);
+    }
+    if (options.headless && options.smartBall > 0) {
+        game::SmartBallLabOptions lab;
+        lab.table = options.smartBall;
+        lab.balls = options.balls;
+        lab.seed = options.seed.value_or(1);  // a lab repeats itself unless told otherwise
+        lab.eventsPath = options.eventsPath;
+        try {
+            return game::RunSmartBallLab(lab).Clean() ? 0 : 1;
+        } catch (const game::smartball::TableFileError& e) {
+            std::fprintf(stderr, "coin-carnival: %s\n", e.what());
+            return 2;
+        }
     }
     if (options.headless) {
         game::HeadlessOptions h;

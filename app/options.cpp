@@ -143,7 +143,20 @@ const std::vector<Row>& Table() {
              o.machine = v;
              return true;
          }},
-        {"--balls", "N", kHeadless, "machine lab: drop N single balls",
+        {"--smartball", "N", kHeadless, "play smart ball table N's lab instead of the game (with --balls N)",
+         [](const char* v, Options& o, std::string& want) {
+             const std::optional<int> n = WholeNumber<int>(v, 1, 99);
+             want = "a table's number from 1 to 99";
+             if (n) o.smartBall = *n;
+             return n.has_value();
+         }},
+        {"--scene", "NAME", kWindow | kScreenshot, "the scene to open on (default Title; MainGame, SmartBall1 to SmartBall6)",
+         [](const char* v, Options& o, std::string& want) {
+             want = "a scene's name";
+             if (*v) o.scene = v;
+             return *v != '\0';
+         }},
+        {"--balls", "N", kHeadless, "machine lab: drop N single balls; smart ball lab: launch N balls",
          [](const char* v, Options& o, std::string& want) {
              const std::optional<int> n = WholeNumber<int>(v, 1, kMostFrames);
              want = "a whole number from 1 to 1000000";
@@ -249,7 +262,17 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
         error = "--headless and --screenshot cannot be combined: a headless run draws nothing";
         return false;
     }
-    if (o.machine.empty() != (o.balls == 0 && o.lotteries == 0)) {
+    if (o.smartBall > 0) {
+        if (!o.machine.empty() || o.lotteries > 0) {
+            error = "--smartball plays a smart ball table; --machine and --lotteries are a lottery machine's lab";
+            return false;
+        }
+        if (o.autoplay || o.seconds != Options{}.seconds) {
+            error = "--autoplay and --seconds play the game; the smart ball lab counts balls";
+            return false;
+        }
+        if (o.balls == 0) o.balls = 1000;
+    } else if (o.machine.empty() != (o.balls == 0 && o.lotteries == 0)) {
         error = "a machine lab takes --machine NAME with --balls N, --lotteries N or both";
         return false;
     }

@@ -38,7 +38,8 @@ struct Options {
     std::optional<uint64_t> seed;   // none: a fresh seed from the clock, printed for replaying
     std::string eventsPath;         // one JSON object per line; empty: none
     std::string machine;            // headless: a lottery machine's lab instead of the game
-    int balls = 0;                  // machine lab: single balls
+    int balls = 0;                  // machine lab: single balls; smart ball lab: balls launched
+    int smartBall = 0;              // headless: smart ball table N's lab instead of the game
     int lotteries = 0;              // machine lab: whole lotteries
     std::string dataDirectory;      // saves; empty: the platform's per-user folder (headless: none)
     glm::ivec2 window{540, 960};
@@ -46,7 +47,7 @@ struct Options {
     bool mute = false;
     std::string screenshot;         // render `frames` frames, write this PNG, quit
     int frames = 120;
-    std::string scene = "Title";  // the windowed game opens on the title
+    std::string scene = "Title";  // the windowed game opens on the title (--scene: another)
     std::string language;         // "en" or "ja"; empty: the device's
     bool help = false;
 

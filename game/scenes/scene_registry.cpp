@@ -4,6 +4,9 @@
 #include "game/pusher/input_coins.hpp"
 #include "game/scenes/main_game_scene.hpp"
 #include "game/scenes/title_scene.hpp"
+#include "game/scenes/smart_ball_scene.hpp"
+#include "game/scenes/smart_ball_table_desc.hpp"
+#include "game/smartball/table_library.hpp"
 #include "game/state/globals.hpp"
 
 namespace game {
@@ -17,6 +20,12 @@ void DefineGamePhysics(eng::Engine& engine) {
     // passes through it.
     for (int other = 0; other < eng::LayerRegistry::kCount; ++other)
         engine.SetLayerCollision(guard, other, other == 0);
+    // The smart ball tables' guard stops only balls that have joined the field ("Default"); balls
+    // still on their way from the launcher pass it.
+    layers.Define(LAYER_SMART_LAUNCH);
+    const int smartGuard = layers.Define(LAYER_SMART_GUARD);
+    for (int other = 0; other < eng::LayerRegistry::kCount; ++other)
+        engine.SetLayerCollision(smartGuard, other, other == 0);
     engine.SetGravity(eng::vec3(0.0f, InputCoins::GRAVITY_Y, 0.0f));
 }
 
@@ -25,8 +34,8 @@ void RegisterScenes(eng::Engine& engine, GameSession& session) {
     GameSession* shared = &session;
     engine.RegisterScene(TITLE_SCENE, [shared](eng::Scene& scene) { BuildTitleScene(scene, *shared); });
     engine.RegisterScene(MAIN_GAME_SCENE, [shared](eng::Scene& scene) { BuildMainGameScene(scene, *shared); });
-    // The smart ball tables register themselves beside these as they are built; until then the
-    // title shows their entries as coming soon.
+    for (int n = 1; n <= smartball::TableCount(); ++n)
+        engine.RegisterScene(SmartBallSceneName(n), [shared, n](eng::Scene& scene) { BuildSmartBallScene(scene, *shared, n); });
 }
 
 }  // namespace game

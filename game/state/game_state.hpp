@@ -46,6 +46,13 @@ struct MusicState {
     int32_t nowPlayBGMID = -1;  // the current track, -1 for none; outlives the scene's sources
 };
 
+// What the pockets and the launcher of a smart ball table share. Both survive the table but are
+// set to 0 when the next table starts: won balls not yet credited are lost with the table.
+struct SmartBallState {
+    int32_t winBuf = 0;      // won balls not yet credited as coins
+    int32_t feverTimer = 0;  // seconds left of a fever-limit opening; <= 0 when none runs
+};
+
 struct SaveHistory {
     // Some load has run in this run: only the first grants the starter coins (see BeginLoad).
     bool anyLoadDone = false;
@@ -60,6 +67,7 @@ struct GameState {
     LotteryState lottery;
     InfoState info;
     MusicState music;
+    SmartBallState smartBall;
     SaveHistory saves;
 };
 

@@ -98,6 +98,13 @@ TEST(Options, NonsenseIsRefusedWithAMessageThatSaysWhy) {
         {{"--seed"}, "--seed needs a value"},
         {{"--seconds", "5"}, "--seconds applies only to a headless run"},
         {{"--autoplay"}, "--autoplay applies only to a headless run"},
+        {{"--smartball", "2"}, "--smartball applies only to a headless run"},
+        {{"--headless", "--smartball", "0"}, "--smartball wants a table's number"},
+        {{"--headless", "--smartball", "2", "--balls", "-3"}, "--balls wants a whole number"},
+        {{"--headless", "--smartball", "2", "--seconds", "5"}, "the smart ball lab counts balls"},
+        {{"--headless", "--smartball", "2", "--machine", "bingo"}, "--smartball plays a smart ball table"},
+        {{"--headless", "--scene", "SmartBall1"}, "--scene does not apply to a headless run"},
+        {{"--scene", ""}, "--scene wants a scene's name"},
         {{"--events", "e.jsonl"}, "--events applies only to a headless run"},
         {{"--frames", "10"}, "--frames applies only to a screenshot"},
         {{"--headless", "--window", "540x960"}, "--window does not apply to a headless run"},
@@ -138,6 +145,16 @@ TEST(Options, EverySeedIsASeedAndNoneMeansAFreshOne) {
     }
 }
 
+TEST(Options, TheSmartBallLabTakesATableAndBalls) {
+    Options o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--headless", "--smartball", "4", "--seed", "9"}, o, error)) << error;
+    EXPECT_EQ(o.smartBall, 4);
+    EXPECT_EQ(o.balls, 1000);  // the lab's default
+    ASSERT_TRUE(Parse({"--headless", "--smartball", "2", "--balls", "300"}, o, error)) << error;
+    EXPECT_EQ(o.balls, 300);
+}
+
 TEST(Options, TheModeFollowsFromTheOptions) {
     struct Case {
         std::vector<const char*> args;
@@ -145,7 +162,9 @@ TEST(Options, TheModeFollowsFromTheOptions) {
     };
     for (const Case& c : {Case{{}, RunMode::Window}, Case{{"--window", "300x400", "--mute"}, RunMode::Window},
                           Case{{"--screenshot", "a.png", "--fullscreen"}, RunMode::Screenshot},
-                          Case{{"--headless", "--autoplay"}, RunMode::Headless}}) {
+                          Case{{"--headless", "--autoplay"}, RunMode::Headless},
+                          Case{{"--headless", "--smartball", "3", "--balls", "40", "--seed", "2"}, RunMode::Headless},
+                          Case{{"--scene", "SmartBall3"}, RunMode::Window}}) {
         Options o;
         std::string error;
         ASSERT_TRUE(Parse(c.args, o, error)) << error;

@@ -1,0 +1,26 @@
+#pragma once
+// The smart ball scenes "SmartBall1" to "SmartBallN", one per table file: the table, its pockets
+// and gates, the launcher, the sound player, the coin counter and the launch control.
+#include <string>
+
+namespace eng {
+class Scene;
+}
+
+namespace game {
+
+struct GameSession;
+
+// "SmartBall" followed by the table's number (from 1).
+std::string SmartBallSceneName(int number);
+
+struct SmartBallSceneSettings {
+    bool synthesizeSounds = true;  // false leaves the sound player without clips
+    bool withScreen = true;        // the counter and the launch control
+};
+
+// Builds table `number` into `scene`; throws when the table's file or its description is faulty
+// (the scene is then not to be played).
+void BuildSmartBallScene(eng::Scene& scene, GameSession& session, int number, const SmartBallSceneSettings& settings = {});
+
+}  // namespace game
