@@ -13,6 +13,7 @@
 #include "game/scenes/smart_ball_scene.hpp"
 #include "game/scenes/smart_ball_table_desc.hpp"
 #include "game/smartball/sm_start.hpp"
+#include "game/smartball/table_check.hpp"
 #include "game/smartball/table_frame.hpp"
 #include "game/smartball/table_library.hpp"
 #include "game/state/game_session.hpp"
@@ -108,7 +109,7 @@ void Sweep(eng::Scene& scene, Tracker& tracker, double now, double bound) {
         if (!escaped && !stuck) continue;
         SmartBallLabResult& r = tracker.result;
         (escaped ? r.escaped : r.stuck) += 1;
-        if (r.faults.size() < 12) {
+        if (r.faults.size() < 24) {
             char line[160];
             std::snprintf(line, sizeof line, "%s ball %lld at (%.2f, %.2f, %.2f) after %.1f s", escaped ? "escaped" : "stuck",
                           static_cast<long long>(o.Id()), p.x, p.y, p.z, now - found->second);
@@ -145,7 +146,8 @@ void Print(std::FILE* out, const SmartBallLabOptions& o, const SmartBallLabResul
     std::fprintf(out, "\nfever openings started: %d\n", r.feverStarts);
     std::fprintf(out, "ball time on the table: mean %.2f s, 99th percentile %.2f s, longest %.2f s (bound %.0f s)\n",
                  r.meanBallSeconds, r.p99BallSeconds, r.maxBallSeconds, o.ballBoundSeconds);
-    std::fprintf(out, "faults: %d stuck, %d escaped, %d never drained\n", r.stuck, r.escaped, r.neverDrained);
+    std::fprintf(out, "faults: %d stuck, %d escaped, %d never drained, %d notches in the layout\n", r.stuck, r.escaped,
+                 r.neverDrained, r.layoutNotches);
     for (const std::string& f : r.faults) std::fprintf(out, "  %s\n", f.c_str());
     std::fprintf(out, "physics step (game logic included): mean %.3f ms, worst %.3f ms\n", r.meanStepMs, r.worstStepMs);
 }
@@ -157,6 +159,10 @@ SmartBallLabResult RunSmartBallLab(const SmartBallLabOptions& options, std::FILE
     const smartball::SmartBallTable table = smartball::LoadTable(options.table);
     result.title = table.title;
     result.targetReturn = table.targetReturn;
+    for (const std::string& notch : smartball::FindNotches(table)) {
+        result.faults.push_back("layout: " + notch);
+        ++result.layoutNotches;
+    }
     for (const smartball::TablePocket& p : table.pockets) result.pockets[p.name].kind = std::string(PocketTypeName(p.kind));
 
     eng::EngineConfig config;

@@ -37,6 +37,7 @@ struct SmartBallLabResult {
     int stuck = 0;           // outlived the bound and were taken off
     int escaped = 0;         // left the table's box
     int neverDrained = 0;    // still on the table when the run gave up
+    int layoutNotches = 0;   // gaps in the layout a ball can settle in (see table_check.hpp)
     int64_t won = 0;         // balls the pockets paid
     int64_t credited = 0;    // balls credited back as coins
     double returnPerBall = 0.0;  // coins back per coin spent
@@ -48,7 +49,7 @@ struct SmartBallLabResult {
     double meanStepMs = 0.0, worstStepMs = 0.0;
     std::vector<std::string> faults;  // one line per stuck or escaped ball (the first few)
 
-    bool Clean() const { return stuck == 0 && escaped == 0 && neverDrained == 0 && coinsAddUp; }
+    bool Clean() const { return stuck == 0 && escaped == 0 && neverDrained == 0 && layoutNotches == 0 && coinsAddUp; }
 };
 
 SmartBallLabResult RunSmartBallLab(const SmartBallLabOptions& options, std::FILE* out = stdout);

@@ -183,23 +183,19 @@ void AddField(MachineDesc& d, const SmartBallTable& table) {
     }
 }
 
-// A flap hanging from a hinge line over the mouth it shuts. Shut, it reaches the board and slopes
-// across the mouth so that a ball meeting it rolls off its low end; opening turns it about the
-// hinge line, which lifts its lower edge clear of the balls.
-void AddGate(MachineDesc& d, const smartball::TableGate& g, const eng::render::Material& look) {
-    const float slope = kGateSlopeDegrees * kPi / 180.0f;
-    const float length = g.width / std::cos(slope) + 0.2f;
-    // The low end sits on the mouth's left corner; the flap rises toward the right.
-    const float lowX = g.x - g.width * 0.5f, lowZ = g.z;
-    const vec3 along(std::cos(slope), 0.0f, std::sin(slope));
-    const vec3 mid = vec3(lowX, 0.0f, lowZ) + along * (length * 0.5f - 0.1f);
-
-    PartDesc hinge = scenes::AnchorPart("hinge:" + g.name, vec3(mid.x, fr::GATE_HINGE_Y, mid.z));
-    hinge.orientation = Yaw(-slope);
+// A flap hanging from a hinge line over the mouth it shuts, from one corner of the mouth to the
+// other. Shut, it reaches the board and slopes with the mouth, so that a ball meeting it rolls off
+// its low end; opening turns it about the hinge line, which lifts its lower edge clear of balls.
+void AddGate(MachineDesc& d, const std::string& gate, vec3 low, vec3 high, const eng::render::Material& look) {
+    const vec3 span = high - low;
+    const float length = glm::length(span);
+    const vec3 mid = (low + high) * 0.5f;
+    PartDesc hinge = scenes::AnchorPart("hinge:" + gate, vec3(mid.x, fr::GATE_HINGE_Y, mid.z));
+    hinge.orientation = Yaw(std::atan2(-span.z, span.x));
     d.parts.push_back(hinge);
 
     PartDesc flap;
-    flap.name = GatePartName(g.name);
+    flap.name = GatePartName(gate);
     flap.objectName = "Gate";
     flap.parent = hinge.name;
     flap.kind = PartKind::Kinematic;
@@ -211,7 +207,7 @@ void AddGate(MachineDesc& d, const smartball::TableGate& g, const eng::render::M
     flap.friction = 0.1f;
     d.parts.push_back(flap);
 
-    PartDesc face = BoxPart("flap:" + g.name, PartKind::Decoration, vec3(0.0f, -fr::GATE_HINGE_Y * 0.5f, 0.0f),
+    PartDesc face = BoxPart("flap:" + gate, PartKind::Decoration, vec3(0.0f, -fr::GATE_HINGE_Y * 0.5f, 0.0f),
                             vec3(length * 0.5f, fr::GATE_HINGE_Y * 0.5f, kGateThickness * 0.5f));
     face.parent = flap.name;
     face.look = look;
@@ -223,14 +219,22 @@ void AddPocket(MachineDesc& d, const smartball::TablePocket& p, const SmartBallT
     const float halfW = p.width * 0.5f;
     const float backZ = p.z - p.depth;
     const float sideX = halfW + kCupWall * 0.5f;
-    const vec3 sideHalf(kCupWall * 0.5f, fr::PART_HEIGHT * 0.5f, p.depth * 0.5f);
-    const float midZ = p.z - p.depth * 0.5f;
-    d.parts.push_back(Solid("cupL:" + p.name, "Cup", vec3(p.x - sideX, fr::PART_HEIGHT * 0.5f, midZ), sideHalf, cup));
-    d.parts.push_back(Solid("cupR:" + p.name, "Cup", vec3(p.x + sideX, fr::PART_HEIGHT * 0.5f, midZ), sideHalf, cup));
+    // A gated mouth slopes up to the right, as its shut flap does.
+    const float rise = p.shutBy.empty() ? 0.0f : smartball::GatedMouthRise(p.width);
+    const float leftTop = p.z, rightTop = p.z + rise;
+    auto side = [&](const char* name, float x, float top) {
+        const float length = top - backZ;
+        d.parts.push_back(Solid(name + p.name, "Cup", vec3(x, fr::PART_HEIGHT * 0.5f, top - length * 0.5f),
+                                vec3(kCupWall * 0.5f, fr::PART_HEIGHT * 0.5f, length * 0.5f), cup));
+    };
+    side("cupL:", p.x - sideX, leftTop);
+    side("cupR:", p.x + sideX, rightTop);
     d.parts.push_back(Solid("cupB:" + p.name, "Cup", vec3(p.x, fr::PART_HEIGHT * 0.5f, backZ - kCupWall * 0.5f),
                             vec3(halfW + kCupWall, fr::PART_HEIGHT * 0.5f, kCupWall * 0.5f), cup));
-    d.parts.push_back(Post("cupTipL:" + p.name, p.x - sideX, p.z, kCupWall * 0.5f, cup));
-    d.parts.push_back(Post("cupTipR:" + p.name, p.x + sideX, p.z, kCupWall * 0.5f, cup));
+    d.parts.push_back(Post("cupTipL:" + p.name, p.x - sideX, leftTop, kCupWall * 0.5f, cup));
+    d.parts.push_back(Post("cupTipR:" + p.name, p.x + sideX, rightTop, kCupWall * 0.5f, cup));
+    if (!p.shutBy.empty())
+        AddGate(d, p.shutBy, vec3(p.x - sideX, 0.0f, leftTop), vec3(p.x + sideX, 0.0f, rightTop), Glass(table.colors.accent, 0.45f));
 
     // The count covers the cup from just inside the mouth; the drain, the last bit of the back,
     // lies far enough behind the count's front that a ball always meets the count first.
@@ -298,8 +302,6 @@ void AddSmartBallGeometry(MachineDesc& d, const SmartBallTable& table) {
     AddCameraAndLight(d, table);
     AddFrame(d, table);
     AddField(d, table);
-    const auto flap = Glass(table.colors.accent, 0.45f);
-    for (const smartball::TableGate& g : table.gates) AddGate(d, g, flap);
     for (const smartball::TablePocket& p : table.pockets) AddPocket(d, p, table);
 }
 

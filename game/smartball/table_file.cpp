@@ -75,6 +75,7 @@ SmartBallTable ParseTable(const std::string& text, const std::string& source) {
     table.source = source;
     std::set<std::string> names;
     std::vector<std::pair<int, std::string>> gateUses;  // line, name
+    std::vector<int> gateLines;
     bool hasTarget = false;
 
     std::istringstream in(text);
@@ -147,12 +148,12 @@ SmartBallTable ParseTable(const std::string& text, const std::string& source) {
             if (std::hypot(w.x1 - w.x0, w.z1 - w.z0) < 0.05f) r.Fail("a wall needs two distinct ends");
             table.walls.push_back(w);
         } else if (key == "gate") {
-            TableGate g{r.Word(1), r.Number(2), r.Number(3), r.Number(4)};
-            r.NoMoreThan(5);
+            if (r.Word(2) != "on") r.Fail("write 'gate NAME on POCKET'");
+            TableGate g{r.Word(1), r.Word(3)};
+            r.NoMoreThan(4);
             uniqueName(g.name);
-            r.OnField(g.x, g.z);
-            r.Positive(g.width, "a gate's width");
             table.gates.push_back(g);
+            gateLines.push_back(lineNo);
         } else if (key == "pocket") {
             TablePocket p;
             p.name = r.Word(1);
@@ -192,6 +193,17 @@ SmartBallTable ParseTable(const std::string& text, const std::string& source) {
 
     if (!hasTarget) throw TableFileError(source + ": the table states no target return");
     if (table.pockets.empty()) throw TableFileError(source + ": a table without pockets pays nothing");
+    for (size_t i = 0; i < table.gates.size(); ++i) {
+        const TableGate& g = table.gates[i];
+        const std::string at = source + ":" + std::to_string(gateLines[i]) + ": ";
+        TablePocket* shut = nullptr;
+        for (TablePocket& p : table.pockets)
+            if (p.name == g.pocket) shut = &p;
+        if (!shut) throw TableFileError(at + "no pocket is called '" + g.pocket + "'");
+        if (!shut->shutBy.empty()) throw TableFileError(at + "pocket '" + g.pocket + "' has a gate already");
+        shut->shutBy = g.name;
+        if (shut->z + GatedMouthRise(shut->width) > frame::FIELD_TOP_Z) throw TableFileError(at + "the gate reaches off the field");
+    }
     for (const auto& [line, name] : gateUses) {
         bool found = false;
         for (const TableGate& g : table.gates) found = found || g.name == name;
@@ -199,5 +211,7 @@ SmartBallTable ParseTable(const std::string& text, const std::string& source) {
     }
     return table;
 }
+
+float GatedMouthRise(float width) { return width * std::tan(20.0f * 3.14159265f / 180.0f); }
 
 }  // namespace game::smartball

@@ -13,7 +13,9 @@
 //   nail    X Z [R]                      one nail (a post of radius R, 0.15 by default)
 //   row     Z X0 X1 STEP [R]             nails from X0 to X1 (inclusive) every STEP
 //   wall    X0 Z0 X1 Z1 [T]              a guide rail between two points, T thick (0.3)
-//   gate    NAME X Z W                   a hanging flap across W at (X, Z), shut at the start
+//   gate    NAME on POCKET               a hanging flap that shuts POCKET's mouth, shut at the
+//                                        start (the pocket's mouth then slopes up to the right,
+//                                        so a ball meeting the shut flap rolls off its low end)
 //   pocket  NAME KIND X Z W [D] [gates G1 G2 ...]
 //                                        a cup whose mouth of width W faces up the table at
 //                                        (X, Z), D deep (2.2); KIND by its name (WIN_5,
@@ -47,14 +49,15 @@ struct TableWall {
 
 struct TableGate {
     std::string name;
-    float x = 0.0f, z = 0.0f, width = 2.0f;
+    std::string pocket;  // whose mouth it shuts
 };
 
 struct TablePocket {
     std::string name;
     POCKET_TYPE kind = POCKET_TYPE::NONE;
     float x = 0.0f, z = 0.0f, width = 2.0f, depth = 2.2f;
-    std::vector<std::string> gates;
+    std::vector<std::string> gates;  // those this pocket opens and closes
+    std::string shutBy;              // the gate on its own mouth, if any
 };
 
 struct TableLamp {
@@ -88,5 +91,8 @@ struct SmartBallTable {
 // Reads a table; throws TableFileError naming `source` and the line for anything it does not
 // understand, a number out of the field, a repeated name or a gate no pocket can find.
 SmartBallTable ParseTable(const std::string& text, const std::string& source);
+
+// How far the right corner of a gated pocket's mouth stands above its left corner.
+float GatedMouthRise(float width);
 
 }  // namespace game::smartball
