@@ -9,7 +9,7 @@ namespace game {
 
 void Sm_Delete::OnTriggerEnter(eng::GameObject& other) {
     if (other.IsDestroyed()) return;
-    Ctx(*this).events.Record("sm.drain").Str("where", where).Int("ball", static_cast<int64_t>(other.Id()));
+    Ctx(*this).events.Record("sm.drain").Str("where", where).Int("ball", static_cast<int64_t>(other.Id())).Num("z", other.Position().z).Num("y", other.Position().y);
     GetScene().Destroy(other);
 }
 

@@ -27,7 +27,8 @@ void Sm_Trigger::OnTriggerEnter(eng::GameObject& other) {
         .Str("pocket", pocketName)
         .Str("kind", PocketTypeName(pocketType))
         .Int("paid", PocketPays(pocketType))
-        .Int("ball", static_cast<int64_t>(other.Id()));
+        .Int("ball", static_cast<int64_t>(other.Id()))
+        .Num("z", other.Position().z);
     StartSequence(WinCheck(pocketType));
 }
 

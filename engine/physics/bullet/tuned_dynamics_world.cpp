@@ -14,6 +14,20 @@ double SecondsSince(Clock::time_point start) {
 
 bool AwakeDynamic(const btCollisionObject* o) { return o->isActive() && !o->isStaticOrKinematicObject(); }
 
+// A trigger's points only say how deep a body is in it; the solver never reads them. They follow
+// the bodies to their new poses as Bullet's refresh does, but are never dropped for sliding along
+// the face they were found on: Bullet's refresh drops them then, so a ball rolling through a
+// pocket would never be seen entering it.
+void FollowTriggerPoints(btPersistentManifold& m, const btTransform& a, const btTransform& b) {
+    for (int i = 0; i < m.getNumContacts(); ++i) {
+        btManifoldPoint& p = m.getContactPoint(i);
+        p.m_positionWorldOnA = a(p.m_localPointA);
+        p.m_positionWorldOnB = b(p.m_localPointB);
+        p.m_distance1 = (p.m_positionWorldOnA - p.m_positionWorldOnB).dot(p.m_normalWorldOnB);
+        p.m_lifeTime++;
+    }
+}
+
 }  // namespace
 
 void TunedDynamicsWorld::performDiscreteCollisionDetection() {
@@ -28,6 +42,10 @@ void TunedDynamicsWorld::performDiscreteCollisionDetection() {
             const btCollisionObject* a = m->getBody0();
             const btCollisionObject* b = m->getBody1();
             if (m->getNumContacts() == 0 || (!a->isActive() && !b->isActive())) continue;
+            if (!a->hasContactResponse() || !b->hasContactResponse()) {
+                FollowTriggerPoints(*m, a->getWorldTransform(), b->getWorldTransform());
+                continue;
+            }
             m->refreshContactPoints(a->getWorldTransform(), b->getWorldTransform());
         }
     }

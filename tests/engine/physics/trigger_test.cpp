@@ -40,6 +40,50 @@ TEST_F(TriggerTest, ReportsEachArrivalOnceAndAgainAfterLeaving) {
     EXPECT_EQ(CountEnters(trigger, ball, 150), 1);
 }
 
+TEST_F(TriggerTest, ABallRollingOnTheFloorIsSeenAsItRollsIn) {
+    // Pressed onto the floor, the ball's overlap with the volume is found on the face below it and
+    // the ball slides along that face: the entry must come as it rolls in, not only once it stops.
+    // Volumes of each shape a table uses, entered at a walk and at speed.
+    const std::vector<glm::vec3> hullCorners = [] {
+        std::vector<glm::vec3> corners;
+        for (int i = 0; i < 8; ++i) corners.push_back({(i & 1) ? 1.0f : -1.0f, (i & 2) ? 0.6f : -0.6f, (i & 4) ? 2.0f : -2.0f});
+        return corners;
+    }();
+    const ShapePtr volumes[] = {Shape::MakeBox({1.0f, 0.6f, 2.0f}), Shape::MakeConvexHull(hullCorners),
+                                Shape::MakeCylinder(1.5f, 0.6f)};
+    for (const ShapePtr& volume : volumes) {
+        for (float speed : {2.0f, 10.0f, 30.0f}) {
+            SCOPED_TRACE(::testing::Message() << "shape kind " << static_cast<int>(volume->kind) << ", speed " << speed);
+            SetUp();
+            world->SetGravity({0.0f, -45.0f, -20.0f});
+            BodyDesc v;
+            v.type = BodyType::Static;
+            v.shape = volume;
+            v.position = {0.0f, 0.6f, 0.0f};
+            v.isTrigger = true;
+            const BodyId trigger = world->CreateBody(v);
+            BodyDesc d;
+            d.shape = Shape::MakeSphere(0.5f);
+            d.position = {0.0f, 0.5f, 6.0f};
+            d.friction = 0.2f;
+            const BodyId ball = world->CreateBody(d);
+            world->SetLinearVelocity(ball, {0.0f, 0.0f, -speed});
+            int enters = 0;
+            float enteredAt = 0.0f;
+            for (int i = 0; i < 200 && world->GetPosition(ball).z > -6.0f; ++i) {
+                world->Step(kStep);
+                for (const TriggerEnter& e : world->TriggerEnters())
+                    if (e.trigger == trigger && e.other == ball && enters++ == 0) enteredAt = world->GetPosition(ball).z;
+            }
+            EXPECT_EQ(enters, 1);
+            // Within a step or two of its front edge reaching the volume's, whatever the speed.
+            const float front = volume->kind == Shape::Kind::Cylinder ? 1.5f : 2.0f;
+            EXPECT_GT(enteredAt, front - 0.5f - 2.0f * speed * kStep - 0.1f);
+            EXPECT_LT(enteredAt, front + 0.5f);
+        }
+    }
+}
+
 TEST_F(TriggerTest, ABodyHoppingJustClearAndBackReportsEachReturn) {
     // Hops that end within the bounds' contact allowance, just beyond it, and far away: the
     // broadphase keeps the nearer pairs for a while, and none may keep a stale overlap.
