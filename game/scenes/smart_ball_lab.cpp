@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/engine.hpp"
 #include "engine/scene/game_object.hpp"
@@ -54,6 +55,7 @@ struct Tracker {
     std::unordered_map<int64_t, double> alive;  // launched balls on the table: id -> launch time
     std::unordered_map<int64_t, bool> counted;  // launched balls a pocket has counted
     std::vector<double> ballSeconds;
+    std::unordered_set<int64_t> lingering;  // balls already noted as lingering
     double lastLaunch = 0.0;
 
     void Line(const std::string& line) {
@@ -106,8 +108,17 @@ void Sweep(eng::Scene& scene, Tracker& tracker, double now, double bound) {
         const eng::vec3 p = o.Position();
         const bool escaped = !InsideTable(p);
         const bool stuck = now - found->second > bound;
-        if (!escaped && !stuck) continue;
         SmartBallLabResult& r = tracker.result;
+        if (!escaped && !stuck) {
+            // Noted once, where it lingers: the place to look at when a table's longest times grow.
+            if (now - found->second > bound * 0.25 && tracker.lingering.insert(found->first).second && r.faults.size() < 24) {
+                char line[160];
+                std::snprintf(line, sizeof line, "lingering ball %lld at (%.2f, %.2f, %.2f) after %.1f s",
+                              static_cast<long long>(o.Id()), p.x, p.y, p.z, now - found->second);
+                r.faults.push_back(line);
+            }
+            continue;
+        }
         (escaped ? r.escaped : r.stuck) += 1;
         if (r.faults.size() < 24) {
             char line[160];
