@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
 
 #include "game/smartball/table_frame.hpp"
 
@@ -78,11 +79,13 @@ std::vector<Outline> OutlinesOf(const SmartBallTable& t) {
 std::vector<std::string> FindNotches(const SmartBallTable& table) {
     const std::vector<Outline> all = OutlinesOf(table);
     std::vector<std::string> found;
+    std::set<std::pair<std::string, std::string>> reported;  // one line per pair of parts
     for (size_t i = 0; i < all.size(); ++i) {
         for (size_t j = i + 1; j < all.size(); ++j) {
             if (all[i].owner == all[j].owner) continue;
             const float gap = Gap(all[i], all[j]);
             if (gap <= 0.02f || gap >= MIN_CLEAR_GAP) continue;
+            if (!reported.emplace(all[i].owner, all[j].owner).second) continue;
             char line[200];
             std::snprintf(line, sizeof line, "%s: %s and %s near (%.1f, %.1f) stand %.2f apart, a notch a ball can settle in",
                           table.source.c_str(), all[i].name.c_str(), all[j].name.c_str(), all[j].x0, all[j].z0, gap);
