@@ -28,6 +28,8 @@ float PointSegment(float px, float pz, const Outline& s) {
     return std::hypot(px - (s.x0 + t * dx), pz - (s.z0 + t * dz));
 }
 
+bool IsDisc(const Outline& o) { return o.x0 == o.x1 && o.z0 == o.z1; }
+
 float Cross(float ax, float az, float bx, float bz) { return ax * bz - az * bx; }
 
 bool Cross(const Outline& a, const Outline& b) {
@@ -84,7 +86,8 @@ std::vector<std::string> FindNotches(const SmartBallTable& table) {
         for (size_t j = i + 1; j < all.size(); ++j) {
             if (all[i].owner == all[j].owner) continue;
             const float gap = Gap(all[i], all[j]);
-            if (gap <= 0.02f || gap >= MIN_CLEAR_GAP) continue;
+            const bool sameRow = IsDisc(all[i]) && IsDisc(all[j]) && std::fabs(all[i].z0 - all[j].z0) < 0.01f;
+            if (gap <= 0.02f || gap >= (sameRow ? MIN_ROW_GAP : MIN_CLEAR_GAP)) continue;
             if (!reported.emplace(all[i].owner, all[j].owner).second) continue;
             char line[200];
             std::snprintf(line, sizeof line, "%s: %s and %s near (%.1f, %.1f) stand %.2f apart, a notch a ball can settle in",

@@ -1,5 +1,5 @@
 // A short lab run: every ball is followed from its launch to its drain and the coins add up.
-// (The 5,000-ball run of every table is smart_ball_lab_long.cpp, labelled "long".)
+// (The 5,000-ball run of every table is tests/lab/smart_ball_lab_test.cpp, labelled "long".)
 #include <gtest/gtest.h>
 
 #include "game/scenes/smart_ball_lab.hpp"

@@ -105,9 +105,14 @@ TEST(TableFile, NotchesAreFoundWhereABallCouldSettle) {
         size_t notches;
     } cases[] = {
         {"nail -3 20\nnail -2.2 20\n", 1},   // 0.5 apart: narrower than a ball
-        {"nail -3 20\nnail -1.5 20\n", 0},   // 1.2 apart: a ball passes
+        {"nail -3 20\nnail -1.5 20\n", 1},   // 1.2 apart: two balls wedge together
+        {"nail -3 20\nnail -0.8 20\n", 0},   // 1.9 apart in a row: two balls side by side pass
+        {"nail -3 20\nnail -2 18.1\n", 1},   // 1.9 apart across rows: two balls can wedge
+        {"nail -3 20\nnail -0.5 20\n", 0},
         {"nail -3 20\nnail -2.8 20\n", 0},   // touching: one post
         {"nail 10.7 20\n", 1},               // against the rail
+        {"nail 9.5 20\n", 1},                // a lane two balls can wedge across
+        {"nail 9.2 20\n", 0},
         {"pocket b WIN_3 3.2 5 2\n", 1},     // cups side by side, a gap between them
         {"pocket b WIN_3 2.6 5 2\n", 0},     // cups back to back
         {"wall -6 30 -2 30.5\nnail -4 31.2\n", 1},
