@@ -63,6 +63,10 @@ struct BodyDesc {
     float maxAngularVelocity = 7.0f;         // rad/s, clamped after each step
     int layer = 0;                           // 0..31, see World::SetLayerCollision
     bool isTrigger = false;                  // reports entries, pushes nothing
+    // Triggers: also see a body that slides in along the face its overlap was first found on (a
+    // ball rolling into a pocket on a floor). Off, a trigger sees such a body only once it stops
+    // sliding; the pusher table's volumes were laid out and timed with that, so it is asked for.
+    bool seesSlidingEntries = false;
     bool continuous = false;                 // swept collision for fast small bodies
     uint64_t user = 0;                       // opaque to the world; the scene keeps its object id here
 };

@@ -176,6 +176,7 @@ eng::GameObject& MakePart(eng::Scene& scene, const PartDesc& part, eng::GameObje
         body.angularDrag = part.angularDrag;
         body.maxAngularVelocity = part.maxAngularVelocity;
         body.continuous = part.continuous;
+        body.seesSlidingEntries = part.seesSlidingEntries;
         o.AddComponent<eng::RigidBody>(body);
     }
     if (part.look) {

@@ -90,6 +90,7 @@ struct PartDesc {
     float angularDrag = 0.05f;
     float maxAngularVelocity = 7.0f;  // rad/s
     bool continuous = false;          // swept collision, for small fast bodies
+    bool seesSlidingEntries = false;  // triggers: see bodies that slide in (eng::phys::BodyDesc)
     // Screen parts.
     eng::vec2 anchor{0.5f};  // the point of the parent's rectangle the part is placed from
     bool stretch = false;    // fills the parent's rectangle instead

@@ -50,6 +50,14 @@ PartDesc Solid(std::string name, const char* objectName, vec3 center, vec3 half,
     return p;
 }
 
+// A trigger volume of the table. Balls roll into them along the board, so they see a body that
+// slides in, not only one that stops in them.
+PartDesc Volume(std::string name, vec3 center, vec3 half) {
+    PartDesc p = BoxPart(std::move(name), PartKind::Trigger, center, half);
+    p.seesSlidingEntries = true;
+    return p;
+}
+
 PartDesc Post(std::string name, float x, float z, float radius, eng::render::Material look) {
     PartDesc p;
     p.name = std::move(name);
@@ -147,18 +155,18 @@ void AddFrame(MachineDesc& d, const SmartBallTable& table) {
                            Glass(table.colors.wall, 0.18f));
     guard.layer = LAYER_SMART_GUARD;
     d.parts.push_back(guard);
-    d.parts.push_back(BoxPart("EntryLine", PartKind::Trigger, vec3(0.0f, fr::RAIL_HEIGHT * 0.5f, fr::ENTRY_Z),
+    d.parts.push_back(Volume("EntryLine", vec3(0.0f, fr::RAIL_HEIGHT * 0.5f, fr::ENTRY_Z),
                               vec3(fr::HALF_WIDTH, fr::RAIL_HEIGHT * 0.5f, 0.4f)));
     d.attachments.push_back(Attach<Sm_WallTrigger>("EntryLine"));
 
     // Under the last row: every ball no pocket took.
-    d.parts.push_back(BoxPart("Gutter", PartKind::Trigger, vec3(0.0f, fr::RAIL_HEIGHT * 0.5f, fr::GUTTER_Z),
+    d.parts.push_back(Volume("Gutter", vec3(0.0f, fr::RAIL_HEIGHT * 0.5f, fr::GUTTER_Z),
                               vec3(fr::HALF_WIDTH, fr::RAIL_HEIGHT * 0.5f, 0.6f)));
     d.attachments.push_back(Attach<Sm_Delete>("Gutter", [](Sm_Delete& drain, eng::GameObject&) { drain.where = "out"; }));
     // Credited balls drop into the tray behind the top rail and roll away into the hopper.
     const float trayMid = (fr::TOP_RAIL_Z + fr::TRAY_BACK_Z) * 0.5f;
     const float trayHalf = (fr::TRAY_BACK_Z - fr::TOP_RAIL_Z) * 0.5f - fr::RAIL_THICKNESS * 0.5f - 0.05f;
-    d.parts.push_back(BoxPart("TrayDrain", PartKind::Trigger, vec3(0.0f, 0.3f, trayMid), vec3(fr::HALF_WIDTH, 0.3f, trayHalf)));
+    d.parts.push_back(Volume("TrayDrain", vec3(0.0f, 0.3f, trayMid), vec3(fr::HALF_WIDTH, 0.3f, trayHalf)));
     d.attachments.push_back(Attach<Sm_Delete>("TrayDrain", [](Sm_Delete& drain, eng::GameObject&) { drain.where = "tray"; }));
 }
 
@@ -240,11 +248,11 @@ void AddPocket(MachineDesc& d, const smartball::TablePocket& p, const SmartBallT
     // lies far enough behind the count's front that a ball always meets the count first.
     const std::string pocket = PocketPartName(p.name);
     const float countFront = p.z - kTriggerInset;
-    d.parts.push_back(BoxPart(pocket, PartKind::Trigger, vec3(p.x, fr::PART_HEIGHT * 0.5f, (countFront + backZ) * 0.5f),
+    d.parts.push_back(Volume(pocket, vec3(p.x, fr::PART_HEIGHT * 0.5f, (countFront + backZ) * 0.5f),
                               vec3(halfW - 0.02f, fr::PART_HEIGHT * 0.5f, (countFront - backZ) * 0.5f)));
     d.parts.back().objectName = "Pocket";
     const std::string drain = "drain:" + p.name;
-    d.parts.push_back(BoxPart(drain, PartKind::Trigger, vec3(p.x, fr::PART_HEIGHT * 0.5f, backZ + kDrainDepth * 0.5f),
+    d.parts.push_back(Volume(drain, vec3(p.x, fr::PART_HEIGHT * 0.5f, backZ + kDrainDepth * 0.5f),
                               vec3(halfW - 0.02f, fr::PART_HEIGHT * 0.5f, kDrainDepth * 0.5f)));
     const std::string where = p.name;
     d.attachments.push_back(Attach<Sm_Delete>(drain, [where](Sm_Delete& dr, eng::GameObject&) { dr.where = where; }));

@@ -23,6 +23,7 @@ struct BodyRecord {
     float maxAngularVelocity = 7.0f;
     int layer = 0;
     bool isTrigger = false;
+    bool seesSlidingEntries = false;  // a trigger whose points follow sliding bodies (BodyDesc)
     bool enabled = true;
     uint64_t user = 0;
 

@@ -135,6 +135,7 @@ BodyId BulletWorld::CreateBody(const BodyDesc& desc) {
     r.maxAngularVelocity = desc.maxAngularVelocity;
     r.layer = std::clamp(desc.layer, 0, LayerMatrix::kLayers - 1);
     r.isTrigger = desc.isTrigger;
+    r.seesSlidingEntries = desc.isTrigger && desc.seesSlidingEntries;
     r.user = desc.user;
 
     btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, WornShape(r));

@@ -1,5 +1,7 @@
 #include "engine/physics/bullet/tuned_dynamics_world.hpp"
 
+#include "engine/physics/bullet/body_record.hpp"
+
 #include <chrono>
 
 namespace eng::phys::bt {
@@ -14,10 +16,10 @@ double SecondsSince(Clock::time_point start) {
 
 bool AwakeDynamic(const btCollisionObject* o) { return o->isActive() && !o->isStaticOrKinematicObject(); }
 
-// A trigger's points only say how deep a body is in it; the solver never reads them. They follow
-// the bodies to their new poses as Bullet's refresh does, but are never dropped for sliding along
-// the face they were found on: Bullet's refresh drops them then, so a ball rolling through a
-// pocket would never be seen entering it.
+// A trigger's points only say how deep a body is in it; the solver never reads them. For a trigger
+// that asks for it they follow the bodies to their new poses as Bullet's refresh does, but are
+// never dropped for sliding along the face they were found on: Bullet's refresh drops them then,
+// so a ball rolling through a pocket would be seen entering it only once it stopped.
 void FollowTriggerPoints(btPersistentManifold& m, const btTransform& a, const btTransform& b) {
     for (int i = 0; i < m.getNumContacts(); ++i) {
         btManifoldPoint& p = m.getContactPoint(i);
@@ -42,7 +44,9 @@ void TunedDynamicsWorld::performDiscreteCollisionDetection() {
             const btCollisionObject* a = m->getBody0();
             const btCollisionObject* b = m->getBody1();
             if (m->getNumContacts() == 0 || (!a->isActive() && !b->isActive())) continue;
-            if (!a->hasContactResponse() || !b->hasContactResponse()) {
+            const BodyRecord* ra = RecordOf(a);
+            const BodyRecord* rb = RecordOf(b);
+            if ((ra && ra->seesSlidingEntries) || (rb && rb->seesSlidingEntries)) {
                 FollowTriggerPoints(*m, a->getWorldTransform(), b->getWorldTransform());
                 continue;
             }

@@ -61,6 +61,7 @@ TEST_F(TriggerTest, ABallRollingOnTheFloorIsSeenAsItRollsIn) {
             v.shape = volume;
             v.position = {0.0f, 0.6f, 0.0f};
             v.isTrigger = true;
+            v.seesSlidingEntries = true;
             const BodyId trigger = world->CreateBody(v);
             BodyDesc d;
             d.shape = Shape::MakeSphere(0.5f);
