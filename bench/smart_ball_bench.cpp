@@ -40,6 +40,7 @@ void BM_SmartBallTable(benchmark::State& state) {
     engine.RegisterScene("Bench", [shared, table](eng::Scene& s) {
         game::SmartBallSceneSettings settings;
         settings.synthesizeSounds = false;
+        settings.withSave = false;
         game::BuildSmartBallScene(s, *shared, table, settings);
     });
     engine.LoadScene("Bench");

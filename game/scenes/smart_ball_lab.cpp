@@ -205,6 +205,7 @@ SmartBallLabResult RunSmartBallLab(const SmartBallLabOptions& options, std::FILE
     engine.RegisterScene(sceneName, [shared, number](eng::Scene& s) {
         SmartBallSceneSettings settings;
         settings.synthesizeSounds = false;
+        settings.withSave = false;
         BuildSmartBallScene(s, *shared, number, settings);
     });
     engine.LoadScene(sceneName);

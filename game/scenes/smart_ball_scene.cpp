@@ -9,6 +9,7 @@
 #include "game/smartball/pocket_type.hpp"
 #include "game/smartball/table_library.hpp"
 #include "game/state/game_context.hpp"
+#include "game/state/save_data.hpp"
 
 namespace game {
 
@@ -32,6 +33,7 @@ void BuildSmartBallScene(eng::Scene& scene, GameSession& session, int number, co
     SmartBallSceneOptions options;
     options.withScreen = settings.withScreen;
     machine::BuildMachine(scene, SmartBallTableDesc(table, options));
+    if (settings.withSave) scene.CreateObject("SaveData").AddComponent<SaveData>().isPusherGame = false;
 }
 
 }  // namespace game

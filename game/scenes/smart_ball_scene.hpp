@@ -17,6 +17,9 @@ std::string SmartBallSceneName(int number);
 struct SmartBallSceneSettings {
     bool synthesizeSounds = true;  // false leaves the sound player without clips
     bool withScreen = true;        // the counter and the launch control
+    // The save component: restores the balance one frame after the start, saves the balance and
+    // unlock flags every 5 s, on leaving and on quit. Labs and benches play without it.
+    bool withSave = true;
 };
 
 // Builds table `number` into `scene`; throws when the table's file or its description is faulty

@@ -13,6 +13,7 @@
 #include "game/smartball/table_check.hpp"
 #include "game/smartball/table_library.hpp"
 #include "game/state/game_session.hpp"
+#include "game/state/save_data.hpp"
 
 namespace game::smartball::testing {
 namespace {
@@ -169,6 +170,11 @@ TEST(TableFile, EveryTableBuildsIntoItsSceneWithItsPocketsAndGates) {
         scene.ForEachObject([&](eng::GameObject& o) { gateObjects += o.Name() == "Gate"; });
         EXPECT_EQ(gateObjects, gates);
         EXPECT_NE(scene.Find(SMART_LAUNCHER), nullptr);
+        // The table keeps the balance: its save component writes the shared file only.
+        const eng::GameObject* save = scene.Find("SaveData");
+        ASSERT_NE(save, nullptr);
+        ASSERT_NE(save->GetComponent<SaveData>(), nullptr);
+        EXPECT_FALSE(save->GetComponent<SaveData>()->isPusherGame);
     }
 }
 
