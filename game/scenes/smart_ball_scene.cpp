@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/machine/machine_builder.hpp"
+#include "game/scenes/menu_desc.hpp"
 #include "game/scenes/scene_audio.hpp"
 #include "game/scenes/scene_prewarm.hpp"
 #include "game/scenes/smart_ball_table_desc.hpp"
@@ -33,6 +34,8 @@ void BuildSmartBallScene(eng::Scene& scene, GameSession& session, int number, co
     SmartBallSceneOptions options;
     options.withScreen = settings.withScreen;
     machine::BuildMachine(scene, SmartBallTableDesc(table, options));
+    // Over the launch control: a touch on the menu opens the menu, not the launcher.
+    if (settings.withScreen) BuildSmartBallMenu(scene);
     if (settings.withSave) scene.CreateObject("SaveData").AddComponent<SaveData>().isPusherGame = false;
 }
 

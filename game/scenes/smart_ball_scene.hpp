@@ -1,6 +1,7 @@
 #pragma once
 // The smart ball scenes "SmartBall1" to "SmartBallN", one per table file: the table, its pockets
-// and gates, the launcher, the sound player, the coin counter and the launch control.
+// and gates, the launcher, the sound player, the coin counter, the launch control, the menu and
+// the save component.
 #include <string>
 
 namespace eng {
@@ -16,7 +17,7 @@ std::string SmartBallSceneName(int number);
 
 struct SmartBallSceneSettings {
     bool synthesizeSounds = true;  // false leaves the sound player without clips
-    bool withScreen = true;        // the counter and the launch control
+    bool withScreen = true;        // the counter, the launch control and the menu
     // The save component: restores the balance one frame after the start, saves the balance and
     // unlock flags every 5 s, on leaving and on quit. Labs and benches play without it.
     bool withSave = true;
