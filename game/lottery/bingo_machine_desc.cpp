@@ -1,5 +1,6 @@
 #include "game/lottery/bingo_machine_desc.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/game_object.hpp"
@@ -116,7 +117,17 @@ MachineDesc BingoChanceMachineDesc() {
     ball.continuous = true;
     ball.look = Paint(eng::vec4(1.0f, 1.0f, 1.0f, 1.0f), 0.9f, 0.2f);
     desc.parts.push_back(ball);
-    desc.attachments.push_back(AttachmentDesc{BALL_TEMPLATE, [](eng::GameObject& o) { o.AddComponent<LotBall>().spawnPoint = SPAWN_POINT; }, {}});
+    desc.attachments.push_back(AttachmentDesc{BALL_TEMPLATE, [](eng::GameObject& o) {
+        LotBall& lotBall = o.AddComponent<LotBall>();
+        lotBall.spawnPoint = SPAWN_POINT;
+        // The bowl inside its wall and the chute up to the spawn point, with a ball's room to spare;
+        // open upwards, since a ball thrown up comes back down.
+        const float margin = 4.0f * BALL_RADIUS;
+        lotBall.roomMin = eng::vec3(std::min(CENTER.x - WALL_RADIUS, SPAWN_POINT.x) - margin, 0.0f,
+                                    std::min(CENTER.z - WALL_RADIUS, SPAWN_POINT.z) - margin);
+        lotBall.roomMax = eng::vec3(std::max(CENTER.x + WALL_RADIUS, SPAWN_POINT.x) + margin, 1e9f,
+                                    std::max(CENTER.z + WALL_RADIUS, SPAWN_POINT.z) + margin);
+    }, {}});
 
     PartDesc main;
     main.name = MAIN_PART;

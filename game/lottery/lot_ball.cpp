@@ -18,7 +18,9 @@ void LotBall::FixedUpdate() {
     const eng::vec3 v = body->Velocity();
     if (glm::length(v) <= size) body->SetVelocity(eng::vec3(PUSH * v.x, v.y, PUSH * v.z));
     size = size > 0.0f ? size - SIZE_DECAY : 0.0f;
-    if (Object().Position().y <= 0.0f) {
+    const eng::vec3 p = Object().Position();
+    const bool outside = glm::any(glm::lessThan(p, roomMin)) || glm::any(glm::greaterThan(p, roomMax));
+    if (p.y <= 0.0f || outside) {
         Object().SetPosition(spawnPoint);
         body->SetVelocity(eng::vec3(0.0f));
     }

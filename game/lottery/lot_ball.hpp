@@ -19,6 +19,11 @@ public:
     float size = START_SIZE;
     // Where the ball goes back to when it falls below y 0 (the machine's spawn point).
     eng::vec3 spawnPoint{0.0f};
+    // The machine's room, as a box: a ball flicked out of it (over the wall, onto something it
+    // would rest on for ever) goes back to the spawn point too, so a lottery always ends. Without
+    // one set, only the fall below y 0 counts.
+    eng::vec3 roomMin{-1e9f};
+    eng::vec3 roomMax{1e9f};
 
     void Awake() override;
     void FixedUpdate() override;

@@ -131,6 +131,42 @@ TEST_F(LotBallTest, ABallBelowTheFloorGoesBackToTheSpawnPointAtRest) {
     EXPECT_NEAR(glm::length(Body().Velocity()), 0.0f, 1e-3f);
 }
 
+TEST_F(LotBallTest, ABallFlickedOutOfItsRoomGoesBackToTheSpawnPointAtRest) {
+    lot->roomMin = eng::vec3(-3.0f, 0.0f, -3.0f);
+    lot->roomMax = eng::vec3(3.0f, 1e9f, 3.0f);
+    // Anywhere in the room, however high, it stays where it is.
+    for (const eng::vec3 inside : {eng::vec3(2.9f, 5.0f, -2.9f), eng::vec3(0.0f, 50.0f, 0.0f)}) {
+        ball->SetPosition(inside);
+        harness.RunSteps(1);
+        EXPECT_NEAR(glm::length(ball->Position() - inside), 0.0f, 1e-3f);
+    }
+    // Past any side, it comes back.
+    for (const eng::vec3 outside : {eng::vec3(3.5f, 5.0f, 0.0f), eng::vec3(0.0f, 5.0f, -3.5f), eng::vec3(-3.5f, 1.0f, 0.0f),
+                                    eng::vec3(0.0f, 2.0f, 3.5f)}) {
+        ball->SetPosition(outside);
+        Body().SetVelocity(eng::vec3(2.0f, 0.0f, 0.0f));
+        harness.RunSteps(2);
+        EXPECT_NEAR(glm::length(ball->Position() - bm::SPAWN_POINT), 0.0f, 1e-3f) << outside.x << " " << outside.z;
+        EXPECT_NEAR(glm::length(Body().Velocity()), 0.0f, 1e-3f);
+    }
+}
+
+TEST_F(BingoMachineTest, TheMachinesBallLivesInARoomThatHoldsTheBowlAndTheChute) {
+    // A ball in the bowl or on its way down the chute is in its room; one over the wall is not.
+    Load("Machine", [](eng::Scene& scene) { machine::BuildMachine(scene, bm::BingoChanceMachineDesc()); });
+    eng::GameObject* ball = harness.GetScene().FindTemplate(bm::BALL_TEMPLATE);
+    ASSERT_NE(ball, nullptr);
+    const LotBall& lot = *ball->GetComponent<LotBall>();
+    const auto inRoom = [&lot](eng::vec3 p) {
+        return !glm::any(glm::lessThan(p, lot.roomMin)) && !glm::any(glm::greaterThan(p, lot.roomMax));
+    };
+    EXPECT_TRUE(inRoom(bm::SPAWN_POINT));
+    EXPECT_TRUE(inRoom(bm::CENTER));
+    EXPECT_TRUE(inRoom(bm::CENTER + eng::vec3(bm::WALL_RADIUS - bm::BALL_RADIUS, 0.0f, 0.0f)));
+    EXPECT_FALSE(inRoom(bm::CENTER + eng::vec3(bm::WALL_RADIUS + 1.0f, 0.0f, 0.0f)));
+    EXPECT_FALSE(inRoom(bm::CENTER + eng::vec3(0.0f, 0.0f, bm::WALL_RADIUS + 1.0f)));
+}
+
 TEST_F(BingoMachineTest, AnyBodyEnteringAPocketCounts) {
     harness.GetEngine().SetGravity(eng::vec3(0.0f));
     Load("Pocket", [](eng::Scene& scene) {
