@@ -4,13 +4,8 @@
 // light, one decoration turned by code every frame, a component waiting for its inactive object,
 // and a screen UI with the pointer resting on a button over a full-screen drop area.
 //
-// This executable counts by replacing the global operator new, which is why it is not part of
-// engine_tests. The count sees everything C++ allocates; the physics library's own allocator
-// (plain malloc) is not counted.
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+// This executable counts with the test support's counting allocator (it replaces the global
+// operator new), which is why it is not part of engine_tests.
 #include <gtest/gtest.h>
 
 #include "engine/engine.hpp"
@@ -22,60 +17,8 @@
 #include "engine/ui/ui_pointer_area.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "engine/ui/ui_text.hpp"
+#include "support/counting_allocator.hpp"
 #include "support/headless_harness.hpp"
-
-namespace {
-
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-void* Allocate(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    const std::size_t a = static_cast<std::size_t>(alignment);
-    return std::aligned_alloc(a, (size + a - 1) / a * a);
-}
-
-}  // namespace
-
-// Every block comes from malloc or aligned_alloc above, so free is the matching release; the
-// compiler cannot see that through the replaced operators.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-    if (void* p = Allocate(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (void* p = Allocate(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t a) {
-    if (void* p = AllocateAligned(size, a)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t a) {
-    if (void* p = AllocateAligned(size, a)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace eng {
 namespace {
@@ -170,14 +113,12 @@ TEST(IdleFrame, AllocatesNothing) {
     }
 
     const uint64_t stepsBefore = h.Clock().step;
-    allocations = 0;
-    counting = true;
+    test::StartCountingAllocations();
     for (int i = 0; i < 60; ++i) {
         h.GetEngine().Frame(1.0f / 60.0f);
         h.GetEngine().BuildFrame(frame);
     }
-    counting = false;
-    EXPECT_EQ(allocations.load(), 0) << "allocations in a second of idle frames";
+    EXPECT_EQ(test::StopCountingAllocations(), 0) << "allocations in a second of idle frames";
 
     // What the counted frames did, so an empty scene cannot pass for an idle one.
     EXPECT_GE(h.Clock().step - stepsBefore, 49u);

@@ -2,12 +2,7 @@
 // step and the card's badges blink on real time for the whole life of the pusher scene, so their
 // frames must not touch the heap, as no idle frame of the game does.
 //
-// Counted by replacing the global operator new, which is why it is an executable of its own. The
-// physics library's own allocator (plain malloc) is not counted.
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+// Counted by the test support's counting allocator, which is why it is an executable of its own.
 #include <gtest/gtest.h>
 
 #include "engine/engine.hpp"
@@ -19,60 +14,8 @@
 #include "game/scenes/bingo_objects.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/state/game_context.hpp"
+#include "support/counting_allocator.hpp"
 #include "support/headless_harness.hpp"
-
-namespace {
-
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-
-void* Allocate(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    const std::size_t a = static_cast<std::size_t>(alignment);
-    return std::aligned_alloc(a, (size + a - 1) / a * a);
-}
-
-}  // namespace
-
-// Every block comes from malloc or aligned_alloc above, so free is the matching release; the
-// compiler cannot see that through the replaced operators.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-    if (void* p = Allocate(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    if (void* p = Allocate(size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t a) {
-    if (void* p = AllocateAligned(size, a)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t a) {
-    if (void* p = AllocateAligned(size, a)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace game {
 namespace {
@@ -100,14 +43,12 @@ TEST(BingoMachineIdleFrame, AllocatesNothing) {
     const Lot01_Reel* reel = h.GetScene().Find("Lot01_Reel")->GetComponent<Lot01_Reel>();
     const float angleBefore = reel->angle;
     const uint64_t stepsBefore = h.Clock().step;
-    allocations = 0;
-    counting = true;
+    test::StartCountingAllocations();
     for (int i = 0; i < 120; ++i) {
         h.GetEngine().Frame(1.0f / 60.0f);
         h.GetEngine().BuildFrame(frame);
     }
-    counting = false;
-    EXPECT_EQ(allocations.load(), 0) << "allocations in two seconds of idle frames";
+    EXPECT_EQ(test::StopCountingAllocations(), 0) << "allocations in two seconds of idle frames";
     // What the counted frames did, so a machine standing still cannot pass for an idle one.
     EXPECT_GE(h.Clock().step - stepsBefore, 99u);
     EXPECT_NE(reel->angle, angleBefore);
