@@ -5,7 +5,7 @@
 // 400 and the last prize pocket pays 500 and brings back a fresh wheel.
 #include <cstdint>
 
-#include "game/lottery/bingo_chance_state.hpp"
+#include "game/state/bingo_chance_state.hpp"
 
 namespace game {
 

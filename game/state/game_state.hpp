@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <deque>
 
-#include "game/lottery/bingo_chance_state.hpp"
+#include "game/state/bingo_chance_state.hpp"
 #include "game/state/globals.hpp"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "game/lottery/bingo_chance_state.hpp"
+#include "game/state/bingo_chance_state.hpp"
 #include "game/scenes/table_layout.hpp"
 #include "game/state/game_state.hpp"
 

@@ -12,7 +12,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
-#include "game/lottery/bingo_chance_state.hpp"
+#include "game/state/bingo_chance_state.hpp"
 #include "game/scenes/bingo_objects.hpp"
 #include "game/state/globals.hpp"
 #include "game/state/save_game.hpp"

@@ -18,7 +18,7 @@
 #include "game/attractions/slot_manager.hpp"
 #include "game/frontend/info_manager.hpp"
 #include "game/frontend/se.hpp"
-#include "game/lottery/bingo_chance_state.hpp"
+#include "game/state/bingo_chance_state.hpp"
 #include "game/scenes/slot_machine_objects.hpp"
 #include "game/state/game_context.hpp"
 

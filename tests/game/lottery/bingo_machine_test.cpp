@@ -12,7 +12,7 @@
 #include "engine/scene/scene.hpp"
 #include "game/lab/bingo_lab.hpp"
 #include "game/attractions/bingo.hpp"
-#include "game/lottery/bingo_chance_state.hpp"
+#include "game/state/bingo_chance_state.hpp"
 #include "game/lottery/bingo_machine_desc.hpp"
 #include "game/lottery/bingo_machine_layout.hpp"
 #include "game/lottery/lot01_main.hpp"

@@ -1,4 +1,4 @@
-#include "game/lottery/bingo_chance_state.hpp"
+#include "game/state/bingo_chance_state.hpp"
 
 #include <gtest/gtest.h>
 
