@@ -1,0 +1,139 @@
+#include "game/lab/run_tally.hpp"
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/core/json_line.hpp"
+
+namespace game::lab {
+
+int64_t RunTally::Lost() const {
+    int64_t sum = 0;
+    for (const auto& [where, n] : lostBy) sum += n;
+    return sum;
+}
+
+double RunTally::DriftPerHour() const {
+    if (gameSeconds <= 0.0 || startBalance < 0 || finalBalance < 0) return 0.0;
+    return static_cast<double>(finalBalance - startBalance) * 3600.0 / gameSeconds;
+}
+
+std::string LotteryKindName(const std::string& written) {
+    // The queue's kinds by number: NONE 0, BINGO_CHANCE 1, BIG_JPC 2, SQUARE_JPC 3.
+    if (written == "1") return "BINGO_CHANCE";
+    if (written == "2") return "BIG_JPC";
+    if (written == "3") return "SQUARE_JPC";
+    if (written == "0") return "NONE";
+    return written;
+}
+
+void RunTallier::NoteBalance(double time, int64_t balance) {
+    while (time >= static_cast<double>(t_.balanceByMinute.size() + 1) * 60.0 && t_.finalBalance >= 0)
+        t_.balanceByMinute.push_back(t_.finalBalance);
+    t_.finalBalance = balance;
+    if (t_.lowestBalance < 0 || balance < t_.lowestBalance) t_.lowestBalance = balance;
+}
+
+bool RunTallier::Add(const std::string& line) {
+    eng::json::Value e;
+    if (!eng::json::Parse(line, e) || e.kind != eng::json::Value::Kind::Object || !e.Find("type")) {
+        ++badLines_;
+        return false;
+    }
+    const std::string type = e.StringOr("type", "");
+    const double time = e.NumberOr("time", 0.0);
+    if (time > t_.gameSeconds) t_.gameSeconds = time;
+
+    if (type == "coin.dropped") {
+        ++t_.dropped;
+        const int64_t balance = e.IntOr("balance", -1);
+        if (t_.startBalance < 0 && t_.finalBalance < 0) t_.startBalance = balance + 1;
+        // An empty balance is refilled before the drop that follows it.
+        if (t_.finalBalance == 0 && balance > 0) ++t_.refills;
+        NoteBalance(time, balance);
+    } else if (type == "coin.credited") {
+        ++t_.credited;
+        const int64_t balance = e.IntOr("balance", -1);
+        if (t_.startBalance < 0 && t_.finalBalance < 0) t_.startBalance = balance - 1;
+        NoteBalance(time, balance);
+    } else if (type == "coin.lost") {
+        ++t_.lostBy[e.StringOr("where", "unknown")];
+    } else if (type == "coin.removed") {
+        ++t_.removed;
+    } else if (type == "body.escaped") {
+        ++t_.escaped;
+    } else if (type == "payout.coin") {
+        ++t_.payoutCoins;
+        t_.lastOwed = e.IntOr("owed", t_.lastOwed);
+    } else if (type == "ball.paid") {
+        ++t_.ballsPaid;
+    } else if (type == "ball.fell") {
+        ++t_.ballsFell;
+    } else if (type == "slot.stock") {
+        ++t_.stocks;
+    } else if (type == "slot.draw") {
+        const int mode = static_cast<int>(e.IntOr("mode", 0));
+        if (mode == 2 && lastMode_ != 2) ++t_.specialModes;
+        lastMode_ = mode;
+    } else if (type == "slot.outcome") {
+        const int64_t outcome = e.IntOr("outcome", -1);
+        const int64_t mode = e.IntOr("mode", -1);
+        if (outcome >= 0 && outcome < RunTally::OUTCOMES) ++t_.drawsByOutcome[static_cast<size_t>(outcome)];
+        if (mode >= 0 && mode < RunTally::MODES) ++t_.drawsByMode[static_cast<size_t>(mode)];
+        t_.drawCoins += e.IntOr("coins", 0);
+    } else if (type == "fever.start") {
+        ++t_.fevers;
+    } else if (type == "fever.extend") {
+        ++t_.feverExtensions;
+    } else if (type == "goalbonus.prize") {
+        ++t_.goalBonusPrizes;
+    } else if (type == "lottery.queued") {
+        ++t_.lotteriesQueued[LotteryKindName(e.StringOr("kind", std::to_string(e.IntOr("kind", 0))))];
+    } else if (type == "lottery.start" || type == "lottery.skipped") {
+        const eng::json::Value* kind = e.Find("kind");
+        const std::string written = !kind ? "NONE" : kind->text;
+        ++t_.lotteriesRun[LotteryKindName(written)];
+        t_.lotteryTimes.push_back(time);
+    } else if (type == "jackpot.start") {
+        const int64_t amount = e.IntOr("amount", 0);
+        ++t_.jackpots;
+        t_.jackpotAmount += amount;
+        if (amount > t_.jackpotLargest) t_.jackpotLargest = amount;
+        t_.jackpotTimes.push_back(time);
+    } else if (type == "jackpot.end") {
+        t_.jackpotCoins += e.IntOr("paid", 0);
+    }
+    return true;
+}
+
+RunTally RunTallier::Finish() {
+    RunTally done = t_;
+    if (done.finalBalance >= 0 && done.gameSeconds > static_cast<double>(done.balanceByMinute.size()) * 60.0)
+        done.balanceByMinute.push_back(done.finalBalance);
+    return done;
+}
+
+bool TallyEventFile(const std::string& path, RunTally& out, int64_t* badLines) {
+    struct Closer {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    std::unique_ptr<std::FILE, Closer> file(std::fopen(path.c_str(), "rb"));
+    if (!file) return false;
+    RunTallier tallier;
+    std::string line;
+    char buf[4096];
+    while (std::fgets(buf, sizeof buf, file.get())) {
+        line += buf;
+        if (line.empty() || line.back() != '\n') continue;
+        line.pop_back();
+        if (!line.empty()) tallier.Add(line);
+        line.clear();
+    }
+    // A last line without its newline (a run cut short) is still an event if it parses.
+    if (!line.empty()) tallier.Add(line);
+    out = tallier.Finish();
+    if (badLines) *badLines = tallier.BadLines();
+    return true;
+}
+
+}  // namespace game::lab

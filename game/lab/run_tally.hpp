@@ -1,0 +1,86 @@
+#pragma once
+// What one autoplay run did to the table's economy, counted from its event log: the coins that
+// went in, came out and were lost, the draws, fevers, lotteries and jackpots, and the balance
+// minute by minute. The balance lab makes one row of its table from each run's tally, so the
+// figures always say what the events say.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace game::lab {
+
+struct RunTally {
+    static constexpr int OUTCOMES = 11;  // slot outcomes 0 (none) to 10 (ball)
+    static constexpr int MODES = 3;      // normal, fever, special
+
+    double gameSeconds = 0.0;  // the time of the last event
+    int64_t dropped = 0;       // coins the player dropped (each cost one coin of the balance)
+    int64_t payoutCoins = 0;   // coins the win box dropped
+    int64_t jackpotCoins = 0;  // coins the jackpot rained
+    int64_t credited = 0;      // coins that fell into the win pocket
+    std::map<std::string, int64_t> lostBy;  // coins lost, by the volume that took them
+    int64_t removed = 0;       // coins taken off the table by code
+    int64_t escaped = 0;       // bodies caught leaving the machine
+
+    int64_t startBalance = -1;  // the balance before the first drop; -1 if unknown
+    int64_t finalBalance = -1;
+    int64_t lowestBalance = -1;
+    int64_t refills = 0;        // times an empty balance was refilled before a drop
+    int64_t lastOwed = 0;       // coins owed at the last payout
+
+    std::array<int64_t, OUTCOMES> drawsByOutcome{};
+    std::array<int64_t, MODES> drawsByMode{};
+    int64_t drawCoins = 0;      // coins the draws won (owed, paid through the win box)
+    int64_t stocks = 0;         // draws stocked by the checker
+    int64_t fevers = 0;
+    int64_t feverExtensions = 0;
+    int64_t specialModes = 0;   // times the slot went into the special mode
+    int64_t goalBonusPrizes = 0;
+
+    int64_t ballsPaid = 0;
+    int64_t ballsFell = 0;
+    std::map<std::string, int64_t> lotteriesQueued;  // by kind
+    std::map<std::string, int64_t> lotteriesRun;     // started (or skipped while no machine plays them)
+
+    int64_t jackpots = 0;
+    int64_t jackpotAmount = 0;     // the announced amounts, summed
+    int64_t jackpotLargest = 0;
+    std::vector<double> jackpotTimes;  // game seconds of each announcement
+    std::vector<double> lotteryTimes;  // game seconds each lottery started
+
+    // The balance at the end of each whole game minute (index 0: the end of minute 1).
+    std::vector<int64_t> balanceByMinute;
+
+    int64_t Lost() const;
+    // Coins credited per coin dropped: above 1 the table pays the player to play.
+    double ReturnToPlayer() const { return dropped > 0 ? static_cast<double>(credited) / static_cast<double>(dropped) : 0.0; }
+    // The balance's change per hour of game time.
+    double DriftPerHour() const;
+};
+
+// Counts event lines one by one.
+class RunTallier {
+public:
+    // False for a line that is not an event; such lines are counted and otherwise skipped.
+    bool Add(const std::string& line);
+    // The balance series is closed at the last event.
+    RunTally Finish();
+    int64_t BadLines() const { return badLines_; }
+
+private:
+    void NoteBalance(double time, int64_t balance);
+
+    RunTally t_;
+    int lastMode_ = 0;
+    int64_t badLines_ = 0;
+};
+
+// A whole event file; false when it cannot be read.
+bool TallyEventFile(const std::string& path, RunTally& out, int64_t* badLines = nullptr);
+
+// The lottery kind's name, whether the event wrote it as a name or as its number.
+std::string LotteryKindName(const std::string& written);
+
+}  // namespace game::lab
