@@ -11,6 +11,7 @@
 #include "engine/audio/openal/openal_audio.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/platform/frame_recording.hpp"
 #include "engine/platform/sdl/sdl_device.hpp"
 #include "engine/platform/sdl/sdl_window.hpp"
 #include "game/assets/art_style.hpp"
@@ -101,8 +102,13 @@ bool DesktopHost::Tick() {
     const double dt = capturing ? 1.0 / 60.0 : std::clamp(now - lastTime_, 0.0, 0.25);
     lastTime_ = now;
 
+    float frameSeconds = static_cast<float>(dt);
+    if (options_.replayer && !options_.replayer->Next(engine_->GetClock(), frameSeconds, input, replayError_))
+        return false;
+    if (options_.recorder) options_.recorder->Note(engine_->GetClock(), frameSeconds, input);
+
     const double before = window_->Now();
-    engine_->Frame(static_cast<float>(dt));
+    engine_->Frame(frameSeconds);
     lastEngineSeconds_ = window_->Now() - before;
     audio_->Update();
     engine_->BuildFrame(frame_);

@@ -16,6 +16,8 @@
 namespace eng {
 class DeviceServices;
 class Engine;
+class FrameRecorder;
+class FrameReplayer;
 class Window;
 namespace audio {
 class AudioDevice;
@@ -43,6 +45,10 @@ struct HostOptions {
     bool highDpi = true;        // false: the host sizes the drawable itself (Window::Resize)
     // The device services; null: SDL's (the system's language, browser and per-user folder).
     std::function<std::unique_ptr<eng::DeviceServices>()> makeDevice;
+    // Write every frame down, or take every frame's time and input from a recording instead of
+    // the clock and the devices (the window's close still works).
+    eng::FrameRecorder* recorder = nullptr;
+    eng::FrameReplayer* replayer = nullptr;
 };
 
 // Where start-up time goes, in seconds.
@@ -81,6 +87,8 @@ public:
     // Seconds the last Tick() spent in the engine's Frame(): the physics steps and the game logic.
     double LastEngineSeconds() const { return lastEngineSeconds_; }
     double MeanFrameMs() const { return framesDrawn_ ? drawSeconds_ * 1000.0 / framesDrawn_ : 0.0; }
+    // Where a replay left its recording; empty while it follows it.
+    const std::string& ReplayError() const { return replayError_; }
 
 private:
     HostOptions options_;
@@ -96,6 +104,7 @@ private:
     StartupTimes startup_;
     int framesDrawn_ = 0;
     int status_ = 0;
+    std::string replayError_;
 };
 
 }  // namespace app

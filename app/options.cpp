@@ -16,7 +16,11 @@ namespace {
 constexpr unsigned kWindow = 1u << static_cast<unsigned>(RunMode::Window);
 constexpr unsigned kScreenshot = 1u << static_cast<unsigned>(RunMode::Screenshot);
 constexpr unsigned kHeadless = 1u << static_cast<unsigned>(RunMode::Headless);
+constexpr unsigned kLab = 1u << static_cast<unsigned>(RunMode::Lab);
+constexpr unsigned kSoak = 1u << static_cast<unsigned>(RunMode::Soak);
 constexpr unsigned kAnyRun = kWindow | kScreenshot | kHeadless;
+// The long-play commands besides.
+constexpr unsigned kEveryCommand = kAnyRun | kLab | kSoak;
 
 // Longer than anyone runs unattended (about 115 days of game time), short enough that every count
 // made from it fits comfortably.
@@ -79,7 +83,7 @@ const std::vector<Row>& Table() {
              o.seconds = *n;
              return true;
          }},
-        {"--events", "FILE", kHeadless, "write one JSON object per event to FILE",
+        {"--events", "FILE", kHeadless | kWindow, "write one JSON object per event to FILE",
          [](const char* v, Options& o, std::string& want) { return NotEmpty(v, o.eventsPath, want); }},
         {"--data", "DIR", kAnyRun,
          "load and save the game in DIR, made when missing (default: the window saves in the player's folder, "
@@ -102,7 +106,7 @@ const std::vector<Row>& Table() {
              o.language = language;
              return true;
          }},
-        {"--seed", "N", kAnyRun, "the random seed, 0 to 18446744073709551615 (default: from the clock, printed)",
+        {"--seed", "N", kEveryCommand, "the random seed (the lab: the first run's), 0 to 18446744073709551615 (default: from the clock, printed)",
          [](const char* v, Options& o, std::string& want) {
              o.seed = WholeNumber<uint64_t>(v, 0, UINT64_MAX);
              want = "a whole number from 0 to 18446744073709551615";
@@ -170,7 +174,55 @@ const std::vector<Row>& Table() {
              if (n) o.lotteries = *n;
              return n.has_value();
          }},
-        {"--help", nullptr, kAnyRun, "this text", [](const char*, Options& o, std::string&) { return o.help = true; }},
+        {"--record", "FILE", kWindow | kHeadless, "write the run down frame by frame to FILE, to replay it",
+         [](const char* v, Options& o, std::string& want) { return NotEmpty(v, o.recordPath, want); }},
+        {"--replay", "FILE", kWindow | kHeadless,
+         "play a recording again, step for step (its seed and play options come from the file)",
+         [](const char* v, Options& o, std::string& want) { return NotEmpty(v, o.replayPath, want); }},
+        {"--lab", "DIR", kLab, "the balance lab: seeded autoplay runs side by side, their tables and plots in DIR",
+         [](const char* v, Options& o, std::string& want) {
+             if (!*v) {
+                 want = "a folder";
+                 return false;
+             }
+             o.labDir = v;
+             return true;
+         }},
+        {"--runs", "N", kLab, "runs the lab plays (default 32)",
+         [](const char* v, Options& o, std::string& want) {
+             const std::optional<int> n = WholeNumber<int>(v, 1, 100000);
+             want = "a whole number from 1 to 100000";
+             if (n) o.labRuns = *n;
+             return n.has_value();
+         }},
+        {"--minutes", "M", kLab, "game minutes of each lab run (default 60)",
+         [](const char* v, Options& o, std::string& want) {
+             const std::optional<double> n = DecimalNumber(v);
+             if (!n || !(*n > 0.0) || *n * 60.0 > kMostSeconds) {
+                 want = "a number of game minutes above 0 and at most 166666";
+                 return false;
+             }
+             o.labMinutes = *n;
+             return true;
+         }},
+        {"--jobs", "J", kLab, "lab runs at once (default: every core, at most 8)",
+         [](const char* v, Options& o, std::string& want) {
+             const std::optional<int> n = WholeNumber<int>(v, 1, 64);
+             want = "a whole number from 1 to 64";
+             if (n) o.labJobs = *n;
+             return n.has_value();
+         }},
+        {"--soak", "HOURS", kSoak, "the soak: HOURS of game time of autoplay, checked every game minute",
+         [](const char* v, Options& o, std::string& want) {
+             const std::optional<double> n = DecimalNumber(v);
+             if (!n || !(*n > 0.0) || *n > 1000.0) {
+                 want = "a number of game hours above 0 and at most 1000";
+                 return false;
+             }
+             o.soakHours = *n;
+             return true;
+         }},
+        {"--help", nullptr, kEveryCommand, "this text", [](const char*, Options& o, std::string&) { return o.help = true; }},
     };
     return rows;
 }
@@ -187,10 +239,14 @@ std::string DoesNotApply(const Row& row, RunMode mode) {
     if (row.runs == kHeadless) return name + " applies only to a headless run (--headless)";
     if (row.runs == kScreenshot) return name + " applies only to a screenshot (--screenshot FILE)";
     if (row.runs == kWindow) return name + " applies only to the game in a window";
+    if (row.runs == kLab) return name + " applies only to the balance lab (--lab DIR)";
+    if (row.runs == kSoak) return name + " applies only to the soak (--soak HOURS)";
     switch (mode) {
         case RunMode::Headless: return name + " does not apply to a headless run";
         case RunMode::Screenshot: return name + " does not apply to a screenshot";
         case RunMode::Window: return name + " does not apply to the game in a window";
+        case RunMode::Lab: return name + " does not apply to the balance lab";
+        case RunMode::Soak: return name + " does not apply to the soak";
     }
     return name + " does not apply here";
 }
@@ -200,15 +256,17 @@ std::string DoesNotApply(const Row& row, RunMode mode) {
 std::string Usage() {
     std::string text =
         "usage: coin-carnival [OPTION]...\n"
-        "The game in a window; with --screenshot FILE a picture of it; with --headless a run without one.\n";
+        "The game in a window; with --screenshot FILE a picture of it; with --headless a run without one;\n"
+        "with --lab DIR the balance lab; with --soak HOURS the soak.\n";
     for (const Row& row : Table()) {
         std::string left = std::string("  ") + row.name + (row.value ? std::string(" ") + row.value : "");
         if (left.size() < 22) left.resize(22, ' ');
         text += left + " " + row.help;
-        if (row.runs != kAnyRun) {
+        if (row.runs != kAnyRun && row.runs != kEveryCommand) {
             text += " [";
             const char* sep = "";
-            for (auto [bit, word] : {std::pair{kWindow, "window"}, {kScreenshot, "screenshot"}, {kHeadless, "headless"}})
+            for (auto [bit, word] : {std::pair{kWindow, "window"}, {kScreenshot, "screenshot"}, {kHeadless, "headless"},
+                                     {kLab, "lab"}, {kSoak, "soak"}})
                 if (row.runs & bit) text += std::string(sep) + word, sep = ", ";
             text += "]";
         }
@@ -278,6 +336,12 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
     }
     if (!o.machine.empty() && (o.autoplay || o.seconds != Options{}.seconds)) {
         error = "--autoplay and --seconds play the game; a machine lab counts balls or lotteries";
+    if (!o.recordPath.empty() && !o.replayPath.empty()) {
+        error = "--record and --replay cannot be combined: a replay repeats a recording";
+        return false;
+    }
+    if (!o.labDir.empty() && o.soakHours > 0.0) {
+        error = "--lab and --soak are separate commands";
         return false;
     }
     const RunMode mode = o.Mode();

@@ -29,7 +29,7 @@
 namespace app {
 
 // What the command line asks for; each option says in which of these it applies.
-enum class RunMode { Window, Screenshot, Headless };
+enum class RunMode { Window, Screenshot, Headless, Lab, Soak };
 
 struct Options {
     bool headless = false;
@@ -51,7 +51,18 @@ struct Options {
     std::string language;         // "en" or "ja"; empty: the device's
     bool help = false;
 
+    // Long play.
+    std::string recordPath;   // write every frame's input and timing here, to replay the run
+    std::string replayPath;   // play a recording again (headless or in a window)
+    std::string labDir;       // the balance lab's folder; empty: no lab
+    int labRuns = 32;
+    double labMinutes = 60.0;
+    int labJobs = 0;          // 0: every core, at most 8
+    double soakHours = 0.0;   // 0: no soak
+
     RunMode Mode() const {
+        if (!labDir.empty()) return RunMode::Lab;
+        if (soakHours > 0.0) return RunMode::Soak;
         return headless ? RunMode::Headless : !screenshot.empty() ? RunMode::Screenshot : RunMode::Window;
     }
 };

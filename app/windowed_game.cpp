@@ -5,6 +5,8 @@
 #include "app/build_settings.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/device.hpp"
+#include "engine/platform/frame_recording.hpp"
+#include "game/scenes/main_game_scene.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/state/game_session.hpp"
 
@@ -21,28 +23,50 @@ HostOptions GameHostOptions(const Options& options) {
     return host;
 }
 
-int RunWindowed(const Options& options, std::string& error) {
+int RunWindowed(const Options& options, std::string& error, eng::FrameRecorder* recorder,
+                eng::FrameReplayer* replayer, std::string* replayError) {
     // Declared before the host, so the state outlives every scene the host's engine holds.
     game::GameSession session;
     session.settings = BuildSettings();
     session.settings.language = options.language;
+    if (!options.eventsPath.empty() && !session.events.OpenFile(options.eventsPath))
+        std::fprintf(stderr, "coin-carnival: cannot write events to %s\n", options.eventsPath.c_str());
     DesktopHost host;
-    const auto registerScenes = [&session, &options](eng::Engine& engine) {
+    HostOptions hostOptions = GameHostOptions(options);
+    hostOptions.recorder = recorder;
+    hostOptions.replayer = replayer;
+    const bool replaying = replayer != nullptr;
+    const auto registerScenes = [&session, &options, replaying](eng::Engine& engine) {
         // Where the player asked, or else the platform's per-user folder; a folder that cannot be
         // used is said once, and the game plays on without saving. A screenshot shows the opening
-        // table and leaves the player's saves alone, unless it is given a folder of its own.
+        // table and leaves the player's saves alone, unless it is given a folder of its own; so
+        // does a replay, which would otherwise load the player's table and save the replayed one
+        // over it.
         const std::string& asked = options.dataDirectory;
         if (!asked.empty())
             game::save::OpenSaveDirectoryAndSay(session.saves, asked, stderr);
-        else if (options.screenshot.empty())
+        else if (options.screenshot.empty() && !replaying)
             game::save::OpenSaveDirectoryAndSay(session.saves, engine.Device().DataDirectory(), stderr);
         game::RegisterScenes(engine, session);
+        // An unattended run's table (its slot picks its own bonus panel), so a headless autoplay
+        // recording replays in a window as it was played.
+        if (options.autoplay) {
+            game::MainGameOptions scene;
+            scene.autoplay = true;
+            game::GameSession* shared = &session;
+            engine.RegisterScene(game::MAIN_GAME_SCENE,
+                                 [shared, scene](eng::Scene& s) { game::BuildMainGameScene(s, *shared, scene); });
+        }
     };
-    if (!host.Open(GameHostOptions(options), registerScenes, options.scene, error)) return 1;
+    if (!host.Open(hostOptions, registerScenes, options.scene, error)) return 1;
+    session.events.AttachClock(&host.GetEngine().GetClock());
     bool running = host.Tick();
     std::fprintf(stderr, "coin-carnival: %s\n", host.StartupLine().c_str());
     while (running) running = host.Tick();
-    return host.Close();
+    if (replayError) *replayError = host.ReplayError();
+    const int status = host.Close();
+    session.events.AttachClock(nullptr);
+    return status;
 }
 
 }  // namespace app

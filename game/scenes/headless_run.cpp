@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/engine.hpp"
+#include "engine/platform/frame_recording.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/pusher/coin_ledger.hpp"
 #include "game/scenes/autoplay_finger.hpp"
@@ -55,14 +56,17 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
     double totalMs = 0.0;
     uint64_t timedSteps = 0;
     using ClockT = std::chrono::steady_clock;
-    for (int64_t i = 0; i < frames; ++i) {
+    for (int64_t i = 0; options.replayer || i < frames; ++i) {
         // Between frames, so the steps of the last one are whole and its event lines written.
         if (options.stopRequested && options.stopRequested->load(std::memory_order_relaxed)) {
             result.interrupted = true;
             break;
         }
         eng::InputState& input = engine.Input();
-        if (options.autoplay) {
+        float dt = static_cast<float>(1.0 / kHeadlessFrameRate);
+        if (options.replayer) {
+            if (!options.replayer->Next(engine.GetClock(), dt, input, result.replayError)) break;
+        } else if (options.autoplay) {
             const double now = engine.GetClock().GameTime();
             finger.Apply(now, input);
             // Now and then, while a machine plays, the finger flicks one of its balls instead.
@@ -73,9 +77,10 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
                 input.pointerPosition = ball;
             }
         }
+        if (options.recorder) options.recorder->Note(engine.GetClock(), dt, input);
         const uint64_t before = engine.GetClock().step;
         const auto t0 = ClockT::now();
-        engine.Frame(static_cast<float>(1.0 / kHeadlessFrameRate));
+        engine.Frame(dt);
         const double ms = std::chrono::duration<double, std::milli>(ClockT::now() - t0).count();
         const uint64_t ran = engine.GetClock().step - before;
         if (ran > 0) {

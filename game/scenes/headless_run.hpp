@@ -7,6 +7,11 @@
 #include <cstdio>
 #include <string>
 
+namespace eng {
+class FrameRecorder;
+class FrameReplayer;
+}  // namespace eng
+
 namespace game {
 
 struct HeadlessOptions {
@@ -21,6 +26,10 @@ struct HeadlessOptions {
     // Polled once a frame: once set (by a signal handler, say: a lock-free atomic may be set from
     // one), the run stops early and ends tidily like a finished one, so quitting saves.
     const std::atomic<bool>* stopRequested = nullptr;
+    // Either, or neither: write every frame down, or play the frames of a recording (until it
+    // ends; `seconds` and the autoplay finger are then unused, the recording holds its input).
+    eng::FrameRecorder* recorder = nullptr;
+    eng::FrameReplayer* replayer = nullptr;
 };
 
 struct HeadlessResult {
@@ -34,6 +43,7 @@ struct HeadlessResult {
     // device"); empty when it was written whole or none was asked for.
     std::string outputError;
     bool interrupted = false;  // stopped early because stopRequested said so
+    std::string replayError;  // where a replay left its recording; empty when it followed to the end
 };
 
 // Frames of 1/60 s that cover `seconds` of game time.
