@@ -128,12 +128,17 @@ void DrawPlots(const fs::path& dir) {
         std::printf("lab: no plots: %s is not beside the executable\n", kPlotScript);
         return;
     }
-    std::string python = "python3";
+    // The system's python3 first: Debian's python3-matplotlib is installed for it, and a python3
+    // found earlier on PATH (a virtual environment) may lack it.
+    const bool systemPython = fs::exists("/usr/bin/python3");
+    std::string python = systemPython ? "/usr/bin/python3" : "python3";
     std::string scriptText = script.string();
     std::string dirText = dir.string();
     char* argv[] = {python.data(), scriptText.data(), dirText.data(), nullptr};
     pid_t pid = -1;
-    if (posix_spawnp(&pid, "python3", nullptr, nullptr, argv, environ) != 0) {
+    const int rc = systemPython ? posix_spawn(&pid, python.c_str(), nullptr, nullptr, argv, environ)
+                                : posix_spawnp(&pid, python.c_str(), nullptr, nullptr, argv, environ);
+    if (rc != 0) {
         std::printf("lab: no plots: python3 cannot be started (the tables are written)\n");
         return;
     }
@@ -221,7 +226,7 @@ int RunLab(const LabOptions& o) {
         const double wall = std::chrono::duration<double>(now - start).count();
         const double rate = played / wall;  // game seconds per real second, all processes together
         const double left = rate > 0.0 ? (total - played) / rate : 0.0;
-        std::printf("lab: %d/%d runs done, %zu running, %.1f game minutes per second, about %.0f min left\n", done,
+        std::printf("lab: %d/%d runs done, %zu running, %.2f game minutes per second, about %.0f min left\n", done,
                     o.runs, running.size(), rate / 60.0, left / 60.0);
         std::fflush(stdout);
     }

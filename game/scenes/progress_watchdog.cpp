@@ -36,13 +36,21 @@ void ProgressWatchdog::Expect(Watch& w, double now, double limit, const char* wh
 
 std::vector<std::string> ProgressWatchdog::Check(const TableSample& s) {
     std::vector<std::string> out;
-    // The pusher counts as moving when its phase changed since the last check, or when a lottery
-    // holds it (a lottery that never ends is reported on its own).
-    if (!s.pusherMayMove || s.pusherAngle != lastAngle_) {
+    // The pusher has moved when its phase changed since the last check.
+    if (s.pusherAngle != lastAngle_) {
         pusher_.since = s.time;
         pusher_.reported = false;
     }
     lastAngle_ = s.pusherAngle;
+    // A lottery holds the pusher, the coins and the slot: its time is not counted against them
+    // (a lottery that never ends is reported on its own).
+    if (lotteryRunning_ || !s.pusherMayMove) {
+        const double held = s.time - lastCheck_;
+        draw_.since += held;
+        credit_.since += held;
+        pusher_.since += held;
+    }
+    lastCheck_ = s.time;
     Expect(draw_, s.time, limits_.noDraw, "no slot draw", out);
     Expect(lottery_, s.time, limits_.noLottery, "no lottery taken from the queue", out);
     Expect(credit_, s.time, limits_.noCredit, "no coin credited", out);

@@ -49,6 +49,7 @@ private:
     bool lotteryRunning_ = false;
     Watch lotteryOpen_;
     float lastAngle_ = -1.0f;
+    double lastCheck_ = 0.0;
     int alarms_ = 0;
 };
 

@@ -105,7 +105,7 @@ TEST(Options, NonsenseIsRefusedWithAMessageThatSaysWhy) {
         {{"--headless", "--smartball", "2", "--machine", "bingo"}, "--smartball plays a smart ball table"},
         {{"--headless", "--scene", "SmartBall1"}, "--scene does not apply to a headless run"},
         {{"--scene", ""}, "--scene wants a scene's name"},
-        {{"--events", "e.jsonl"}, "--events applies only to a headless run"},
+        {{"--screenshot", "a.png", "--events", "e.jsonl"}, "--events does not apply to a screenshot"},
         {{"--frames", "10"}, "--frames applies only to a screenshot"},
         {{"--headless", "--window", "540x960"}, "--window does not apply to a headless run"},
         {{"--headless", "--fullscreen"}, "--fullscreen does not apply to a headless run"},
@@ -115,6 +115,21 @@ TEST(Options, NonsenseIsRefusedWithAMessageThatSaysWhy) {
         {{"--lang", "fr"}, "--lang wants en or ja"},
         {{"--headless", "--lang", "ja"}, "--lang does not apply to a headless run"},
         {{"table"}, "unknown option table"},
+        // The long-play commands.
+        {{"--record", "a", "--replay", "b"}, "cannot be combined"},
+        {{"--screenshot", "a.png", "--record", "r"}, "--record does not apply to a screenshot"},
+        {{"--replay", ""}, "--replay wants a file name"},
+        {{"--runs", "4"}, "--runs applies only to the balance lab"},
+        {{"--lab", ""}, "--lab wants a folder"},
+        {{"--lab", "d", "--runs", "0"}, "--runs wants a whole number"},
+        {{"--lab", "d", "--runs", "2.5"}, "--runs wants a whole number"},
+        {{"--lab", "d", "--jobs", "0"}, "--jobs wants a whole number"},
+        {{"--lab", "d", "--minutes", "-1"}, "--minutes wants"},
+        {{"--lab", "d", "--headless"}, "--headless does not apply to the balance lab"},
+        {{"--lab", "d", "--soak", "1"}, "separate commands"},
+        {{"--soak", "0"}, "--soak wants"},
+        {{"--soak", "x"}, "--soak wants"},
+        {{"--soak", "2", "--record", "r"}, "--record does not apply to the soak"},
     };
     for (const Case& c : cases) {
         std::string line;
@@ -155,6 +170,26 @@ TEST(Options, TheSmartBallLabTakesATableAndBalls) {
     EXPECT_EQ(o.balls, 300);
 }
 
+TEST(Options, LongPlayCommandsTakeTheirSettings) {
+    Options lab;
+    std::string error;
+    ASSERT_TRUE(Parse({"--lab", "out", "--runs", "4", "--minutes", "2.5", "--jobs", "3", "--seed", "9"}, lab, error)) << error;
+    EXPECT_EQ(lab.labDir, "out");
+    EXPECT_EQ(lab.labRuns, 4);
+    EXPECT_DOUBLE_EQ(lab.labMinutes, 2.5);
+    EXPECT_EQ(lab.labJobs, 3);
+    EXPECT_EQ(lab.seed, 9u);
+    Options soak;
+    ASSERT_TRUE(Parse({"--soak", "0.5"}, soak, error)) << error;
+    EXPECT_DOUBLE_EQ(soak.soakHours, 0.5);
+    Options replay;
+    ASSERT_TRUE(Parse({"--headless", "--replay", "bug.jsonl"}, replay, error)) << error;
+    EXPECT_EQ(replay.replayPath, "bug.jsonl");
+    Options record;
+    ASSERT_TRUE(Parse({"--record", "run.jsonl", "--events", "e.jsonl"}, record, error)) << error;
+    EXPECT_EQ(record.recordPath, "run.jsonl");
+}
+
 TEST(Options, TheModeFollowsFromTheOptions) {
     struct Case {
         std::vector<const char*> args;
@@ -165,6 +200,10 @@ TEST(Options, TheModeFollowsFromTheOptions) {
                           Case{{"--headless", "--autoplay"}, RunMode::Headless},
                           Case{{"--headless", "--smartball", "3", "--balls", "40", "--seed", "2"}, RunMode::Headless},
                           Case{{"--scene", "SmartBall3"}, RunMode::Window}}) {
+                          Case{{"--lab", "out", "--runs", "4", "--minutes", "2.5", "--jobs", "3"}, RunMode::Lab},
+                          Case{{"--soak", "0.5", "--seed", "3"}, RunMode::Soak},
+                          Case{{"--headless", "--replay", "bug.jsonl", "--events", "e.jsonl"}, RunMode::Headless},
+                          Case{{"--record", "run.jsonl"}, RunMode::Window}}) {
         Options o;
         std::string error;
         ASSERT_TRUE(Parse(c.args, o, error)) << error;
