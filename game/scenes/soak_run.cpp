@@ -13,6 +13,7 @@
 #include "game/scenes/autoplay_finger.hpp"
 #include "game/scenes/main_game_scene.hpp"
 #include "game/scenes/scene_registry.hpp"
+#include "game/state/scene_names.hpp"
 #include "game/state/game_session.hpp"
 
 namespace game {
@@ -28,6 +29,8 @@ int64_t ResidentKb() {
 
 // The free refill: an empty balance becomes this before the next drop.
 constexpr int64_t REFILL = 100;
+// Frames spent on the title between two visits to the table.
+constexpr int TITLE_VISIT_FRAMES = 300;
 
 }  // namespace
 
@@ -64,7 +67,6 @@ SoakResult RunSoak(const SoakOptions& options, std::FILE* out) {
     double nextHourLine = 3600.0;
     double stepMsSum = 0.0, stepMsWorst = 0.0;
     uint64_t stepsTimed = 0;
-    const int32_t startBalance = session.state.globals.coin();
     using ClockT = std::chrono::steady_clock;
     std::fprintf(out, "soak: %.2f game hours, seed %llu, checked every %.0f s\n", options.hours,
                  static_cast<unsigned long long>(options.seed), options.checkEvery);
@@ -114,10 +116,10 @@ SoakResult RunSoak(const SoakOptions& options, std::FILE* out) {
             }
         }
         // The wallet: every coin of the balance came in through the win pocket or a refill and left
-        // through a drop.
+        // through a drop, from the balance the first start granted (read off the first drop).
         const lab::RunTally so = tally.Finish();
-        const int64_t expected = startBalance - so.dropped + so.credited + REFILL * so.refills;
-        if (expected != sample.balance) {
+        const int64_t expected = so.startBalance - so.dropped + so.credited + REFILL * so.refills;
+        if (so.startBalance >= 0 && expected != sample.balance) {
             ++result.walletFailures;
             std::snprintf(line, sizeof line, "at %.0f s: the balance is %d, the drops and credits say %lld", t,
                           sample.balance, static_cast<long long>(expected));
@@ -140,6 +142,14 @@ SoakResult RunSoak(const SoakOptions& options, std::FILE* out) {
 
         if (t + 1e-9 >= nextRebuild && t + 1e-9 < end) {
             nextRebuild += options.rebuildEvery;
+            // Out to the title and back, as a player leaving the table does; the finger stays up
+            // there, so it picks no other table.
+            if (engine.HasScene(TITLE_SCENE)) {
+                engine.LoadScene(TITLE_SCENE);
+                eng::InputState& input = engine.Input();
+                input.pointerDown = input.pointerPressed = input.pointerReleased = false;
+                for (int i = 0; i < TITLE_VISIT_FRAMES; ++i) engine.Frame(kFrame);
+            }
             engine.LoadScene(MAIN_GAME_SCENE);
             ++result.rebuilds;
         }

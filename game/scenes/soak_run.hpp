@@ -3,8 +3,8 @@
 // the coin ledger must balance to the coin (the bodies on the table against what was made and
 // what left) and so must the wallet (the balance against the coins dropped and credited); memory
 // and the physics step time are sampled; a watchdog reports any part of the table that stops
-// playing. The table is also torn down and built again every so often, as leaving and coming back
-// does, so a leak across scenes shows in the memory figures.
+// playing. Every so often the player leaves for the title and comes back, so the table is torn
+// down and built again and a leak across scenes shows in the memory figures.
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -21,7 +21,7 @@ struct SoakOptions {
     double hours = 24.0;             // game time
     uint64_t seed = 1;
     double checkEvery = 60.0;        // game seconds between checks
-    double rebuildEvery = 3600.0;    // game seconds between scene rebuilds; 0: never
+    double rebuildEvery = 3600.0;    // game seconds between visits to the title; 0: never
     WatchdogLimits limits;
     // Called before every frame with the game time; tests use it to jam the table.
     std::function<void(GameSession&, double)> meddle;

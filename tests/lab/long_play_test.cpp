@@ -169,9 +169,15 @@ TEST(LongPlay, TheSoakWatchdogFiresOnAPusherForcedToStall) {
     std::FILE* quiet = std::tmpfile();
     const SoakResult result = RunSoak(soak, quiet);
     std::fclose(quiet);
-    ASSERT_EQ(result.alarms.size(), 1u) << "one stall, reported once";
+    // A still pusher soon stops the credits too; the pusher is what is seen first, and once.
+    ASSERT_FALSE(result.alarms.empty());
     EXPECT_NE(result.alarms[0].find("the pusher has not moved"), std::string::npos) << result.alarms[0];
+    int pusherAlarms = 0;
+    for (const std::string& a : result.alarms)
+        if (a.find("the pusher has not moved") != std::string::npos) ++pusherAlarms;
+    EXPECT_EQ(pusherAlarms, 1);
     EXPECT_EQ(result.ledgerFailures, 0);
+    EXPECT_EQ(result.walletFailures, 0);
 }
 
 }  // namespace
