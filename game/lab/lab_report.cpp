@@ -65,7 +65,7 @@ std::string RunsCsvHeader() {
     h += ",draws_normal,draws_fever,draws_special,draw_coins,stocks,fevers,fever_extensions,special_modes,"
          "goal_bonus_prizes,balls_paid,balls_fell";
     for (const std::string& k : LotteryKinds()) h += ",lotteries_" + k;
-    h += ",lotteries,jackpots,jackpot_amount,jackpot_largest";
+    h += ",lotteries,lotteries_skipped,jackpots,jackpot_amount,jackpot_largest";
     return h;
 }
 
@@ -109,6 +109,7 @@ std::string RunsCsvRow(const LabRun& run) {
     for (const std::string& k : LotteryKinds()) add(CountOf(t.lotteriesRun, k));
     for (const auto& [kind, n] : t.lotteriesRun) lotteries += n;
     add(lotteries);
+    add(t.lotteriesSkipped);
     add(t.jackpots);
     add(t.jackpotAmount);
     add(t.jackpotLargest);
@@ -181,7 +182,7 @@ std::string SummaryMarkdown(const std::vector<LabRun>& runs, double minutes, con
     row("special modes per hour", perRun([](const RunTally& t) { return PerHour(t, t.specialModes); }), "%.1f");
     row("field balls fallen per hour", perRun([](const RunTally& t) { return PerHour(t, t.ballsFell); }), "%.1f");
     for (const std::string& kind : LotteryKinds())
-        row(kind + " lotteries per hour", perRun([&kind](const RunTally& t) {
+        row(kind + " lotteries per hour (taken from the queue)", perRun([&kind](const RunTally& t) {
                 return PerHour(t, static_cast<double>(CountOf(t.lotteriesRun, kind)));
             }), "%.1f");
     row("jackpots per hour", perRun([](const RunTally& t) { return PerHour(t, t.jackpots); }), "%.2f");
@@ -204,6 +205,15 @@ std::string SummaryMarkdown(const std::vector<LabRun>& runs, double minutes, con
         return m;
     }(), "%.2f");
 
+    int64_t taken = 0, skipped = 0;
+    for (const LabRun& r : runs) {
+        for (const auto& [kind, n] : r.tally.lotteriesRun) taken += n;
+        skipped += r.tally.lotteriesSkipped;
+    }
+    if (skipped > 0)
+        md += "\n" + std::to_string(skipped) + " of the " + std::to_string(taken) +
+              " lotteries taken from the queue were skipped: no machine on this table plays them yet, so they "
+              "paid nothing and no jackpot could be won.\n";
     md += "\nDraw outcomes, all runs together:\n\n| outcome | draws | share |\n|---|---|---|\n";
     std::array<int64_t, RunTally::OUTCOMES> outcomes{};
     int64_t draws = 0;

@@ -93,6 +93,7 @@ bool RunTallier::Add(const std::string& line) {
         const eng::json::Value* kind = e.Find("kind");
         const std::string written = !kind ? "NONE" : kind->text;
         ++t_.lotteriesRun[LotteryKindName(written)];
+        if (type == "lottery.skipped") ++t_.lotteriesSkipped;
         t_.lotteryTimes.push_back(time);
     } else if (type == "jackpot.start") {
         const int64_t amount = e.IntOr("amount", 0);

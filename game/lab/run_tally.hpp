@@ -42,7 +42,8 @@ struct RunTally {
     int64_t ballsPaid = 0;
     int64_t ballsFell = 0;
     std::map<std::string, int64_t> lotteriesQueued;  // by kind
-    std::map<std::string, int64_t> lotteriesRun;     // started (or skipped while no machine plays them)
+    std::map<std::string, int64_t> lotteriesRun;     // taken from the queue: started, or skipped
+    int64_t lotteriesSkipped = 0;  // taken while no machine on the table plays them
 
     int64_t jackpots = 0;
     int64_t jackpotAmount = 0;     // the announced amounts, summed
