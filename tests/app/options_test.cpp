@@ -125,7 +125,7 @@ TEST(Options, NonsenseIsRefusedWithAMessageThatSaysWhy) {
         {{"--lab", "d", "--runs", "2.5"}, "--runs wants a whole number"},
         {{"--lab", "d", "--jobs", "0"}, "--jobs wants a whole number"},
         {{"--lab", "d", "--minutes", "-1"}, "--minutes wants"},
-        {{"--lab", "d", "--headless"}, "--headless does not apply to the balance lab"},
+        {{"--lab", "d", "--autoplay"}, "--autoplay applies only to a headless run"},
         {{"--lab", "d", "--soak", "1"}, "separate commands"},
         {{"--soak", "0"}, "--soak wants"},
         {{"--soak", "x"}, "--soak wants"},
