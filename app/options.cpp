@@ -336,6 +336,8 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
     }
     if (!o.machine.empty() && (o.autoplay || o.seconds != Options{}.seconds)) {
         error = "--autoplay and --seconds play the game; a machine lab counts balls or lotteries";
+        return false;
+    }
     if (!o.recordPath.empty() && !o.replayPath.empty()) {
         error = "--record and --replay cannot be combined: a replay repeats a recording";
         return false;

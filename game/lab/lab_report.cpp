@@ -125,8 +125,8 @@ std::string BalanceCsv(const std::vector<LabRun>& runs) {
     return out;
 }
 
-Spread SpreadOf(std::vector<double> v) {
-    Spread s;
+PercentileSpread PercentilesOf(std::vector<double> v) {
+    PercentileSpread s;
     if (v.empty()) return s;
     std::sort(v.begin(), v.end());
     // Linear interpolation between the nearest ranks.
@@ -152,7 +152,7 @@ std::string SummaryMarkdown(const std::vector<LabRun>& runs, double minutes, con
     md += "\nMedian, with the 10th to 90th percentile and the whole range across runs.\n\n";
     md += "| figure | median | 10th-90th | min-max |\n|---|---|---|---|\n";
     auto row = [&md](const std::string& name, const std::vector<double>& values, const char* format = "%.4g") {
-        const Spread s = SpreadOf(values);
+        const PercentileSpread s = PercentilesOf(values);
         md += "| " + name + " | " + Num(s.median, format) + " | " + Num(s.low, format) + " - " + Num(s.high, format) +
               " | " + Num(s.min, format) + " - " + Num(s.max, format) + " |\n";
     };

@@ -23,12 +23,12 @@ std::string RunsCsvHeader();
 std::string RunsCsvRow(const LabRun& run);
 std::string BalanceCsv(const std::vector<LabRun>& runs);
 
-struct Spread {
+struct PercentileSpread {
     double median = 0.0, low = 0.0, high = 0.0;  // low/high: the 10th and 90th percentiles
     double min = 0.0, max = 0.0;
 };
 // Of an empty list: all zero.
-Spread SpreadOf(std::vector<double> values);
+PercentileSpread PercentilesOf(std::vector<double> values);
 
 // `minutes` is what each run was asked to play; `note` is added under the title (how the runs
 // were played, what is missing).
