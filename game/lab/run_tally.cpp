@@ -24,6 +24,10 @@ std::string LotteryKindName(const std::string& written) {
     if (written == "2") return "BIG_JPC";
     if (written == "3") return "SQUARE_JPC";
     if (written == "0") return "NONE";
+    // The main lottery's short names.
+    if (written == "bingo") return "BINGO_CHANCE";
+    if (written == "big") return "BIG_JPC";
+    if (written == "square") return "SQUARE_JPC";
     return written;
 }
 
