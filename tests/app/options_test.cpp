@@ -199,7 +199,7 @@ TEST(Options, TheModeFollowsFromTheOptions) {
                           Case{{"--screenshot", "a.png", "--fullscreen"}, RunMode::Screenshot},
                           Case{{"--headless", "--autoplay"}, RunMode::Headless},
                           Case{{"--headless", "--smartball", "3", "--balls", "40", "--seed", "2"}, RunMode::Headless},
-                          Case{{"--scene", "SmartBall3"}, RunMode::Window}}) {
+                          Case{{"--scene", "SmartBall3"}, RunMode::Window},
                           Case{{"--lab", "out", "--runs", "4", "--minutes", "2.5", "--jobs", "3"}, RunMode::Lab},
                           Case{{"--soak", "0.5", "--seed", "3"}, RunMode::Soak},
                           Case{{"--headless", "--replay", "bug.jsonl", "--events", "e.jsonl"}, RunMode::Headless},
