@@ -6,6 +6,7 @@
 #include "engine/scene/renderers.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/frontend/digit_system.hpp"
+#include "game/lottery/jpc_machine_parts.hpp"
 #include "game/lottery/lot03_manager.hpp"
 #include "game/lottery/lot03_reel.hpp"
 #include "game/lottery/lot03_trigger.hpp"
@@ -26,23 +27,13 @@ using machine::PartDesc;
 using machine::PartKind;
 using machine::PartShape;
 namespace phys = eng::phys;
+using jpc_parts::Glass;
+using jpc_parts::Look;
+using jpc_parts::Part;
+
+constexpr float kGlassOpacity = 0.1f;
 
 constexpr float kDegree = 3.14159265f / 180.0f;
-
-eng::render::Material Look(vec4 color, float specular = 0.3f, float metallic = 0.0f) {
-    eng::render::Material m;
-    m.color = color;
-    m.specular = specular;
-    m.metallic = metallic;
-    return m;
-}
-
-eng::render::Material Glass() {
-    eng::render::Material m = Look(vec4(0.75f, 0.9f, 1.0f, 0.1f), 0.9f);
-    m.transparent = true;
-    m.castsShadow = false;
-    return m;
-}
 
 vec4 DividendColor(DIVIDEND d) {
     switch (d) {
@@ -55,16 +46,6 @@ vec4 DividendColor(DIVIDEND d) {
     return vec4(0.4f, 0.4f, 0.4f, 1.0f);
 }
 
-PartDesc Part(std::string name, std::string parent, PartKind kind, vec3 center, vec3 size) {
-    PartDesc p;
-    p.name = std::move(name);
-    p.parent = std::move(parent);
-    p.kind = kind;
-    p.center = center;
-    p.size = size;
-    return p;
-}
-
 quat AboutZ(float radians) { return glm::angleAxis(radians, vec3(0.0f, 0.0f, 1.0f)); }
 // A cylinder's axis is its local y; the drum's is z.
 quat FacingZ() { return glm::angleAxis(0.5f * 3.14159265f, vec3(1.0f, 0.0f, 0.0f)); }
@@ -75,12 +56,6 @@ phys::Shape::Child Child(phys::ShapePtr shape, vec3 position, quat rotation) {
     c.position = position;
     c.rotation = rotation;
     return c;
-}
-
-std::array<eng::Sprite, 10> DigitSprites(eng::Engine& engine) {
-    std::array<eng::Sprite, 10> digits;
-    for (int d = 0; d < 10; ++d) digits[static_cast<size_t>(d)] = scenes::SharedImage(engine, {assets::ImageSet::Digit, d});
-    return digits;
 }
 
 }  // namespace
@@ -254,12 +229,12 @@ machine::MachineDesc BigReelMachine(const BigReelLayout& L) {
         const float bottom = -L.housingRadius - 0.2f;
         PartDesc glass = Part("BigReelGlass", "BigReelMachine", PartKind::Solid, vec3((left + right) * 0.5f, (top + bottom) * 0.5f, glassZ),
                               vec3(right - left, top - bottom, 0.04f));
-        glass.look = Glass();
+        glass.look = Glass(kGlassOpacity);
         parts.push_back(glass);
         // A lid over the ramp, so a ball bouncing on landing stays in.
         PartDesc lid = Part("BigReelLid", "BigReelMachine", PartKind::Solid, vec3((startX + stopX) * 0.5f, top + 0.03f, 0.0f),
                             vec3(stopX - startX + 0.2f, 0.06f, depth));
-        lid.look = Glass();
+        lid.look = Glass(kGlassOpacity);
         parts.push_back(lid);
     }
 
@@ -301,7 +276,7 @@ machine::MachineDesc BigReelMachine(const BigReelLayout& L) {
         attachments.push_back({"BigJackpotDigit",
                                [](eng::GameObject& o) {
                                    auto& d = o.AddComponent<DigitSystem>();
-                                   d.numSprite = DigitSprites(o.GetScene().GetEngine());
+                                   d.numSprite = scenes::DigitSprites(o.GetScene().GetEngine());
                                    d.defaultSize = 1.4f;
                                    d.maxSize = 1.8f;
                                    d.centerMode = DigitSystem::CENTERING::CENTER;

@@ -7,6 +7,7 @@
 #include "engine/scene/renderers.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/frontend/digit_system.hpp"
+#include "game/lottery/jpc_machine_parts.hpp"
 #include "game/lottery/lot02_manager.hpp"
 #include "game/lottery/lot02_reel.hpp"
 #include "game/lottery/lot02_trigger.hpp"
@@ -27,33 +28,13 @@ using machine::PartDesc;
 using machine::PartKind;
 using machine::PartShape;
 namespace phys = eng::phys;
+using jpc_parts::Glass;
+using jpc_parts::Look;
+using jpc_parts::Part;
+
+constexpr float kGlassOpacity = 0.12f;
 
 constexpr int SIDE = 8;  // panels per side
-
-eng::render::Material Look(vec4 color, float specular = 0.3f, float metallic = 0.0f) {
-    eng::render::Material m;
-    m.color = color;
-    m.specular = specular;
-    m.metallic = metallic;
-    return m;
-}
-
-eng::render::Material Glass() {
-    eng::render::Material m = Look(vec4(0.75f, 0.9f, 1.0f, 0.12f), 0.9f);
-    m.transparent = true;
-    m.castsShadow = false;
-    return m;
-}
-
-PartDesc Part(std::string name, std::string parent, PartKind kind, vec3 center, vec3 size) {
-    PartDesc p;
-    p.name = std::move(name);
-    p.parent = std::move(parent);
-    p.kind = kind;
-    p.center = center;
-    p.size = size;
-    return p;
-}
 
 phys::Shape::Child BoxChild(vec3 center, vec3 size) {
     phys::Shape::Child c;
@@ -70,15 +51,9 @@ struct BoardBox {
     eng::render::Material look;
 };
 
-std::array<eng::Sprite, 10> DigitSprites(eng::Engine& engine) {
-    std::array<eng::Sprite, 10> digits;
-    for (int d = 0; d < 10; ++d) digits[static_cast<size_t>(d)] = scenes::SharedImage(engine, {assets::ImageSet::Digit, d});
-    return digits;
-}
-
 void AttachDigit(eng::GameObject& o, float size) {
     auto& digit = o.AddComponent<DigitSystem>();
-    digit.numSprite = DigitSprites(o.GetScene().GetEngine());
+    digit.numSprite = scenes::DigitSprites(o.GetScene().GetEngine());
     digit.defaultSize = size;
     digit.maxSize = size * 1.3f;
     digit.centerMode = DigitSystem::CENTERING::CENTER;
@@ -164,7 +139,7 @@ machine::MachineDesc SquareMachine(const SquareLayout& L) {
     }
     PartDesc lid = Part("SquareLid", SQUARE_BOARD_PART, PartKind::Decoration, vec3(0.0f, L.lidHeight + 0.05f, (lidBack + half) * 0.5f),
                         vec3(2.0f * outer, 0.1f, half - lidBack));
-    lid.look = Glass();
+    lid.look = Glass(kGlassOpacity);
     parts.push_back(lid);
     for (size_t i = 0; i < L.posts.size(); ++i) {
         PartDesc post = Part("SquarePost" + std::to_string(i), SQUARE_BOARD_PART, PartKind::Decoration,
@@ -225,7 +200,7 @@ machine::MachineDesc SquareMachine(const SquareLayout& L) {
                                  mid + vec3(static_cast<float>(side) * (feedHalf + 0.05f), 0.0f, 0.0f) + normal * 0.25f,
                                  vec3(0.1f, 0.6f, length));
             rail.orientation = turn;
-            rail.look = Glass();
+            rail.look = Glass(kGlassOpacity);
             parts.push_back(rail);
         }
         // Fixed in the back wall's opening, from below the board up to the ramp's underside: a
@@ -241,7 +216,7 @@ machine::MachineDesc SquareMachine(const SquareLayout& L) {
         // Behind the release point, so a ball that bounces on landing stays on the ramp.
         PartDesc back = Part("SquareRampBack", "SquareMachine", PartKind::Solid, vec3(spawn.x, startY + 0.6f, startZ - 0.05f),
                              vec3(2.0f * feedHalf + 0.2f, 1.6f, 0.1f));
-        back.look = Glass();
+        back.look = Glass(kGlassOpacity);
         parts.push_back(back);
     }
 

@@ -14,12 +14,6 @@ using eng::vec2;
 using machine::MachineDesc;
 using machine::PartDesc;
 
-std::array<eng::Sprite, 10> DigitSprites(eng::Engine& engine) {
-    std::array<eng::Sprite, 10> digits;
-    for (int d = 0; d < 10; ++d) digits[static_cast<size_t>(d)] = SharedImage(engine, {assets::ImageSet::Digit, d});
-    return digits;
-}
-
 PartDesc& AddPicture(MachineDesc& d, const std::string& name, const std::string& parent, vec2 position, assets::ImageKey picture,
                      float scale, bool takesTouches) {
     const assets::ImageSize size = assets::SizeOf(picture);

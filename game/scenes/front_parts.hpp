@@ -31,6 +31,4 @@ void AddVolumeSlider(machine::MachineDesc& d, const std::string& name, const std
 void AddDigits(machine::MachineDesc& d, const std::string& name, const std::string& parent, eng::vec2 position, float scale,
                int32_t value = 0);
 
-std::array<eng::Sprite, 10> DigitSprites(eng::Engine& engine);
-
 }  // namespace game::scenes

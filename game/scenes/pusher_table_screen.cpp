@@ -30,19 +30,13 @@ using scenes::Attach;
 using scenes::Link;
 using scenes::ScreenPart;
 
-std::array<eng::Sprite, 10> DigitSprites(eng::Engine& engine) {
-    std::array<eng::Sprite, 10> digits;
-    for (int d = 0; d < 10; ++d) digits[static_cast<size_t>(d)] = scenes::SharedImage(engine, {assets::ImageSet::Digit, d});
-    return digits;
-}
-
 // A number display of the screen UI.
 void AddCounter(MachineDesc& d, const char* name, const std::string& parent, vec2 anchor, vec2 position, float size) {
     PartDesc part = ScreenPart(name, vec2(400.0f, 100.0f), position, parent);
     part.anchor = anchor;
     d.parts.push_back(part);
     d.attachments.push_back(Attach<DigitSystem>(name, [size](DigitSystem& digit, eng::GameObject& o) {
-        digit.numSprite = DigitSprites(o.GetScene().GetEngine());
+        digit.numSprite = scenes::DigitSprites(o.GetScene().GetEngine());
         digit.defaultSize = size;
         digit.maxSize = size * 1.3f;
         digit.centerMode = DigitSystem::CENTERING::CENTER;

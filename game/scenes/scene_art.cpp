@@ -36,6 +36,12 @@ eng::render::MeshId SharedMesh(eng::Engine& engine, const std::string& key,
     return engine.Meshes().Get(key, [&] { return renderer->CreateMesh(make()); });
 }
 
+std::array<eng::Sprite, 10> DigitSprites(eng::Engine& engine) {
+    std::array<eng::Sprite, 10> digits;
+    for (int d = 0; d < 10; ++d) digits[static_cast<size_t>(d)] = SharedImage(engine, {assets::ImageSet::Digit, d});
+    return digits;
+}
+
 eng::Sprite ImageOutline(assets::ImageKey key) {
     eng::Sprite sprite;
     const assets::ImageSize size = assets::SizeOf(key);

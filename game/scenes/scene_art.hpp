@@ -6,6 +6,7 @@
 // The pixels behind the pictures come from one process-wide image catalogue per cache folder
 // (see CatalogShelf), which keeps what it paints on disk there (engine.Device().AssetCacheDirectory(),
 // the data folder on desktops), so a later start-up loads them instead of painting them again.
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ eng::render::MeshId SharedMesh(eng::Engine& engine, const std::string& key,
 // The picture as a sprite whose size is its pixel size / 100 (world units, and canvas units
 // through DigitSystem's pixelToUnits of 100).
 eng::Sprite SharedImage(eng::Engine& engine, assets::ImageKey key);
+// The ten digit pictures, 0 to 9, as a number display takes them.
+std::array<eng::Sprite, 10> DigitSprites(eng::Engine& engine);
 // The same sprite with its size but no texture yet: for pictures that are made only when first
 // shown (SharedImage then makes them).
 eng::Sprite ImageOutline(assets::ImageKey key);
