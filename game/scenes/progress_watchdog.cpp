@@ -1,6 +1,7 @@
 #include "game/scenes/progress_watchdog.hpp"
 
 #include <cstdio>
+#include <initializer_list>
 
 namespace game {
 
@@ -32,6 +33,11 @@ void ProgressWatchdog::Expect(Watch& w, double now, double limit, const char* wh
     char line[200];
     std::snprintf(line, sizeof line, "at %.0f s: %s for %.0f s (more than %.0f s)", now, what, now - w.since, limit);
     out.push_back(line);
+}
+
+void ProgressWatchdog::Away(double seconds) {
+    for (Watch* w : {&draw_, &lottery_, &credit_, &pusher_, &lotteryOpen_}) w->since += seconds;
+    lastCheck_ += seconds;
 }
 
 std::vector<std::string> ProgressWatchdog::Check(const TableSample& s) {

@@ -36,6 +36,9 @@ public:
     // New stalls seen at this check, as sentences; empty while all is well.
     std::vector<std::string> Check(const TableSample& sample);
     int AlarmsRaised() const { return alarms_; }
+    // The player was away from the table (at another table, on the title) for `seconds` of game
+    // time: nothing on the pusher table could happen meanwhile, so none of it counts as a stall.
+    void Away(double seconds);
 
 private:
     struct Watch {

@@ -3,8 +3,9 @@
 // the coin ledger must balance to the coin (the bodies on the table against what was made and
 // what left) and so must the wallet (the balance against the coins dropped and credited); memory
 // and the physics step time are sampled; a watchdog reports any part of the table that stops
-// playing. Every so often the player leaves for the title and comes back, so the table is torn
-// down and built again and a leak across scenes shows in the memory figures.
+// playing. Every so often the player leaves for the title, plays a while at one of the smart ball
+// tables (each in turn) and comes back, so every scene is built and torn down again and again and
+// a leak across scenes shows in the memory figures.
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -22,6 +23,9 @@ struct SoakOptions {
     uint64_t seed = 1;
     double checkEvery = 60.0;        // game seconds between checks
     double rebuildEvery = 3600.0;    // game seconds between visits to the title; 0: never
+    // Game seconds of launching at a smart ball table on each trip away from the pusher (then as
+    // long as its balls take to drain and be credited); 0: from the title straight back.
+    double smartBallVisit = 300.0;
     WatchdogLimits limits;
     // Called before every frame with the game time; tests use it to jam the table.
     std::function<void(GameSession&, double)> meddle;
@@ -43,6 +47,9 @@ struct SoakResult {
     int ledgerFailures = 0;
     int walletFailures = 0;
     int rebuilds = 0;
+    int smartBallVisits = 0;
+    int64_t smartBallLaunched = 0;
+    double smartBallSeconds = 0.0;  // game time spent at the smart ball tables
     bool Clean() const { return alarms.empty(); }
 };
 

@@ -139,20 +139,26 @@ TEST(LongPlay, TheLabsTableSaysWhatTheEventsSay) {
     EXPECT_GT(std::stoi(row["dropped"]), 100);
 }
 
-TEST(LongPlay, TheSoakKeepsItsBooksAcrossTableRebuilds) {
+TEST(LongPlay, TheSoakKeepsItsBooksAcrossTableRebuildsAndSmartBallTrips) {
     SoakOptions soak;
-    soak.hours = 3.0 / 60.0;
+    soak.hours = 4.0 / 60.0;
     soak.seed = 2;
     soak.checkEvery = 30.0;
     soak.rebuildEvery = 60.0;
+    soak.smartBallVisit = 15.0;
     std::FILE* quiet = std::tmpfile();
     const SoakResult result = RunSoak(soak, quiet);
     std::fclose(quiet);
-    EXPECT_EQ(result.rebuilds, 2);
+    // Each trip away takes the smart ball table's launches and its drain, so the trips begin at
+    // about 60 and 120 s of the pusher table's time and at most one more fits before the end.
+    EXPECT_GE(result.rebuilds, 2);
+    EXPECT_EQ(result.smartBallVisits, result.rebuilds);
+    EXPECT_GT(result.smartBallLaunched, 2 * 30);  // a launch per 0.4 s held
+    EXPECT_GT(result.smartBallSeconds, 2 * 15.0);
     EXPECT_EQ(result.ledgerFailures, 0);
     EXPECT_EQ(result.walletFailures, 0);
     EXPECT_TRUE(result.Clean()) << result.alarms.front();
-    ASSERT_EQ(result.samples.size(), 6u);
+    ASSERT_GE(result.samples.size(), 4u);
     EXPECT_GT(result.samples.back().rssKb, 0);
 }
 
