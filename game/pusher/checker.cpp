@@ -30,9 +30,19 @@ void Checker::FixedUpdate() {
         pocket->SetPosition(target);
 }
 
+bool Checker::FirstHit(uint64_t id) {
+    for (size_t k = 0; k < hitCount_; ++k)
+        if (hits_[k] == id) return false;
+    hits_[nextHit_] = id;
+    nextHit_ = (nextHit_ + 1) % REMEMBERED_HITS;
+    if (hitCount_ < REMEMBERED_HITS) ++hitCount_;
+    return true;
+}
+
 void Checker::OnTriggerEnter(eng::GameObject& other) {
     // The volume trails its own frame by a step as it sweeps; touching the frame is no hit.
     if (&other == Object().Parent()) return;
+    if (!FirstHit(other.Id())) return;
     StartSequence(CheckerColor());
     slotManagerScpt->AddStock();
 }

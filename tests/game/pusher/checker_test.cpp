@@ -85,5 +85,28 @@ TEST_F(CheckerTest, EveryBodyThatFallsInStocksButAFlashIsNotRestarted) {
     EXPECT_EQ(Slot().stock, (StockArray{1, 1, 1, 1, 0, 0, 0, 0}));
 }
 
+// The pocket sweeps on over what lies in its way. A coin held in the air where it passes (as every
+// coin is held while a lottery runs) is met on each pass, yet it fell in only once.
+TEST_F(CheckerTest, ABodyTheSweepingPocketMeetsAgainStocksOneDraw) {
+    session.state.globals.canWinCoin = false;
+    Build();
+    eng::Scene& scene = *engine->CurrentScene();
+    eng::GameObject& coin = scene.CreateObject("HeldCoin");
+    coin.SetTag(Globals::TAG_COIN);
+    coin.SetLocalPosition(made.checkerPocket->Position());  // x 0: the middle of the sweep
+    eng::phys::BodyDesc d;
+    d.shape = eng::phys::Shape::MakeCylinder(0.28f, 0.05f);
+    coin.AddComponent<eng::RigidBody>(d).SetHeld(true);
+
+    RunSteps(1000);  // the pocket passes x 0 at steps 0, 400 and 800
+    EXPECT_EQ(EventsOf("slot.stock").size(), 1u);
+
+    // Another body still counts.
+    RunSteps(195);
+    Drop(Globals::TAG_COIN, eng::phys::Shape::MakeCylinder(0.28f, 0.05f), 0.0f);
+    RunSteps(40);
+    EXPECT_EQ(EventsOf("slot.stock").size(), 2u);
+}
+
 }  // namespace
 }  // namespace game::testing
