@@ -1,6 +1,7 @@
 // The whole table played by the autoplay finger: the economy balances and stays in the machine.
 #include <cmath>
 
+#include "engine/core/json_line.hpp"
 #include "engine/core/random.hpp"
 #include "engine/scene/rigid_body.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -113,7 +114,14 @@ TEST_F(MainGameSceneTest, TenMinutesOfAutoplayBalanceAndStayInTheMachine) {
     RunSeconds(4.0);  // the last throws land
     const CoinLedger::Counts& c = Ledger().GetCounts();
     EXPECT_TRUE(Ledger().Balances()) << Ledger().Summary();
-    EXPECT_GT(c.created[static_cast<size_t>(CoinSource::Drop)], kPlaySeconds * 2.5);
+    // The finger drops up to four coins a second, but none while a lottery holds the table.
+    double heldSeconds = 0.0;
+    for (const std::string& line : EventsOf("lottery.end")) {
+        eng::json::Value e;
+        if (eng::json::Parse(line, e)) heldSeconds += e.NumberOr("seconds", 0.0);
+    }
+    EXPECT_GT(c.created[static_cast<size_t>(CoinSource::Drop)], (kPlaySeconds - heldSeconds) * 2.5)
+        << heldSeconds << " s held by lotteries";
     EXPECT_GT(c.credited, kPlaySeconds) << Ledger().Summary();
     EXPECT_LT(c.lostCatch, c.lostSide / 20 + 1) << "strays are rare; losses happen at the sides";
     EXPECT_LT(c.Lost(), c.credited) << "side losses are a minority";
