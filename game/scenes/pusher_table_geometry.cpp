@@ -211,10 +211,13 @@ void AddVolumes(MachineDesc& d) {
     d.attachments.push_back(DropWall("CatchVolume", "catch", false, true));
     d.attachments.push_back(
         Attach<StrayCatcher>("CatchVolume", [](StrayCatcher& c, eng::GameObject&) { c.catchBelowY = table::CATCH_TOP; }));
-    // Field balls reach it once they are off the chute and on the table.
-    d.parts.push_back(BoxPart("BallDragReset", PartKind::Trigger,
-                              vec3(0.0f, FIELD_TOP + 1.2f, (BACK_WALL_FRONT_Z + FRONT_EDGE_Z) * 0.5f + 0.3f),
-                              vec3(HALF_WIDTH, 1.0f, (FRONT_EDGE_Z - BACK_WALL_FRONT_Z) * 0.5f - 0.3f)));
+    // Field balls reach it once they are off the chute and on the table. It spans the whole pile,
+    // and only balls care: on its own layer, coins never meet it.
+    PartDesc dragReset = BoxPart("BallDragReset", PartKind::Trigger,
+                                 vec3(0.0f, FIELD_TOP + 1.2f, (BACK_WALL_FRONT_Z + FRONT_EDGE_Z) * 0.5f + 0.3f),
+                                 vec3(HALF_WIDTH, 1.0f, (FRONT_EDGE_Z - BACK_WALL_FRONT_Z) * 0.5f - 0.3f));
+    dragReset.layer = LAYER_BALL_SENSOR;
+    d.parts.push_back(dragReset);
     d.attachments.push_back(Attach<BallDragReset>("BallDragReset"));
 }
 

@@ -14,7 +14,7 @@ namespace game {
 void DefineGamePhysics(eng::Engine& engine) {
     eng::LayerRegistry& layers = engine.Layers();
     layers.Define(Globals::LAYER_PayoutCoin);
-    layers.Define(LAYER_FIELD_BALL);
+    const int ball = layers.Define(LAYER_FIELD_BALL);
     const int guard = layers.Define(LAYER_THROW_GUARD);
     // The guard exists for thrown coins only; every other layer, including those named later,
     // passes through it.
@@ -26,6 +26,9 @@ void DefineGamePhysics(eng::Engine& engine) {
     const int smartGuard = layers.Define(LAYER_SMART_GUARD);
     for (int other = 0; other < eng::LayerRegistry::kCount; ++other)
         engine.SetLayerCollision(smartGuard, other, other == 0);
+    const int ballSensor = layers.Define(LAYER_BALL_SENSOR);
+    for (int other = 0; other < eng::LayerRegistry::kCount; ++other)
+        engine.SetLayerCollision(ballSensor, other, other == ball);
     engine.SetGravity(eng::vec3(0.0f, InputCoins::GRAVITY_Y, 0.0f));
 }
 

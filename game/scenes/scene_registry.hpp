@@ -12,6 +12,9 @@ struct GameSession;
 inline constexpr const char* LAYER_FIELD_BALL = "FieldBall";
 // A pane above the back wall that stops thrown coins; payout coins and field balls pass.
 inline constexpr const char* LAYER_THROW_GUARD = "ThrowGuard";
+// Volumes that only field balls answer (the drag reset over the field): coins pass through them
+// unseen, so a pile under one costs no overlap tests.
+inline constexpr const char* LAYER_BALL_SENSOR = "BallSensor";
 
 // Names the game's physics layers, sets which of them touch, and sets the table's gravity.
 void DefineGamePhysics(eng::Engine& engine);

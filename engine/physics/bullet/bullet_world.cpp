@@ -265,15 +265,20 @@ glm::quat BulletWorld::GetRotation(BodyId id) const {
 void BulletWorld::SetPose(BodyId id, glm::vec3 position, glm::quat rotation) {
     BodyRecord* r = Find(id);
     if (!r) return;
+    const btTransform frame = ComFrame(*r, position, rotation);
+    // A volume or wall carried along by its parent is placed again whenever the parent moves; one
+    // placed where it already stands changes nothing for the bodies around it.
+    if (!r->IsDynamic() && !r->hasMoveTarget && frame == r->body->getWorldTransform()) return;
     const bool inWorld = r->body->isInWorld();
-    if (inWorld) WakeAround(*r->body);
-    Teleport(*r, ComFrame(*r, position, rotation));
+    // A trigger pushes nothing, so moving one disturbs no resting body; what it now overlaps is
+    // still reported, frozen or not.
+    const bool disturbs = inWorld && !r->isTrigger;
+    if (disturbs) WakeAround(*r->body);
+    Teleport(*r, frame);
     r->hasMoveTarget = false;
     if (r->IsDynamic()) Thaw(*r);
-    if (inWorld) {
-        world_->updateSingleAabb(r->body.get());
-        WakeAround(*r->body);
-    }
+    if (inWorld) world_->updateSingleAabb(r->body.get());
+    if (disturbs) WakeAround(*r->body);
 }
 
 void BulletWorld::MovePosition(BodyId id, glm::vec3 position) {

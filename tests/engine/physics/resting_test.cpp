@@ -89,6 +89,23 @@ TEST_F(RestingTest, ATriggerMovedOntoAFrozenBodyReportsIt) {
     EXPECT_NEAR(world->GetPosition(c).x, 0.0f, 1e-6f);
 }
 
+TEST_F(RestingTest, AVolumePlacedOverAFrozenBodyReportsItAndLeavesItFrozen) {
+    // A volume carried along by a moving parent is placed anew every step: that must neither wake
+    // the pile under it nor hide what it now overlaps.
+    const BodyId c = AddCoin({0.0f, 0.05f, 0.0f});
+    const BodyId volume = AddTrigger({-2.0f, 0.2f, 0.0f}, {0.2f, 0.2f, 0.2f});
+    Run(60);
+    ASSERT_EQ(world->Stats().frozenBodies, 1);
+    int entries = 0;
+    for (int i = 1; i <= 40; ++i) {
+        world->SetPose(volume, {-2.0f + 2.0f * static_cast<float>(i) / 40.0f, 0.2f, 0.0f}, glm::quat(1, 0, 0, 0));
+        world->Step(kStep);
+        for (const TriggerEnter& e : world->TriggerEnters()) entries += e.other == c ? 1 : 0;
+        EXPECT_EQ(world->Stats().frozenBodies, 1) << "step " << i;
+    }
+    EXPECT_EQ(entries, 1);
+}
+
 TEST_F(RestingTest, ApiChangesWakeAFrozenBody) {
     const BodyId box = AddBox({0.0f, 0.5f, 0.0f});
     Run(60);

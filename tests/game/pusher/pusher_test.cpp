@@ -133,5 +133,29 @@ TEST_F(PusherTest, DragResetVolumeFreesBallsOnly) {
     EXPECT_EQ(coin->Body()->Mass(), coinMass);
 }
 
+TEST_F(PusherTest, DragResetVolumeMeetsFieldBallsButNotTheCoinsUnderIt) {
+    // Falling through the real volume over the field: the ball is freed by it, the coin beside it
+    // never overlaps it at all (the pile under the volume costs it nothing).
+    LoadTable();
+    const eng::phys::BodyId reset = Object("BallDragReset").Body()->Id();
+    eng::GameObject* ballTemplate = Scene().FindTemplate("Ball");
+    ASSERT_NE(ballTemplate, nullptr);
+    eng::GameObject& ball = Scene().Instantiate(*ballTemplate, eng::vec3(-1.0f, 2.2f, 1.0f), eng::quat(1, 0, 0, 0));
+    ball.Body()->SetDrag(15.0f);
+    eng::GameObject* coin = Context().coins->Create(0, eng::vec3(1.0f, 2.2f, 1.0f), eng::vec3(0.0f), eng::vec3(0.0f),
+                                                    "Default", CoinSource::Restore);
+    ASSERT_NE(coin, nullptr);
+    const eng::phys::BodyId coinBody = coin->Body()->Id();
+    int coinEntries = 0;
+    for (int i = 0; i < 60; ++i) {
+        RunSteps(1);
+        for (const eng::phys::TriggerEnter& e : Scene().Physics().TriggerEnters())
+            coinEntries += e.trigger == reset && e.other == coinBody ? 1 : 0;
+    }
+    EXPECT_EQ(ball.Body()->Drag(), 0.0f);
+    EXPECT_EQ(ball.Body()->Mass(), BallDragReset::BALL_MASS);
+    EXPECT_EQ(coinEntries, 0);
+}
+
 }  // namespace
 }  // namespace game::testing
