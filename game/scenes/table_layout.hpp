@@ -30,10 +30,10 @@ inline constexpr float FRONT_EDGE_Z = 2.6f;     // coins falling past it leave t
 inline constexpr float FIELD_BACK_Z = -6.8f;
 
 // The edge pockets below the front edge: the win pocket in the middle, lost coins at the sides.
-// The win pocket's width sets the plain pusher's return: at 2.2 of the field's 3.2 nearly every
-// coin the pusher brings to the edge was credited (about 13 % lost at the sides) and an hour of
-// non-stop dropping paid the player about 1.5 coins per coin; at 1.65 about 30 % fall at the sides,
-// so the table alone returns about what it takes and the lotteries and jackpots are the wins.
+// The win pocket's width sets the plain pusher's return. At 2.2 of the field's 3.2 nearly every
+// coin the pusher brought to the edge was credited (14 % fell at the sides) and an hour of non-stop
+// dropping returned about 1.6 coins per coin. At 1.65 about 28 % fall at the sides: the hour returns
+// about 1.09, the table without its jackpots about what it takes, and the jackpots are the wins.
 inline constexpr float WIN_HALF_WIDTH = 1.65f;
 inline constexpr float POCKET_DEPTH = 0.9f;     // from the front edge toward +z
 inline constexpr float POCKET_TOP = 0.0f;       // triggers start just under the field's top
