@@ -52,13 +52,17 @@ bool RunTallier::Add(const std::string& line) {
         ++t_.dropped;
         const int64_t balance = e.IntOr("balance", -1);
         if (t_.startBalance < 0 && t_.finalBalance < 0) t_.startBalance = balance + 1;
-        // An empty balance is refilled before the drop that follows it.
+        // An empty balance is refilled before the drop that follows it (a drop from nothing would
+        // leave -1).
         if (t_.finalBalance == 0 && balance > 0) ++t_.refills;
         NoteBalance(time, balance);
     } else if (type == "coin.credited") {
         ++t_.credited;
         const int64_t balance = e.IntOr("balance", -1);
         if (t_.startBalance < 0 && t_.finalBalance < 0) t_.startBalance = balance - 1;
+        // The autosave refills an empty balance too, and a coin may be credited before the next
+        // drop: a credit onto nothing leaves 1.
+        if (t_.finalBalance == 0 && balance > 1) ++t_.refills;
         NoteBalance(time, balance);
     } else if (type == "coin.lost") {
         ++t_.lostBy[e.StringOr("where", "unknown")];
