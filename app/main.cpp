@@ -36,7 +36,12 @@ int RunSoak(const app::Options& options) {
     game::SoakOptions soak;
     soak.hours = options.soakHours;
     soak.seed = options.seed ? *options.seed : 1;
-    return game::RunSoak(soak).Clean() ? 0 : 1;
+    // A soak stopped early still prints its figures: what it saw until then.
+    app::CatchStopSignals();
+    soak.stopRequested = &app::StopFlag();
+    const bool clean = game::RunSoak(soak).Clean();
+    if (app::StopRequested()) return app::ExitStatusForSignal(app::StopSignal());
+    return clean ? 0 : 1;
 }
 
 }  // namespace

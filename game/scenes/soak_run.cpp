@@ -65,6 +65,8 @@ struct SmartBallBooks {
     }
 };
 
+bool Stopping(const SoakOptions& options) { return options.stopRequested && options.stopRequested->load(); }
+
 struct SmartBallTrip {
     int64_t balanceChange = 0;
     double gameSeconds = 0.0;
@@ -75,7 +77,7 @@ struct SmartBallTrip {
 // to the coin: the balance it leaves with is the one it came with (refilled when it came empty),
 // less the launches, plus the credits.
 SmartBallTrip VisitSmartBall(eng::Engine& engine, GameSession& session, SmartBallBooks& books, int table, double seconds,
-                             SoakResult& result, const std::function<void(const std::string&)>& fail) {
+                             const SoakOptions& options, SoakResult& result, const std::function<void(const std::string&)>& fail) {
     const double start = engine.GetClock().GameTime();
     Globals& globals = session.state.globals;
     const int32_t before = globals.coin();
@@ -91,11 +93,13 @@ SmartBallTrip VisitSmartBall(eng::Engine& engine, GameSession& session, SmartBal
         return {globals.coin() - before, engine.GetClock().GameTime() - start};
     }
     launcher->ClickEnter();
-    while (engine.GetClock().GameTime() - start < seconds) engine.Frame(kFrame);
+    while (engine.GetClock().GameTime() - start < seconds && !Stopping(options)) engine.Frame(kFrame);
     launcher->ClickExit();
     const double letGo = engine.GetClock().GameTime();
     double emptySince = -1.0;
     for (;;) {
+        // Stopped mid-trip: the balls in flight are left, and with them the trip's books.
+        if (Stopping(options)) return {globals.coin() - before, engine.GetClock().GameTime() - start};
         engine.Frame(kFrame);
         const double now = engine.GetClock().GameTime();
         if (!books.onTable.empty() || session.state.smartBall.winBuf > 0) {
@@ -185,6 +189,12 @@ SoakResult RunSoak(const SoakOptions& options, std::FILE* out) {
     };
 
     while (engine.GetClock().GameTime() < end) {
+        if (Stopping(options)) {
+            result.stoppedEarly = true;
+            std::fprintf(out, "soak: stopped on request after %.2f of %.2f game hours\n", engine.GetClock().GameTime() / 3600.0,
+                         options.hours);
+            break;
+        }
         const double now = engine.GetClock().GameTime();
         if (options.meddle) options.meddle(session, now);
         finger.Apply(now, engine.Input());
@@ -263,7 +273,7 @@ SoakResult RunSoak(const SoakOptions& options, std::FILE* out) {
             visitTitle();
             if (options.smartBallVisit > 0.0 && engine.HasScene(SmartBallSceneName(nextSmartBallTable))) {
                 const SmartBallTrip trip =
-                    VisitSmartBall(engine, session, smartBall, nextSmartBallTable, options.smartBallVisit, result, fail);
+                    VisitSmartBall(engine, session, smartBall, nextSmartBallTable, options.smartBallVisit, options, result, fail);
                 awayChange += trip.balanceChange;
                 result.smartBallSeconds += trip.gameSeconds;
                 nextSmartBallTable = nextSmartBallTable % SMART_BALL_TABLE_COUNT + 1;

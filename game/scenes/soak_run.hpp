@@ -6,6 +6,7 @@
 // playing. Every so often the player leaves for the title, plays a while at one of the smart ball
 // tables (each in turn) and comes back, so every scene is built and torn down again and again and
 // a leak across scenes shows in the memory figures.
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -29,6 +30,8 @@ struct SoakOptions {
     WatchdogLimits limits;
     // Called before every frame with the game time; tests use it to jam the table.
     std::function<void(GameSession&, double)> meddle;
+    // Raised (by a signal, say): the soak ends after the frame in hand and reports what it saw.
+    const std::atomic<bool>* stopRequested = nullptr;
 };
 
 struct SoakSample {
@@ -47,6 +50,7 @@ struct SoakResult {
     int ledgerFailures = 0;
     int walletFailures = 0;
     int rebuilds = 0;
+    bool stoppedEarly = false;  // ended on request before its hours were played
     int smartBallVisits = 0;
     int64_t smartBallLaunched = 0;
     double smartBallSeconds = 0.0;  // game time spent at the smart ball tables

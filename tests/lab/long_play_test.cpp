@@ -3,6 +3,7 @@
 // Minutes of game time each, so labelled long.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -160,6 +161,26 @@ TEST(LongPlay, TheSoakKeepsItsBooksAcrossTableRebuildsAndSmartBallTrips) {
     EXPECT_TRUE(result.Clean()) << result.alarms.front();
     ASSERT_GE(result.samples.size(), 4u);
     EXPECT_GT(result.samples.back().rssKb, 0);
+}
+
+// Stopped early (as a signal does), the soak ends after the frame in hand with what it saw so far.
+TEST(LongPlay, ASoakStoppedEarlyEndsAtOnceWithItsFigures) {
+    std::atomic<bool> stop{false};
+    SoakOptions soak;
+    soak.hours = 1.0;
+    soak.seed = 5;
+    soak.checkEvery = 20.0;
+    soak.stopRequested = &stop;
+    soak.meddle = [&stop](GameSession&, double time) {
+        if (time >= 45.0) stop = true;
+    };
+    std::FILE* quiet = std::tmpfile();
+    const SoakResult result = RunSoak(soak, quiet);
+    std::fclose(quiet);
+    EXPECT_TRUE(result.stoppedEarly);
+    EXPECT_LT(result.gameSeconds, 46.0);
+    EXPECT_EQ(result.samples.size(), 2u);  // the checks at 20 and 40 s
+    EXPECT_TRUE(result.Clean()) << result.alarms.front();
 }
 
 TEST(LongPlay, TheSoakWatchdogFiresOnAPusherForcedToStall) {
