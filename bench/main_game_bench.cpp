@@ -1,12 +1,17 @@
 // The real "MainGame" table under load: one benchmark iteration is one physics step of the whole
-// scene (pusher, volumes, payout loop, UI components, physics), with 300, 600 or 1,000 coins heaped
-// on the table at the start. The heap settles for five seconds before timing starts; the coins
-// counter is the mean number of coin bodies during the timed steps (a few spill meanwhile).
-// The physics world's own figures, also means per timed step: awake, frozen and carried bodies
-// (carried: resting on a moving body and moved with it, not solved), and collide_ms and solve_ms,
-// the milliseconds its collision detection and its solver took.
+// scene (pusher, volumes, payout loop, UI components, physics), with 300 to 1,000 coins heaped on
+// the table at the start. The heap settles for 30 s of game time before timing starts, as long as
+// the coin table benchmark's pile, so that what is measured is the table in play, not the heap's
+// collapse. Counters, means over the timed steps unless said otherwise:
+//   coins       coin bodies on the table (a few spill meanwhile)
+//   awake       dynamic bodies the world solves; frozen, those it rests; carried, those moved with a
+//               moving body instead of solved
+//   collide_ms, solve_ms   where the physics world's time went
+//   worst_ms    the slowest timed step of the whole scene (wall clock), the hitch a player sees
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "engine/engine.hpp"
@@ -17,7 +22,7 @@
 
 namespace {
 
-constexpr int kSettleSteps = 250;
+constexpr int kSettleSteps = 1500;
 constexpr int kTimedSteps = 334;  // two pusher strokes
 
 void BM_MainGameStep(benchmark::State& state) {
@@ -36,10 +41,13 @@ void BM_MainGameStep(benchmark::State& state) {
     constexpr float kStep = static_cast<float>(eng::Clock::kStepD);
     for (int i = 0; i < kSettleSteps; ++i) engine->Frame(kStep);
 
-    double coins = 0.0, awake = 0.0, frozen = 0.0, carried = 0.0, collideMs = 0.0, solveMs = 0.0;
+    using Clock = std::chrono::steady_clock;
+    double coins = 0.0, awake = 0.0, frozen = 0.0, carried = 0.0, collideMs = 0.0, solveMs = 0.0, worstMs = 0.0;
     long steps = 0;
     for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
         engine->Frame(kStep);
+        worstMs = std::max(worstMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         coins += static_cast<double>(game::CoinLedger::CountOnTable(*engine->CurrentScene()));
         const eng::phys::StepStats s = engine->CurrentScene()->Physics().Stats();
         awake += s.awakeBodies;
@@ -56,10 +64,17 @@ void BM_MainGameStep(benchmark::State& state) {
     state.counters["carried"] = carried / n;
     state.counters["collide_ms"] = collideMs / n;
     state.counters["solve_ms"] = solveMs / n;
+    state.counters["worst_ms"] = worstMs;
     engine.reset();
 }
 
-BENCHMARK(BM_MainGameStep)->Arg(300)->Arg(600)->Arg(1000)->Iterations(kTimedSteps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainGameStep)
+    ->Arg(300)
+    ->Arg(600)
+    ->Arg(800)
+    ->Arg(1000)
+    ->Iterations(kTimedSteps)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
