@@ -40,6 +40,11 @@ BulletWorld::BulletWorld() {
     world_->setForceUpdateAllAabbs(false);
     btContactSolverInfo& info = world_->getSolverInfo();
     info.m_numIterations = kDefaultSolverIterations;
+    // Warm start with the whole of last step's impulses: a contact at the bottom of a pile carries
+    // the weight of every coin above it, and starting it from Bullet's default 85 % left the solver
+    // to find the missing 15 % again every substep; what it did not find in its iterations was a
+    // sag that kept a deep pile creeping.
+    info.m_warmstartingFactor = 1;
     // Two fixed friction directions per contact, kept from step to step with their impulses: a
     // resting pile holds still instead of creeping as velocity-dependent directions wander.
     info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_ENABLE_FRICTION_DIRECTION_CACHING |
@@ -170,7 +175,15 @@ void BulletWorld::ComputeInertia(BodyRecord& r) {
     btVector3 inertia(0, 0, 0);
     btCollisionShape* shape = shapes_.Get(r.shape);
     if (shape && shape->getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE) shape->calculateLocalInertia(r.mass, inertia);
-    // Moving the centre of mass keeps the shape's inertia, as game runtimes do.
+    // A moved centre of mass turns the body about the new centre, so its inertia is the shape's taken
+    // about that point (the parallel-axis shift), as runtimes that derive inertia from the colliders
+    // do. Kept as the shape's own, a coin with its centre of mass 0.2 under its face turned three
+    // times too easily about it: every push at its faces became a spin, the solver's contacts at the
+    // faces fought each other, and a heaped pile crept forward at a few cm/s and never rested. The
+    // shift's cross terms are dropped (Bullet keeps a diagonal inertia); they vanish for a centre
+    // moved along one of the shape's axes, as every moved centre in the game is.
+    const glm::vec3 d = r.centerOfMass;
+    inertia += btVector3(d.y * d.y + d.z * d.z, d.x * d.x + d.z * d.z, d.x * d.x + d.y * d.y) * r.mass;
     inertia.setMax(btVector3(1e-6f, 1e-6f, 1e-6f) * r.mass);
     r.localInertia = inertia;
 }
