@@ -110,10 +110,14 @@ MachineDesc PusherMenuDesc(const GameSettings& settings) {
         return [menu] { menu->OnLoyalMode(); };
     });
     AddVolumes<Menu>(d, ja, 190.0f);
-    AddButton(d, "PrivacyButton", MENU_PANEL, vec2(0.0f, -300.0f), Key(MenuImage::PrivacyButton, ja), kItemScale, [](const Resolver& names) {
-        Menu* menu = &names.Get<Menu>(MENU_PANEL);
-        return [menu] { menu->OpenURL(); };
-    });
+    machine::PartDesc& privacyButton =
+        AddButton(d, "PrivacyButton", MENU_PANEL, vec2(0.0f, -300.0f), Key(MenuImage::PrivacyButton, ja), kItemScale,
+                  [](const Resolver& names) {
+                      Menu* menu = &names.Get<Menu>(MENU_PANEL);
+                      return [menu] { menu->OpenURL(); };
+                  });
+    // A build without a privacy policy address shows no button that would lead nowhere.
+    privacyButton.active = !settings.privacyUrl.empty();
     AddBackToTitle<Menu>(d, ja, -450.0f);
 
     const std::string privacy = settings.privacyUrl;

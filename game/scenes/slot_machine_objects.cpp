@@ -1,5 +1,6 @@
 #include "game/scenes/slot_machine_objects.hpp"
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -36,7 +37,8 @@ using assets::ImageSet;
 // Card display, in the display's own frame (x to the right of the screen, y up, the camera on -z).
 constexpr float kCardSpacing = 1.1f;
 constexpr float kCardY = 0.35f;
-constexpr float kCardImageScale = 1.3f;  // a resting card (scale 0.3) is 1.0 x 1.25 units
+constexpr float kCardImageScale = 1.3f;
+constexpr std::array<int, 3> kRestingFaces{SlotOutcomes::SLOT_SLOT2, SlotOutcomes::SLOT_SLOT5, SlotOutcomes::SLOT_SLOT3};  // a resting card (scale 0.3) is 1.0 x 1.25 units
 constexpr float kNowStockX = -2.05f;
 constexpr float kNowStockSize = 0.62f;
 constexpr float kStockLampY = -0.62f;
@@ -216,7 +218,10 @@ void AddCardDisplay(MachineDesc& d, const SlotMachineOptions& options) {
                                            "SlotDisplay");
         card.scale = vec3(SlotManager::CARD_SCALE);
         d.parts.push_back(card);
-        d.attachments.push_back(WorldPicture(card.name, [](eng::Engine& e) { return CardFace(e, SlotOutcomes::SLOT_SLOT7); }, 2));
+        // At rest the cards show three different symbols: three alike would read as a win that
+        // was never paid (and three sevens as the special mode).
+        const int restingFace = kRestingFaces[static_cast<size_t>(i)];
+        d.attachments.push_back(WorldPicture(card.name, [restingFace](eng::Engine& e) { return CardFace(e, restingFace); }, 2));
     }
 
     // The indicator shows the lamps' own pictures; a holder scales it up to a readable size

@@ -28,6 +28,8 @@ void BuildSmartBallScene(eng::Scene& scene, GameSession& session, int number, co
             what.images.push_back({assets::ImageSet::PocketFace, static_cast<int>(*other)});
     }
     what.sounds = settings.synthesizeSounds;
+    // The music object starts the main track at once: made up front, not on the first frame.
+    if (settings.synthesizeSounds) what.tracks = {assets::MusicTrack::Main};
     scenes::PrewarmSceneAssets(scene.GetEngine(), what);
     scenes::AddSoundObjects(scene, settings.synthesizeSounds);
 
