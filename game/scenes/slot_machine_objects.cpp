@@ -53,7 +53,8 @@ constexpr float kPocketHeight = 0.36f;
 constexpr vec4 kPocketColor{0.95f, 0.78f, 0.22f, 1.0f};
 
 // Screen layout, canvas units from the canvas centre.
-constexpr float kGoalLampY = 665.0f;
+// The row sits just under the cabinet's sign, clear of the jackpot counter below it.
+constexpr float kGoalLampY = 780.0f;
 constexpr float kGoalLampSpacing = 80.0f;
 constexpr float kGoalLampSize = 64.0f;
 constexpr vec2 kFeverPosition{405.0f, 500.0f};
@@ -234,6 +235,9 @@ void AddCardDisplay(MachineDesc& d, const SlotMachineOptions& options) {
     d.parts.push_back(nowStock);
     d.attachments.push_back(WorldPicture("NowStock", [](eng::Engine& e) { return StockLampFace(e, 0); }, 2));
 
+    // Where the screen's captions of the stock row and the odds lamp stand (see hud_captions).
+    d.parts.push_back(scenes::AnchorPart("StockCaptionPoint", vec3(0.0f, kStockLampY - 0.34f, 0.0f), "SlotDisplay"));
+    d.parts.push_back(scenes::AnchorPart("OddsCaptionPoint", vec3(kNowStockX, kCardY + 0.62f, 0.0f), "SlotDisplay"));
     for (int k = 0; k < STOCK_SIZE; ++k) {
         const std::string name = Numbered("StockLamp", k);
         d.parts.push_back(scenes::AnchorPart(name, vec3((static_cast<float>(k) - 3.5f) * kStockLampSpacing, kStockLampY, 0.0f), "SlotDisplay"));
