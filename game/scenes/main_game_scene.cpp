@@ -10,6 +10,7 @@
 #include "game/pusher/coin_ledger.hpp"
 #include "game/scenes/bingo_objects.hpp"
 #include "game/frontend/player_language.hpp"
+#include "game/scenes/guide_desc.hpp"
 #include "game/scenes/hud_captions.hpp"
 #include "game/scenes/jpc_objects.hpp"
 #include "game/scenes/lottery_stage.hpp"
@@ -113,6 +114,8 @@ void BuildMainGameScene(Scene& scene, GameSession& session, const MainGameOption
     machine::BuildMachine(scene, PusherHudDesc(PlayerReadsJapanese(scene)));
     // Over the table's screen parts, so its button and panel take their touches first.
     machine::BuildMachine(scene, PusherMenuDesc(session.settings));
+    // Last, over everything: while it shows, the cards take every touch.
+    machine::BuildMachine(scene, GuideDesc(session, PlayerReadsJapanese(scene), session.settings.firstRunGuide));
 
     BuildBackgroundWarmUp(scene, options.synthesizeSounds);
 }

@@ -26,6 +26,10 @@ struct GameSettings {
     // The title switches every game on when it starts, so no entry waits behind its cost; false
     // keeps the saved unlock flags and lets the costs apply.
     bool unlockAllOnTitle = true;
+    // The guide opens by itself on the first visit to the pusher. Only a player's window asks
+    // for it: the unattended runs, screenshots and tests have nobody to read it (and their touches
+    // must reach the table).
+    bool firstRunGuide = false;
 };
 
 }  // namespace game

@@ -80,7 +80,7 @@ TEST_F(MenuTest, EveryPictureFollowsThePlayersLanguage) {
     const std::pair<const char*, MenuImage> pictures[] = {
         {"MovieButton", MenuImage::MovieButton}, {"LoyalButton", MenuImage::LoyalButton}, {"MusicLabel", MenuImage::MusicLabel},
         {"SoundLabel", MenuImage::SoundLabel},   {"PrivacyButton", MenuImage::PrivacyButton}, {"BackToTitle", MenuImage::BackToTitle},
-        {"MenuHeader", MenuImage::MenuHeader}};
+        {"MenuHeader", MenuImage::MenuHeader},   {"GuideButton", MenuImage::GuideButton}};
     for (const char* language : {"en", "ja"}) {
         session.settings.language = language;
         LoadPusherMenu();
