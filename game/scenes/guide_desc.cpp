@@ -75,13 +75,13 @@ std::vector<GuideCard> GuideCards(bool japanese) {
         return {
             {"コインプッシャー", "台を長押しでコインを投入。\n1枚で1コイン使います。\n手前のポケットに落ちたコインが\nあなたのコインになります。\n0枚になったら100枚もらえます\n(スマートボールは500枚)。"},
             {"スロット", "動く金色のポケットに入ると\nスロットがストックされます\n(カードの下のランプ)。\n当たりは「倍率」の分だけ増え、\nゴールボーナスの星がひとつ点灯。\n8つ点くとボーナス!"},
-            {"フィーバーとロイヤルモード", "フィーバーの20回は\nよく当たります。\n7がそろうとロイヤルモード:\nエンドに入るまで\nビンゴチャンスが続きます。\nメニューから次の回に予約できます。"},
+            {"フィーバーとロイヤルモード", "フィーバーの20回は\nよく当たります。\n7がそろうとロイヤルモード:\nエンドに入るまで\nビンゴチャンスが続きます。\nメニューから次の回に\n予約できます。"},
             {"ビンゴとジャックポット", "台のボールが手前に落ちると\nビンゴの数字を抽選します。\nラインがそろうとコイン、\nJPCのマスはジャックポット\nチャンスへ。スロットの上の\n数字がジャックポットです。"},
         };
     return {
         {"COIN PUSHER", "Hold the table to drop coins:\neach coin costs 1.\nCoins pushed into the front pocket\nare yours.\nOut of coins? At 0 you get 100\n(500 on a smart ball table)."},
         {"THE SLOT", "Coins that fall into the moving\ngold pocket stock slot spins\n(the lamps under the cards).\nA win pays coins times its odds\nand lights a GOAL BONUS star:\nlight all 8 for a bonus prize."},
-        {"FEVER & LOYAL MODE", "A FEVER's 20 spins\nwin far more often.\nThree 7s start LOYAL MODE:\nbingo chances one after another\nuntil the ball finds an END.\nThe menu can arm it for the next spin."},
+        {"FEVER & LOYAL MODE", "A FEVER's 20 spins\nwin far more often.\nThree 7s start LOYAL MODE:\nbingo chances one after another\nuntil the ball finds an END.\nThe menu can arm it\nfor the next spin."},
         {"BINGO & JACKPOT", "When the big ball falls off\nthe front, a bingo number is drawn.\nA line pays coins; a JPC cell\nopens a jackpot chance, which\ncan win the JACKPOT shown\nover the slot."},
     };
 }
@@ -93,12 +93,21 @@ MachineDesc GuideDesc(GameSession& session, bool japanese, bool openOnStart) {
     sheet.stretch = true;
     d.parts.push_back(sheet);
     // Dark, and it takes every touch: the table waits while the player reads.
-    d.attachments.push_back(Attach<eng::ui::UiImage>(SHEET, [](eng::ui::UiImage& image, eng::GameObject& o) {
-        image.texture = scenes::PanelTexture(o.GetScene().GetEngine());
-        image.color = vec4(0.02f, 0.0f, 0.06f, 0.72f);
+    d.attachments.push_back(Attach<eng::ui::UiImage>(SHEET, [](eng::ui::UiImage& image, eng::GameObject&) {
+        image.color = vec4(0.02f, 0.0f, 0.06f, 0.72f);  // texture 0: plain
         image.raycastTarget = true;
     }));
-    AddPanel(d, CARD, SHEET, vec2(960.0f, 1180.0f), vec2(0.0f, 30.0f), Rgb(0x4B2FA8), false);
+    // A gold-rimmed card: the rim is a plain sheet a little larger than the card on it.
+    d.parts.push_back(ScreenPart("GuideRim", vec2(976.0f, 1196.0f), vec2(0.0f, 30.0f), SHEET));
+    d.attachments.push_back(Attach<eng::ui::UiImage>("GuideRim", [](eng::ui::UiImage& image, eng::GameObject&) {
+        image.color = Rgb(0xFFCF33);
+        image.raycastTarget = false;
+    }));
+    d.parts.push_back(ScreenPart(CARD, vec2(960.0f, 1180.0f), vec2(0.0f, 30.0f), SHEET));
+    d.attachments.push_back(Attach<eng::ui::UiImage>(CARD, [](eng::ui::UiImage& image, eng::GameObject&) {
+        image.color = Rgb(0x3A2490);
+        image.raycastTarget = false;
+    }));
     const vec4 gold(1.0f, 0.86f, 0.3f, 1.0f);
     AddText(d, "GuideTitle", CARD, vec2(900.0f, 110.0f), vec2(0.0f, 470.0f), japanese ? 58.0f : 70.0f, gold);
     AddText(d, "GuideBody", CARD, vec2(900.0f, 720.0f), vec2(0.0f, 50.0f), japanese ? 44.0f : 48.0f, vec4(1.0f));
