@@ -8,6 +8,7 @@
 #include "engine/scene/picking.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/canvas_mapping.hpp"
+#include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "engine/ui/ui_text.hpp"
 #include "game/state/game_context.hpp"
@@ -95,6 +96,7 @@ void WorldCaption::Update() {
     eng::vec2 pixel(0.0f);
     if (show && target) show = eng::ScreenPointOf(Object().GetScene(), target->Position(), screen, pixel);
     text->visible = show;
+    if (backing) backing->visible = show;
     if (!show || !target) return;
     const eng::ui::CanvasMapping mapping = eng::ui::CanvasMapping::Fit(screen);
     rect->anchoredPosition = mapping.WindowToCanvas(pixel) - eng::ui::kReferenceCanvas * 0.5f + offset;

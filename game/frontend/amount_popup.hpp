@@ -17,6 +17,7 @@
 namespace eng {
 class GameObject;
 namespace ui {
+class UiImage;
 class UiRect;
 class UiText;
 }  // namespace ui
@@ -79,6 +80,7 @@ public:
     eng::vec2 offset{0.0f};                   // canvas units from that point
     eng::ui::UiRect* rect = nullptr;          // on the same object
     eng::ui::UiText* text = nullptr;
+    eng::ui::UiImage* backing = nullptr;  // a plate behind the label, shown and hidden with it
 
     void Start() override;
     void Update() override;

@@ -14,6 +14,7 @@
 #include "game/scenes/front_parts.hpp"
 #include "game/scenes/machine_parts.hpp"
 #include "game/scenes/smart_ball_table_desc.hpp"
+#include "game/scenes/table_finish_textures.hpp"
 #include "game/smartball/pocket_type.hpp"
 #include "game/smartball/sm_trigger.hpp"
 #include "game/state/game_context.hpp"
@@ -135,7 +136,18 @@ MachineDesc PusherHudDesc(bool japanese) {
     d.name = "table captions";
     // Over the slot: the climbing jackpot of the big jackpot chance, and the goal bonus row above it.
     AddFixedCaption(d, "JackpotCaption", vec2(0.0f, 718.0f), Words{"JACKPOT", "ジャックポット"}.In(japanese), 34.0f);
-    AddFixedCaption(d, "GoalBonusCaption", vec2(-418.0f, 780.0f), Words{"GOAL\nBONUS", "ゴール\nボーナス"}.In(japanese), 28.0f);
+    // The goal bonus caption sits on a plate in the top-left corner, which also keeps the edge of
+    // the square machine behind the cabinet (cut by the screen's corner) out of the picture.
+    d.parts.push_back(ScreenPart("GoalBonusPlate", vec2(300.0f, 330.0f), vec2(-468.0f, 860.0f)));
+    d.attachments.push_back(Attach<eng::ui::UiImage>("GoalBonusPlate", [](eng::ui::UiImage& image, eng::GameObject& o) {
+        image.texture = scenes::PanelTexture(o.GetScene().GetEngine());
+        image.color = scenes::Rgb(0x2A1466);
+        image.raycastTarget = false;
+    }));
+    AddFixedCaption(d, "GoalBonusCaption", vec2(-432.0f, 800.0f), Words{"GOAL\nBONUS", "ゴール\nボーナス"}.In(japanese), 30.0f);
+    d.attachments.push_back(Link<WorldCaption>("GoalBonusCaption", [](WorldCaption& caption, const Resolver& names) {
+        caption.backing = &names.Get<eng::ui::UiImage>("GoalBonusPlate");
+    }));
     // The slot's board: the draws in stock under the cards, and the odds of the next draw.
     AddTableCaption(d, "StockCaption", "StockCaptionPoint", vec2(0.0f), Words{"SLOT SPINS IN STOCK", "スロットのストック"}.In(japanese),
                     24.0f);
