@@ -40,7 +40,8 @@ void AmountPopup::Start() {
 void AmountPopup::Show(int32_t amount) { Show(amount, alive_ ? from_ : home); }
 
 void AmountPopup::Show(int32_t amount, eng::vec2 at) {
-    if (amount <= 0 || !text) return;
+    // Nobody sees a run without a renderer (the labs, the soak): no text to remake there.
+    if (amount <= 0 || !text || !GetEngine().Renderer()) return;
     // A new amount within the life of the last one joins it and starts the rise again.
     amount_ = alive_ ? amount_ + amount : amount;
     alive_ = true;
