@@ -92,6 +92,16 @@ TEST_F(MenuTest, EveryPictureFollowsThePlayersLanguage) {
     }
 }
 
+TEST_F(MenuTest, ThePrivacyButtonShowsOnlyWhenTheBuildHasTheAddress) {
+    for (const char* address : {"", "https://example.org/privacy"}) {
+        session.settings.privacyUrl = address;
+        LoadPusherMenu();
+        EXPECT_EQ(engine->CurrentScene()->Find("PrivacyButton")->ActiveInHierarchy(), *address != 0) << address;
+        // The guide's way back is there either way.
+        EXPECT_TRUE(engine->CurrentScene()->Find("GuideButton")->ActiveSelf());
+    }
+}
+
 TEST_F(MenuTest, LoyalModeArmsTheSevenAndStaysGreyWhileItOrTheSpecialModeLasts) {
     std::vector<std::string> lines;
     session.events.OpenSink([&lines](const std::string& line) { lines.push_back(line); });

@@ -185,8 +185,13 @@ TEST_F(TitleTest, TheSiteLinkGoesToTheBrowserAsSetAndNothingElseDoes) {
     config.device = opened;
     ownedDevice = std::move(device);
     engine = std::make_unique<eng::Engine>(std::move(config));
+    // A build without the address has no button for it at all.
+    session.settings.siteUrl.clear();
+    LoadTitle();
+    EXPECT_FALSE(engine->CurrentScene()->Find("Website")->ActiveInHierarchy());
     session.settings.siteUrl = "https://coin-carnival.example/game";
     LoadTitle();
+    ASSERT_TRUE(engine->CurrentScene()->Find("Website")->ActiveInHierarchy());
     test::Tap(*engine, *engine->CurrentScene()->Find("Website"));
     EXPECT_EQ(opened->OpenedUrls(), (std::vector<std::string>{"https://coin-carnival.example/game"}));
 
