@@ -9,6 +9,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_text.hpp"
+#include "game/frontend/bgm.hpp"
 #include "game/frontend/digit_system.hpp"
 #include "game/frontend/frontend_fixture.hpp"
 #include "game/scenes/title_scene.hpp"
@@ -49,6 +50,11 @@ protected:
     CountingSaves saves;
     std::unique_ptr<eng::HeadlessDevice> ownedDevice;  // freed after the engine (TearDown)
 };
+
+TEST_F(TitleTest, TheTitlePlaysTheMainMusic) {
+    LoadTitle();
+    EXPECT_EQ(session.state.music.nowPlayBGMID, BGM::BGM_MAIN);
+}
 
 TEST_F(TitleTest, EveryGameIsSwitchedOnWhenTheTitleStarts) {
     LoadTitle();
