@@ -93,6 +93,7 @@ void WorldCaption::Update() {
     const GameState& state = Ctx(*this).state;
     // While a lottery or the jackpot has the camera the table point is elsewhere on screen.
     bool show = !hidesWithLotteries || (state.lottery.nowLot == LOTTARY::NONE && !state.jackpot.isJackpot);
+    if (onlyDuring != LOTTARY::NONE) show = state.lottery.nowLot == onlyDuring;
     const eng::vec2 screen = GetEngine().Input().screenSize;
     eng::vec2 pixel(0.0f);
     if (show && target) show = eng::ScreenPointOf(Object().GetScene(), target->Position(), screen, pixel);

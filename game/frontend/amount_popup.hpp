@@ -13,6 +13,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/scene/component.hpp"
+#include "game/state/globals.hpp"
 
 namespace eng {
 class GameObject;
@@ -74,6 +75,8 @@ public:
     const eng::GameObject* target = nullptr;
     std::string targetName;  // or its name, looked up when the scene starts
     bool hidesWithLotteries = true;  // the pusher's: its camera turns away to the lottery machines
+    // A label of one lottery machine's screen: shown only while that lottery runs.
+    LOTTARY onlyDuring = LOTTARY::NONE;
     // Words that follow the game (a pocket whose kind alternates); asked every frame, the text is
     // rewritten only when the answer changes. Static strings only.
     std::function<const char*()> words;

@@ -1,6 +1,7 @@
 #include "game/scenes/hud_captions.hpp"
 
 #include <string>
+#include <utility>
 
 #include "engine/engine.hpp"
 #include "engine/scene/game_object.hpp"
@@ -135,7 +136,20 @@ MachineDesc PusherHudDesc(bool japanese) {
     MachineDesc d;
     d.name = "table captions";
     // Over the slot: the climbing jackpot of the big jackpot chance, and the goal bonus row above it.
-    AddFixedCaption(d, "JackpotCaption", vec2(0.0f, 718.0f), Words{"JACKPOT", "ジャックポット"}.In(japanese), 34.0f);
+    // The climbing jackpot stays on screen through the lotteries, and so does its name.
+    AddFixedCaption(d, "JackpotCaption", vec2(0.0f, 718.0f), Words{"JACKPOT", "ジャックポット"}.In(japanese), 34.0f, false);
+    // The square jackpot chance's two counters: the squares still to light and the jackpot they make.
+    const std::pair<const char*, Words> squareCounters[] = {
+        {"SquarePanelCaption", Words{"SQUARES LEFT", "残りマス"}},
+        {"SquarePrizeCaption", Words{"SQUARE JACKPOT", "スクエアJP"}},
+    };
+    for (int i = 0; i < 2; ++i) {
+        const char* name = squareCounters[i].first;
+        AddFixedCaption(d, name, vec2(i == 0 ? -250.0f : 250.0f, -585.0f), squareCounters[i].second.In(japanese), 30.0f, false);
+        d.attachments.push_back(Link<WorldCaption>(name, [](WorldCaption& caption, const Resolver&) {
+            caption.onlyDuring = LOTTARY::SQUARE_JPC;
+        }));
+    }
     // The goal bonus caption sits on a plate in the top-left corner, which also keeps the edge of
     // the square machine behind the cabinet (cut by the screen's corner) out of the picture.
     d.parts.push_back(ScreenPart("GoalBonusPlate", vec2(300.0f, 330.0f), vec2(-468.0f, 860.0f)));
@@ -152,10 +166,10 @@ MachineDesc PusherHudDesc(bool japanese) {
     AddTableCaption(d, "StockCaption", "StockCaptionPoint", vec2(0.0f), Words{"SLOT SPINS IN STOCK", "スロットのストック"}.In(japanese),
                     24.0f);
     AddTableCaption(d, "OddsCaption", "OddsCaptionPoint", vec2(0.0f), Words{"NEXT\nODDS", "次の\n倍率"}.In(japanese), 22.0f);
-    // Over the two counters: a coin into the win pocket, a win owed.
-    AddPopup(d, "CoinPopup", vec2(-248.0f, -620.0f), 64.0f);
+    // Over the two counters, above the square chance's counters: a coin into the win pocket, a win owed.
+    AddPopup(d, "CoinPopup", vec2(-248.0f, -500.0f), 64.0f);
     PopRises(d, "CoinPopup", [](const GameState& s) { return s.globals.coin(); });
-    AddPopup(d, "WinPopup", vec2(248.0f, -620.0f), 64.0f);
+    AddPopup(d, "WinPopup", vec2(248.0f, -500.0f), 64.0f);
     PopRises(d, "WinPopup", [](const GameState& s) { return s.globals.GetTotalWin(); });
     return d;
 }
