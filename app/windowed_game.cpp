@@ -29,6 +29,9 @@ int RunWindowed(const Options& options, std::string& error, eng::FrameRecorder* 
     game::GameSession session;
     session.settings = BuildSettings();
     session.settings.language = options.language;
+    // A player at the window meets the guide on the first visit to the pusher; a picture, a
+    // replay or an autoplay run shows the table as it plays.
+    session.settings.firstRunGuide = options.screenshot.empty() && replayer == nullptr && !options.autoplay;
     if (!options.eventsPath.empty() && !session.events.OpenFile(options.eventsPath))
         std::fprintf(stderr, "coin-carnival: cannot write events to %s\n", options.eventsPath.c_str());
     DesktopHost host;

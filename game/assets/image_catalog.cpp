@@ -190,7 +190,7 @@ Image PaintImage(ImageKey key, const ArtFonts& fonts) {
 namespace {
 
 // Bump whenever a painter changes what it draws, so cached images are painted afresh.
-constexpr const char* kArtVersion = "art3";
+constexpr const char* kArtVersion = "art4";
 
 }  // namespace
 

@@ -56,6 +56,7 @@ enum class MenuImage {
     PrivacyButton,
     BackToTitle,
     MenuHeader,
+    GuideButton,    // opens the guide again
     Count
 };
 

@@ -21,6 +21,7 @@ const MenuText kMenuText[static_cast<int>(MenuImage::Count)] = {
     {"PRIVACY POLICY", "プライバシーポリシー"},
     {"BACK TO TITLE", "タイトルへ戻る"},
     {"MENU", "メニュー"},
+    {"HOW TO PLAY", "遊び方"},
 };
 
 void PlayIcon(Image& image, glm::vec2 c, float r) {
@@ -72,6 +73,9 @@ Image PaintMenuImage(MenuImage which, bool japanese, const ArtFonts& fonts) {
             break;
         case MenuImage::BackToTitle:
             LabelButton(image, font, label, Hex(0x17B34A), palette::kGold);
+            break;
+        case MenuImage::GuideButton:
+            LabelButton(image, font, label, palette::kPurple, palette::kGold);
             break;
         case MenuImage::Count: break;
     }

@@ -202,14 +202,12 @@ Image PaintButton(ButtonImage which, const ArtFonts& fonts) {
         case ButtonImage::CodeB:
         case ButtonImage::CodeC:
         case ButtonImage::CodeD: {
-            // Deliberately modest: the hidden code is for those who look.
-            char letter[2] = {static_cast<char>('A' + (static_cast<int>(which) - static_cast<int>(ButtonImage::CodeA))), 0};
-            Shape disc = Circle(c, w * 0.4f);
-            Fill(image, Grow(disc, 3.0f), WithAlpha(palette::kInk, 0.5f));
-            Fill(image, disc, RadialGradient(c - glm::vec2(10.0f), w * 0.5f, Hex(0x5A4AA0, 0.8f), Hex(0x2A1F66, 0.8f)));
-            TextStyle style = fonts.Latin(44.0f);
-            style.fill = Solid(WithAlpha(palette::kWhite, 0.75f));
-            DrawText(image, style, letter, c);
+            // Four faint confetti stars like the ones in the background: the hidden code is for
+            // those who look, so nothing here reads as a button (no rim, no letter, no gloss).
+            const int k = static_cast<int>(which) - static_cast<int>(ButtonImage::CodeA);
+            const Color tints[4] = {palette::kPink, palette::kCyan, palette::kYellow, palette::kGreen};
+            const float turn = 0.3f * static_cast<float>(k) - 0.45f;
+            Fill(image, Star(c, w * 0.3f, w * 0.13f, 5, turn), WithAlpha(tints[k], 0.45f));
             break;
         }
         case ButtonImage::Website: LabelButton(image, fonts.Latin(50.0f), "WEBSITE", palette::kCyan, palette::kWhite); break;

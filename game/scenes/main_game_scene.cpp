@@ -9,6 +9,9 @@
 #include "game/machine/machine_builder.hpp"
 #include "game/pusher/coin_ledger.hpp"
 #include "game/scenes/bingo_objects.hpp"
+#include "game/frontend/player_language.hpp"
+#include "game/scenes/guide_desc.hpp"
+#include "game/scenes/hud_captions.hpp"
 #include "game/scenes/jpc_objects.hpp"
 #include "game/scenes/lottery_stage.hpp"
 #include "game/scenes/menu_desc.hpp"
@@ -107,8 +110,12 @@ void BuildMainGameScene(Scene& scene, GameSession& session, const MainGameOption
         savedCard.card = bingo.card;
         table.Get<SaveData>("SaveData").bingo = &savedCard;
     }
+    // What the slot's lamps and numbers are, and the "+N" of every credit and win.
+    machine::BuildMachine(scene, PusherHudDesc(PlayerReadsJapanese(scene)));
     // Over the table's screen parts, so its button and panel take their touches first.
     machine::BuildMachine(scene, PusherMenuDesc(session.settings));
+    // Last, over everything: while it shows, the cards take every touch.
+    machine::BuildMachine(scene, GuideDesc(session, PlayerReadsJapanese(scene), session.settings.firstRunGuide));
 
     BuildBackgroundWarmUp(scene, options.synthesizeSounds);
 }

@@ -13,7 +13,9 @@
 #include "game/frontend/menu.hpp"
 #include "game/frontend/menu_slide.hpp"
 #include "game/frontend/player_language.hpp"
+#include "game/frontend/first_run_guide.hpp"
 #include "game/machine/machine_builder.hpp"
+#include "game/scenes/guide_desc.hpp"
 #include "game/scenes/front_parts.hpp"
 #include "game/scenes/machine_parts.hpp"
 #include "game/scenes/scene_art.hpp"
@@ -83,9 +85,9 @@ void AddBackToTitle(MachineDesc& d, bool japanese, float y) {
 // The pictures Menu switches by language, in menuImage order: the movie and loyal-mode buttons
 // first, as Menu expects.
 const MenuImage kSwitched[] = {MenuImage::MovieButton, MenuImage::LoyalButton, MenuImage::MusicLabel, MenuImage::SoundLabel,
-                               MenuImage::PrivacyButton, MenuImage::BackToTitle, MenuImage::MenuHeader};
+                               MenuImage::PrivacyButton, MenuImage::BackToTitle, MenuImage::MenuHeader, MenuImage::GuideButton};
 const char* const kSwitchedParts[] = {"MovieButton", "LoyalButton", "MusicLabel", "SoundLabel", "PrivacyButton", "BackToTitle",
-                                      "MenuHeader"};
+                                      "MenuHeader", "GuideButton"};
 
 }  // namespace
 
@@ -110,11 +112,25 @@ MachineDesc PusherMenuDesc(const GameSettings& settings) {
         return [menu] { menu->OnLoyalMode(); };
     });
     AddVolumes<Menu>(d, ja, 190.0f);
-    AddButton(d, "PrivacyButton", MENU_PANEL, vec2(0.0f, -300.0f), Key(MenuImage::PrivacyButton, ja), kItemScale, [](const Resolver& names) {
-        Menu* menu = &names.Get<Menu>(MENU_PANEL);
-        return [menu] { menu->OpenURL(); };
-    });
+    machine::PartDesc& privacyButton =
+        AddButton(d, "PrivacyButton", MENU_PANEL, vec2(0.0f, -300.0f), Key(MenuImage::PrivacyButton, ja), kItemScale,
+                  [](const Resolver& names) {
+                      Menu* menu = &names.Get<Menu>(MENU_PANEL);
+                      return [menu] { menu->OpenURL(); };
+                  });
+    // A build without a privacy policy address shows no button that would lead nowhere.
+    privacyButton.active = !settings.privacyUrl.empty();
     AddBackToTitle<Menu>(d, ja, -450.0f);
+    // The guide again, over the table; the menu slides shut so the cards are all there is.
+    AddButton(d, "GuideButton", MENU_PANEL, vec2(0.0f, -600.0f), Key(MenuImage::GuideButton, ja), kItemScale, [](const Resolver& names) {
+        Menu* menu = &names.Get<Menu>(MENU_PANEL);
+        return [menu] {
+            if (FirstRunGuide* guide = FindGuide(menu->Object())) {
+                menu->ClickMenu();
+                guide->Open();
+            }
+        };
+    });
 
     const std::string privacy = settings.privacyUrl;
     d.attachments.push_back(Attach<Menu>(MENU_PANEL, [privacy](Menu& menu, eng::GameObject& o) {

@@ -83,8 +83,10 @@ void AddDropArea(MachineDesc& d) {
 }
 
 void AddInfoPanel(MachineDesc& d) {
-    PartDesc panel = ScreenPart("InfoPanel", vec2(1080.0f, 140.0f), vec2(0.0f, -150.0f));
-    panel.anchor = vec2(0.5f, 1.0f);
+    // Over the front of the table, just above the counters its amounts go to: the top of the
+    // screen belongs to the goal bonus row, which lights up at the very moment a win is posted.
+    PartDesc panel = ScreenPart("InfoPanel", vec2(1080.0f, 140.0f), vec2(0.0f, -330.0f));
+    panel.anchor = vec2(0.5f, 0.5f);
     d.parts.push_back(panel);
     d.attachments.push_back(Attach<InfoManager>("InfoPanel", [](InfoManager& info, eng::GameObject& o) {
         // Banners are painted when first posted: most are rare, and together they cost more than

@@ -1,5 +1,6 @@
 #include "game/scenes/slot_machine_objects.hpp"
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -36,7 +37,8 @@ using assets::ImageSet;
 // Card display, in the display's own frame (x to the right of the screen, y up, the camera on -z).
 constexpr float kCardSpacing = 1.1f;
 constexpr float kCardY = 0.35f;
-constexpr float kCardImageScale = 1.3f;  // a resting card (scale 0.3) is 1.0 x 1.25 units
+constexpr float kCardImageScale = 1.3f;
+constexpr std::array<int, 3> kRestingFaces{SlotOutcomes::SLOT_SLOT2, SlotOutcomes::SLOT_SLOT5, SlotOutcomes::SLOT_SLOT3};  // a resting card (scale 0.3) is 1.0 x 1.25 units
 constexpr float kNowStockX = -2.05f;
 constexpr float kNowStockSize = 0.62f;
 constexpr float kStockLampY = -0.62f;
@@ -51,7 +53,8 @@ constexpr float kPocketHeight = 0.36f;
 constexpr vec4 kPocketColor{0.95f, 0.78f, 0.22f, 1.0f};
 
 // Screen layout, canvas units from the canvas centre.
-constexpr float kGoalLampY = 665.0f;
+// The row sits just under the cabinet's sign, clear of the jackpot counter below it.
+constexpr float kGoalLampY = 780.0f;
 constexpr float kGoalLampSpacing = 80.0f;
 constexpr float kGoalLampSize = 64.0f;
 constexpr vec2 kFeverPosition{405.0f, 500.0f};
@@ -216,7 +219,10 @@ void AddCardDisplay(MachineDesc& d, const SlotMachineOptions& options) {
                                            "SlotDisplay");
         card.scale = vec3(SlotManager::CARD_SCALE);
         d.parts.push_back(card);
-        d.attachments.push_back(WorldPicture(card.name, [](eng::Engine& e) { return CardFace(e, SlotOutcomes::SLOT_SLOT7); }, 2));
+        // At rest the cards show three different symbols: three alike would read as a win that
+        // was never paid (and three sevens as the special mode).
+        const int restingFace = kRestingFaces[static_cast<size_t>(i)];
+        d.attachments.push_back(WorldPicture(card.name, [restingFace](eng::Engine& e) { return CardFace(e, restingFace); }, 2));
     }
 
     // The indicator shows the lamps' own pictures; a holder scales it up to a readable size
@@ -229,6 +235,9 @@ void AddCardDisplay(MachineDesc& d, const SlotMachineOptions& options) {
     d.parts.push_back(nowStock);
     d.attachments.push_back(WorldPicture("NowStock", [](eng::Engine& e) { return StockLampFace(e, 0); }, 2));
 
+    // Where the screen's captions of the stock row and the odds lamp stand (see hud_captions).
+    d.parts.push_back(scenes::AnchorPart("StockCaptionPoint", vec3(0.0f, kStockLampY - 0.34f, 0.0f), "SlotDisplay"));
+    d.parts.push_back(scenes::AnchorPart("OddsCaptionPoint", vec3(kNowStockX, kCardY + 0.62f, 0.0f), "SlotDisplay"));
     for (int k = 0; k < STOCK_SIZE; ++k) {
         const std::string name = Numbered("StockLamp", k);
         d.parts.push_back(scenes::AnchorPart(name, vec3((static_cast<float>(k) - 3.5f) * kStockLampSpacing, kStockLampY, 0.0f), "SlotDisplay"));

@@ -15,6 +15,7 @@ inline constexpr const char* LAYER_SMART_GUARD = "SmartGuard";    // touches onl
 
 struct SmartBallSceneOptions {
     bool withScreen = true;  // the coin counter and the launch control
+    bool japanese = false;   // the screen's captions
 };
 
 machine::MachineDesc SmartBallTableDesc(const smartball::SmartBallTable& table, const SmartBallSceneOptions& options = {});

@@ -174,7 +174,23 @@ void AddField(MachineDesc& d, const SmartBallTable& table) {
     const auto nail = Paint(Rgb(table.colors.nail), 0.8f, 0.9f);
     const auto rail = Paint(Rgb(table.colors.wall), 0.5f, 0.2f);
     int n = 0;
-    for (const smartball::TableNail& nl : table.nails) d.parts.push_back(Post("nail" + std::to_string(n++), nl.x, nl.z, nl.radius, nail));
+    // Each nail wears a bright round head, wider than the nail, so the field's pins read on a
+    // phone even where the nail itself is only a pixel or two; the head touches nothing.
+    const auto head = Paint(Rgb(0xFFF1B0), 0.9f, 0.6f);
+    for (const smartball::TableNail& nl : table.nails) {
+        const std::string name = "nail" + std::to_string(n++);
+        d.parts.push_back(Post(name, nl.x, nl.z, nl.radius, nail));
+        PartDesc cap;
+        cap.name = name + ":head";
+        cap.objectName = "NailHead";
+        cap.kind = PartKind::Decoration;
+        cap.shape = machine::PartShape::Cylinder;
+        cap.center = vec3(nl.x, fr::PART_HEIGHT + 0.02f, nl.z);
+        cap.size = vec3(nl.radius * 2.2f, 0.04f, nl.radius * 2.2f);
+        cap.look = head;
+        cap.instanced = true;
+        d.parts.push_back(cap);
+    }
     n = 0;
     for (const smartball::TableWall& w : table.walls) AddRail(d, "rail" + std::to_string(n++), w.x0, w.z0, w.x1, w.z1, w.thickness, rail);
     n = 0;

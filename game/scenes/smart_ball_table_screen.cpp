@@ -6,6 +6,8 @@
 #include "engine/ui/ui_pointer_area.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "game/frontend/digit_system.hpp"
+#include "game/scenes/front_parts.hpp"
+#include "game/scenes/hud_captions.hpp"
 #include "game/scenes/machine_parts.hpp"
 #include "game/scenes/scene_art.hpp"
 #include "game/scenes/smart_ball_table_desc.hpp"
@@ -72,14 +74,18 @@ void AddScreen(MachineDesc& d) {
         pointer.onPointerUp = [launcher](const eng::ui::UiPointer&) { launcher->ClickExit(); };
     }));
 
-    PartDesc counter = scenes::ScreenPart("CoinDigit", vec2(400.0f, 100.0f), vec2(0.0f, -90.0f));
+    // The balance in the same coin frame as on the title, so it reads as the player's coins.
+    machine::PartDesc& frame = scenes::AddPicture(d, "CoinFrame", "", vec2(0.0f, -90.0f), assets::Key(assets::TitleImage::CoinCounter), 0.85f);
+    frame.anchor = vec2(0.5f, 1.0f);
+    PartDesc counter = scenes::ScreenPart("CoinDigit", vec2(400.0f, 100.0f), vec2(36.0f, -90.0f));
     counter.anchor = vec2(0.5f, 1.0f);
     d.parts.push_back(counter);
     d.attachments.push_back(Attach<DigitSystem>("CoinDigit", [](DigitSystem& digit, eng::GameObject& o) {
         for (int i = 0; i < 10; ++i)
             digit.numSprite[static_cast<size_t>(i)] = scenes::SharedImage(o.GetScene().GetEngine(), {assets::ImageSet::Digit, i});
         digit.centerMode = DigitSystem::CENTERING::CENTER;
-        digit.maxSize = 1.3f;
+        digit.defaultSize = 0.8f;
+        digit.maxSize = 1.05f;
     }));
     d.attachments.push_back(Link<Sm_Start>(SMART_LAUNCHER, [](Sm_Start& start, const Resolver& names) {
         start.coinDigit = &names.Get<DigitSystem>("CoinDigit");
@@ -94,7 +100,10 @@ void AddSmartBallLauncherAndScreen(MachineDesc& d, const smartball::SmartBallTab
     d.attachments.push_back(Link<Sm_Start>(SMART_LAUNCHER, [](Sm_Start& start, const Resolver& names) {
         start.ballPrefab = &names.Object(SMART_BALL_TEMPLATE);
     }));
-    if (options.withScreen) AddScreen(d);
+    if (options.withScreen) {
+        AddScreen(d);
+        AddSmartBallHud(d, table, options.japanese);
+    }
 }
 
 machine::MachineDesc SmartBallTableDesc(const smartball::SmartBallTable& table, const SmartBallSceneOptions& options) {

@@ -16,6 +16,7 @@
 #include "game/scenes/front_parts.hpp"
 #include "game/scenes/machine_parts.hpp"
 #include "game/scenes/scene_art.hpp"
+#include "game/scenes/scene_audio.hpp"
 #include "game/scenes/scene_prewarm.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/save_data.hpp"
@@ -120,10 +121,13 @@ MachineDesc TitleDesc(const GameSession& session, bool japanese) {
 
     AddBets(d, japanese);
     AddGameList(d, japanese);
-    AddButton(d, "Website", "", vec2(-330.0f, -885.0f), Key(TitleLabel::Website, japanese), 0.85f, [](const Resolver& names) {
-        Title* title = &names.Get<Title>("Title");
-        return [title] { title->OpenSite(); };
-    });
+    machine::PartDesc& website =
+        AddButton(d, "Website", "", vec2(-330.0f, -885.0f), Key(TitleLabel::Website, japanese), 0.85f, [](const Resolver& names) {
+            Title* title = &names.Get<Title>("Title");
+            return [title] { title->OpenSite(); };
+        });
+    // A build without the game's page offers no button for it.
+    website.active = !session.settings.siteUrl.empty();
     AddHiddenCode(d);
 
     d.parts.push_back(scenes::AnchorPart("Title"));
@@ -158,7 +162,12 @@ void BuildTitleScene(eng::Scene& scene, GameSession& session) {
     for (auto button : {assets::ButtonImage::Bet1, assets::ButtonImage::Bet2, assets::ButtonImage::Bet5, assets::ButtonImage::Bet10,
                         assets::ButtonImage::CodeA, assets::ButtonImage::CodeB, assets::ButtonImage::CodeC, assets::ButtonImage::CodeD})
         pictures.images.push_back(Key(button));
+    // The title has the game's music too (the main track, which the tables start as well) and
+    // the effects, so the first table's sounds are ready when the player gets there.
+    pictures.sounds = true;
+    pictures.tracks = {assets::MusicTrack::Main};
     scenes::PrewarmSceneAssets(scene.GetEngine(), pictures);
+    scenes::AddSoundObjects(scene);
     machine::BuildMachine(scene, TitleDesc(session, japanese));
     // The title keeps the balance and the unlock list: it reads and writes SubData.dat only.
     scene.CreateObject("SaveData").AddComponent<SaveData>().isPusherGame = false;

@@ -32,7 +32,10 @@ void Sm_Trigger::OnTriggerEnter(eng::GameObject& other) {
     StartSequence(WinCheck(pocketType));
 }
 
-void Sm_Trigger::Win(int32_t balls) { Ctx(*this).state.smartBall.winBuf += balls; }
+void Sm_Trigger::Win(int32_t balls) {
+    Ctx(*this).state.smartBall.winBuf += balls;
+    if (onWin) onWin(balls);
+}
 
 eng::Task<> Sm_Trigger::WinCheck(POCKET_TYPE kind) {
     switch (kind) {

@@ -7,6 +7,7 @@
 // Gates turn about their own local x axis: shut at 0 degrees, open at -40. A table turns a gate's
 // hinge so that this swing lifts it out of the balls' way.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     std::vector<eng::Sprite> beforeChangeSprite;        // fever kinds: the digits 0 to 9
     std::vector<eng::Sprite> afterChangeSprite;
     std::string pocketName;  // in events
+    // Told the balls won at the moment they are won, so the screen can show the pocket paying.
+    std::function<void(int32_t balls)> onWin;
 
     // --- Fixed numbers ------------------------------------------------------------------------
     static constexpr float PAY_DELAY = 1.0f;

@@ -10,10 +10,11 @@
 namespace game {
 
 struct GameSettings {
-    // The game's page on its maker's site, opened from the title.
-    std::string siteUrl = "https://coin-carnival.example/";
-    // The privacy policy, opened from the pusher menu.
-    std::string privacyUrl = "https://coin-carnival.example/privacy";
+    // The game's page on its maker's site, opened from the title, and the privacy policy, opened
+    // from the pusher menu. Empty means "not configured": the button is not shown at all, so no
+    // build ever offers a link to nowhere.
+    std::string siteUrl;
+    std::string privacyUrl;
     // The rewarded advert's ad-unit id and the advertising app id the provider is set up with.
     // Empty is fine for the house advert, which needs neither.
     std::string adUnitId;
@@ -25,6 +26,10 @@ struct GameSettings {
     // The title switches every game on when it starts, so no entry waits behind its cost; false
     // keeps the saved unlock flags and lets the costs apply.
     bool unlockAllOnTitle = true;
+    // The guide opens by itself on the first visit to the pusher. Only a player's window asks
+    // for it: the unattended runs, screenshots and tests have nobody to read it (and their touches
+    // must reach the table).
+    bool firstRunGuide = false;
 };
 
 }  // namespace game

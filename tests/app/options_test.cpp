@@ -230,7 +230,9 @@ TEST(BuildSettings, TheHiddenCodeIsEightPressesOfTheFourButtons) {
     }
     // The build's own settings come out whole.
     const game::GameSettings settings = BuildSettings();
-    EXPECT_EQ(settings.siteUrl.rfind("https://", 0), 0u);
+    // An address is either configured (a web link) or empty, which hides its button.
+    for (const std::string& link : {settings.siteUrl, settings.privacyUrl})
+        EXPECT_TRUE(link.empty() || link.rfind("http", 0) == 0) << link;
     for (int32_t press : settings.hiddenCode) EXPECT_TRUE(press >= 0 && press <= 3);
 }
 

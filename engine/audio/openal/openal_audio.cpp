@@ -8,6 +8,7 @@
 #include <AL/alc.h>
 
 #include "engine/audio/null_audio.hpp"
+#include "engine/audio/openal/quiet_audio_open.hpp"
 
 namespace eng::audio {
 namespace {
@@ -27,7 +28,10 @@ public:
     }
 
     bool Open(std::string* note) {
-        device_ = alcOpenDevice(nullptr);
+        {
+            const QuietAudioOpen quiet;
+            device_ = alcOpenDevice(nullptr);
+        }
         if (!device_) return Fail("no audio output device", note);
         context_ = alcCreateContext(device_, nullptr);
         if (!context_ || !alcMakeContextCurrent(context_)) return Fail("cannot create an OpenAL context", note);

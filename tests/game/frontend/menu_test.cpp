@@ -80,7 +80,7 @@ TEST_F(MenuTest, EveryPictureFollowsThePlayersLanguage) {
     const std::pair<const char*, MenuImage> pictures[] = {
         {"MovieButton", MenuImage::MovieButton}, {"LoyalButton", MenuImage::LoyalButton}, {"MusicLabel", MenuImage::MusicLabel},
         {"SoundLabel", MenuImage::SoundLabel},   {"PrivacyButton", MenuImage::PrivacyButton}, {"BackToTitle", MenuImage::BackToTitle},
-        {"MenuHeader", MenuImage::MenuHeader}};
+        {"MenuHeader", MenuImage::MenuHeader},   {"GuideButton", MenuImage::GuideButton}};
     for (const char* language : {"en", "ja"}) {
         session.settings.language = language;
         LoadPusherMenu();
@@ -89,6 +89,16 @@ TEST_F(MenuTest, EveryPictureFollowsThePlayersLanguage) {
             EXPECT_EQ(Picture(object), Painted(Key(image, ja))) << language << " " << object;
             EXPECT_NE(Painted(Key(image, true)), Painted(Key(image, false))) << object;
         }
+    }
+}
+
+TEST_F(MenuTest, ThePrivacyButtonShowsOnlyWhenTheBuildHasTheAddress) {
+    for (const char* address : {"", "https://example.org/privacy"}) {
+        session.settings.privacyUrl = address;
+        LoadPusherMenu();
+        EXPECT_EQ(engine->CurrentScene()->Find("PrivacyButton")->ActiveInHierarchy(), *address != 0) << address;
+        // The guide's way back is there either way.
+        EXPECT_TRUE(engine->CurrentScene()->Find("GuideButton")->ActiveSelf());
     }
 }
 

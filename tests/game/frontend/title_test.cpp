@@ -9,6 +9,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_text.hpp"
+#include "game/frontend/bgm.hpp"
 #include "game/frontend/digit_system.hpp"
 #include "game/frontend/frontend_fixture.hpp"
 #include "game/scenes/title_scene.hpp"
@@ -49,6 +50,11 @@ protected:
     CountingSaves saves;
     std::unique_ptr<eng::HeadlessDevice> ownedDevice;  // freed after the engine (TearDown)
 };
+
+TEST_F(TitleTest, TheTitlePlaysTheMainMusic) {
+    LoadTitle();
+    EXPECT_EQ(session.state.music.nowPlayBGMID, BGM::BGM_MAIN);
+}
 
 TEST_F(TitleTest, EveryGameIsSwitchedOnWhenTheTitleStarts) {
     LoadTitle();
@@ -185,8 +191,13 @@ TEST_F(TitleTest, TheSiteLinkGoesToTheBrowserAsSetAndNothingElseDoes) {
     config.device = opened;
     ownedDevice = std::move(device);
     engine = std::make_unique<eng::Engine>(std::move(config));
+    // A build without the address has no button for it at all.
+    session.settings.siteUrl.clear();
+    LoadTitle();
+    EXPECT_FALSE(engine->CurrentScene()->Find("Website")->ActiveInHierarchy());
     session.settings.siteUrl = "https://coin-carnival.example/game";
     LoadTitle();
+    ASSERT_TRUE(engine->CurrentScene()->Find("Website")->ActiveInHierarchy());
     test::Tap(*engine, *engine->CurrentScene()->Find("Website"));
     EXPECT_EQ(opened->OpenedUrls(), (std::vector<std::string>{"https://coin-carnival.example/game"}));
 

@@ -26,3 +26,16 @@ if(XVFB_RUN)
                        ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0;CC_DATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/data"
                        TIMEOUT 300 RESOURCE_LOCK xvfb)
 endif()
+
+# Every screen and state in both languages, pictures written for the docs; each caption drawn whole.
+if(XVFB_RUN)
+  add_executable(screen_tour_check ${CMAKE_CURRENT_LIST_DIR}/screen_tour_check.cpp)
+  target_include_directories(screen_tour_check PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(screen_tour_check PRIVATE cc_game cc_engine_bullet cc_engine_desktop GTest::gtest GTest::gtest_main)
+  add_test(NAME screen_tour
+           COMMAND ${XVFB_RUN} -a -s "-noreset -screen 0 1280x1024x24" $<TARGET_FILE:screen_tour_check>
+           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(screen_tour PROPERTIES
+                       ENVIRONMENT "LIBGL_ALWAYS_SOFTWARE=1;ASAN_OPTIONS=detect_leaks=0;CC_DATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/data"
+                       TIMEOUT 300 RESOURCE_LOCK xvfb)
+endif()
