@@ -17,7 +17,17 @@
 
 namespace game {
 
-void SaveData::Awake() { Ctx(*this).sceneSaves = this; }
+void SaveData::Awake() {
+    GameContext& ctx = Ctx(*this);
+    ctx.sceneSaves = this;
+    // A new player (a folder with no saves in it) starts with the refill balance on the first
+    // screen, not 0 until the first autosave: Awake comes before the scene's first frame.
+    if (!ctx.state.saves.anyLoadDone && ctx.saves && ctx.saves->Enabled()) {
+        const save::SaveFolder* folder = ctx.saves->FolderForReading();
+        if (folder && !folder->Exists(save::MAIN_FILE) && !folder->Exists(save::COIN_FILE))
+            save::RefillEmptyBalance(ctx.state);
+    }
+}
 
 void SaveData::Start() {
     if (bingo) bingo->ResetBingoNumber();
@@ -57,6 +67,8 @@ eng::Task<> SaveData::LoadAll(bool isField) {
     }
     const save::LoadOutcome outcome = save::LoadAll(ctx.state, folder, isField, hooks);
     carriedCells_ = outcome.savedCells;
+    bgmOnFile_ = ctx.state.globals.bgmVolume;
+    seOnFile_ = ctx.state.globals.seVolume;
     loaded_ = true;
 }
 
@@ -77,16 +89,25 @@ void SaveData::SaveForScene() {
 
 void SaveData::SaveAll() {
     GameContext& ctx = Ctx(*this);
-    if (!ctx.saves || !ctx.saves->Enabled()) return;
+    if (!loaded_ || !ctx.saves || !ctx.saves->Enabled()) return;
     const save::FieldData table = CaptureTable(!leftOrQuit_);
     ctx.saves->Submit(save::EncodeSaveAll(ctx.state, table, CaptureCells()));
+    bgmOnFile_ = ctx.state.globals.bgmVolume;
+    seOnFile_ = ctx.state.globals.seVolume;
     PersistSaves();
 }
 
 void SaveData::SaveCoin() {
     GameContext& ctx = Ctx(*this);
-    if (!ctx.saves || !ctx.saves->Enabled()) return;
-    ctx.saves->Submit(save::EncodeSaveCoin(ctx.state));
+    if (!loaded_ || !ctx.saves || !ctx.saves->Enabled()) return;
+    const Globals& globals = ctx.state.globals;
+    if (globals.bgmVolume != bgmOnFile_ || globals.seVolume != seOnFile_) {
+        ctx.saves->Submit(save::EncodeSaveCoinAndMain(ctx.state, CaptureCells()));
+        bgmOnFile_ = globals.bgmVolume;
+        seOnFile_ = globals.seVolume;
+    } else {
+        ctx.saves->Submit(save::EncodeSaveCoin(ctx.state));
+    }
     PersistSaves();
 }
 
@@ -126,10 +147,23 @@ std::array<save::BingoCellData, save::BINGO_CELL_COUNT> SaveData::CaptureCells()
     return cells;
 }
 
+void SaveData::PrepareToLeave() {
+    if (!loaded_ || leftOrQuit_) return;
+    Settle();
+    leftOrQuit_ = true;
+}
+
+void SaveData::Settle() {
+    GameContext& ctx = Ctx(*this);
+    const int32_t credited = save::CreditWonBalls(ctx.state);
+    if (credited > 0) ctx.events.Record("sm.credit_on_leaving").Int("balls", credited).Int("coin", ctx.state.globals.coin());
+}
+
 void SaveData::OnApplicationQuit() {
     eng::log::Write(save::QUIT_LOG_LINE);
     GameContext& ctx = Ctx(*this);
     if (!loaded_ || leftOrQuit_) return;
+    Settle();
     leftOrQuit_ = true;
     SaveForScene();
     // The process may end as soon as quitting returns.
@@ -149,6 +183,7 @@ void SaveData::OnDestroy() {
     // Leaving the scene (or the scene's end with the engine's): its state is saved on the way out.
     if (!loaded_ || leftOrQuit_) return;
     if (!ctx) return;
+    Settle();
     leftOrQuit_ = true;
     SaveForScene();
 }

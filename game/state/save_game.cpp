@@ -24,6 +24,14 @@ void LogFailure(std::string_view fileName, const std::string& description) {
     eng::log::Write(SaveErrorLine(text));
 }
 
+// Bytes after a whole layout are not ours: the values before them are applied, and the log says
+// the file held more than a save writes (a file from elsewhere, or two saves run together).
+void LogTrailing(std::string_view fileName, size_t size, size_t layoutSize) {
+    if (size <= layoutSize) return;
+    LogFailure(fileName, std::to_string(size - layoutSize) + " bytes after the " + std::to_string(layoutSize) +
+                             "-byte layout; ignored");
+}
+
 void LogRejections(std::string_view fileName, const Rejections& rejected) {
     for (const std::string& description : rejected) LogFailure(fileName, description);
 }
@@ -44,6 +52,7 @@ void RestoreField(const SaveFolder& folder, const PusherTableHooks& hooks) {
     if (!bytes) return;
     const FieldRead read = DecodeField(*bytes);
     if (!read.ok()) LogFailure(FIELD_FILE, read.error);
+    else LogTrailing(FIELD_FILE, bytes->size(), field_layout::FileSize(read.data.coins.size()));
     Rejections rejected;
     if (auto angle = PusherAngleToRestore(read, &rejected); angle && hooks.setPusherAngle) hooks.setPusherAngle(*angle);
     const std::vector<SavedCoin> coins = CoinsToRestore(read, &rejected);
@@ -59,15 +68,16 @@ void RestoreMain(GameState& state, const SaveFolder& folder, bool isField, const
     if (!bytes) return;
     const MainRead read = DecodeMain(*bytes);
     if (!read.ok()) LogFailure(MAIN_FILE, read.error);
+    else LogTrailing(MAIN_FILE, bytes->size(), main_layout::kFileSize);
     Rejections rejected;
     ApplyMainData(state, read, pass, &rejected);
-    if (isField) {
-        if (auto card = CardToRestore(read, &rejected)) {
-            if (hooks.restoreCard) hooks.restoreCard(*card);
-            std::array<BingoCellData, BINGO_CELL_COUNT> cells{};
-            for (size_t i = 0; i < cells.size(); ++i) cells[i] = {card->numbers[i], card->dividends[i].value_or(0)};
-            outcome.savedCells = cells;
-        }
+    // A scene without a card keeps the saved one too, to write it back unchanged should it have
+    // to write MainData.dat (a volume changed there).
+    if (auto card = CardToRestore(read, isField ? &rejected : nullptr)) {
+        if (isField && hooks.restoreCard) hooks.restoreCard(*card);
+        std::array<BingoCellData, BINGO_CELL_COUNT> cells{};
+        for (size_t i = 0; i < cells.size(); ++i) cells[i] = {card->numbers[i], card->dividends[i].value_or(0)};
+        outcome.savedCells = cells;
     }
     LogRejections(MAIN_FILE, rejected);
 }
@@ -77,6 +87,7 @@ bool RestoreSub(GameState& state, const SaveFolder& folder) {
     if (!bytes) return false;
     const SubRead read = DecodeSub(*bytes);
     if (!read.ok()) LogFailure(COIN_FILE, read.error);
+    else LogTrailing(COIN_FILE, bytes->size(), sub_layout::kFileSize);
     Rejections rejected;
     ApplySubData(state, read, &rejected);
     LogRejections(COIN_FILE, rejected);
@@ -114,6 +125,14 @@ SaveBatch EncodeSaveAll(const GameState& state, const FieldData& table,
 
 SaveBatch EncodeSaveCoin(const GameState& state) {
     SaveBatch batch;
+    batch.files.push_back({COIN_FILE, EncodeSub(CaptureSubData(state))});
+    return batch;
+}
+
+SaveBatch EncodeSaveCoinAndMain(const GameState& state, const std::array<BingoCellData, BINGO_CELL_COUNT>& cells) {
+    SaveBatch batch;
+    batch.files.reserve(2);
+    batch.files.push_back({MAIN_FILE, EncodeMain(CaptureMainData(state, cells))});
     batch.files.push_back({COIN_FILE, EncodeSub(CaptureSubData(state))});
     return batch;
 }

@@ -56,6 +56,9 @@ struct SaveBatch {
 SaveBatch EncodeSaveAll(const GameState& state, const FieldData& table,
                         const std::array<BingoCellData, BINGO_CELL_COUNT>& cells);
 SaveBatch EncodeSaveCoin(const GameState& state);
+// SubData.dat and MainData.dat, for a scene without a table whose player changed what only
+// MainData.dat keeps (the volumes): `cells` is the card the files held.
+SaveBatch EncodeSaveCoinAndMain(const GameState& state, const std::array<BingoCellData, BINGO_CELL_COUNT>& cells);
 
 // A save that keeps failing (a full disk) is logged when it starts failing or fails differently,
 // not at every autosave: the caller keeps one memo across its saves.

@@ -1,5 +1,6 @@
 #include "game/state/save_service.hpp"
 
+#include <string_view>
 #include <utility>
 
 #include "game/state/save_storage.hpp"
@@ -38,6 +39,15 @@ void SaveService::Submit(SaveBatch batch) {
     }
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        // The newer save replaces the files it holds; a file only the older one held (the table
+        // of a SaveAll overtaken by a SubData.dat save) is still written with it.
+        if (pending_) {
+            for (SaveBatch::File& older : pending_->files) {
+                bool replaced = false;
+                for (const SaveBatch::File& newer : batch.files) replaced = replaced || std::string_view(newer.name) == older.name;
+                if (!replaced) batch.files.insert(batch.files.begin(), std::move(older));
+            }
+        }
         pending_ = std::make_unique<SaveBatch>(std::move(batch));
     }
     wake_.notify_one();
