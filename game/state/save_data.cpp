@@ -90,8 +90,10 @@ void SaveData::SaveForScene() {
 void SaveData::SaveAll() {
     GameContext& ctx = Ctx(*this);
     if (!loaded_ || !ctx.saves || !ctx.saves->Enabled()) return;
-    const save::FieldData table = CaptureTable(!leftOrQuit_);
-    ctx.saves->Submit(save::EncodeSaveAll(ctx.state, table, CaptureCells()));
+    int32_t paidOutDropped = 0;
+    const save::FieldData table = CaptureTable(!leftOrQuit_, paidOutDropped);
+    ctx.saves->Submit(save::EncodeSaveAll(ctx.state, table, CaptureCells(), paidOutDropped));
+    if (paidOutDropped > 0) ctx.events.Record("save.owed_in_transit").Int("coins", paidOutDropped);
     bgmOnFile_ = ctx.state.globals.bgmVolume;
     seOnFile_ = ctx.state.globals.seVolume;
     PersistSaves();
@@ -118,8 +120,11 @@ void SaveData::PersistSaves() {
     GetEngine().Device().PersistData();
 }
 
-save::FieldData SaveData::CaptureTable(bool removeStuck) {
+save::FieldData SaveData::CaptureTable(bool removeStuck, int32_t& paidOutDropped) {
     eng::Scene& scene = GetScene();
+    GameState& state = Ctx(*this).state;
+    const int payoutLayer = GetEngine().Layers().NameToLayer(Globals::LAYER_PayoutCoin);
+    paidOutDropped = 0;
     save::FieldData table;
     table.pusherAngle = Ctx(*this).state.pusher.angle;
     const std::vector<eng::GameObject*> coins = scene.FindAllWithTag(Globals::TAG_COIN);
@@ -130,8 +135,15 @@ save::FieldData SaveData::CaptureTable(bool removeStuck) {
         saved.eulerDegrees = coin->LocalEulerAngles();
         if (const eng::RigidBody* body = coin->GetComponent<eng::RigidBody>()) saved.velocity = body->Velocity();
         table.coins.push_back(saved);
+        const bool paidOut = payoutLayer >= 0 && coin->Layer() == payoutLayer;
         // Its record stays in the file; the loader would skip it anyway.
-        if (removeStuck && save::IsRemovedAfterSave(saved.position)) scene.Destroy(*coin);
+        if (removeStuck && save::IsRemovedAfterSave(saved.position)) {
+            scene.Destroy(*coin);
+            // Gone from the table now, not only after a restart: owed again at once.
+            if (paidOut) state.globals.AddWin(Globals::COIN_1_SILVER, 1);
+        } else if (paidOut && !save::IsRestorableCoin(saved)) {
+            ++paidOutDropped;
+        }
     }
     return table;
 }

@@ -53,8 +53,10 @@ private:
     // The last save of the scene is near: credit what the table still owes.
     void Settle();
     // The coins on the table as the save keeps them; with `removeStuck`, the coins stuck behind
-    // the guard are taken off the table once recorded.
-    save::FieldData CaptureTable(bool removeStuck);
+    // the guard are taken off the table once recorded. `paidOutDropped` counts the payout's coins
+    // the next load will not put back (on the chute, a frame from a pocket): their coins were
+    // taken off the coins owed when they were paid out, so the save owes them again.
+    save::FieldData CaptureTable(bool removeStuck, int32_t& paidOutDropped);
     std::array<save::BingoCellData, save::BINGO_CELL_COUNT> CaptureCells() const;
 
     bool loaded_ = false;

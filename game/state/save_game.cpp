@@ -114,11 +114,13 @@ bool LoadCoin(GameState& state, const SaveFolder& folder) {
 }
 
 SaveBatch EncodeSaveAll(const GameState& state, const FieldData& table,
-                        const std::array<BingoCellData, BINGO_CELL_COUNT>& cells) {
+                        const std::array<BingoCellData, BINGO_CELL_COUNT>& cells, int32_t owedInTransit) {
     SaveBatch batch;
     batch.files.reserve(3);
     batch.files.push_back({FIELD_FILE, EncodeField(table)});
-    batch.files.push_back({MAIN_FILE, EncodeMain(CaptureMainData(state, cells))});
+    MainData main = CaptureMainData(state, cells);
+    main.win[Globals::COIN_1_SILVER] += owedInTransit;
+    batch.files.push_back({MAIN_FILE, EncodeMain(main)});
     batch.files.push_back({COIN_FILE, EncodeSub(CaptureSubData(state))});
     return batch;
 }

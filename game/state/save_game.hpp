@@ -53,8 +53,10 @@ struct SaveBatch {
     std::vector<File> files;
 };
 // What SaveAll and SaveCoin write, encoded now and written later (see SaveService).
+// `owedInTransit` coins are added to the saved coins owed (not to the state): paid-out coins on
+// the table that the next load will not put back.
 SaveBatch EncodeSaveAll(const GameState& state, const FieldData& table,
-                        const std::array<BingoCellData, BINGO_CELL_COUNT>& cells);
+                        const std::array<BingoCellData, BINGO_CELL_COUNT>& cells, int32_t owedInTransit = 0);
 SaveBatch EncodeSaveCoin(const GameState& state);
 // SubData.dat and MainData.dat, for a scene without a table whose player changed what only
 // MainData.dat keeps (the volumes): `cells` is the card the files held.
