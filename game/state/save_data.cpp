@@ -1,5 +1,6 @@
 #include "game/state/save_data.hpp"
 
+#include <string>
 #include <vector>
 
 #include "engine/core/log.hpp"
@@ -65,8 +66,22 @@ eng::Task<> SaveData::LoadAll(bool isField) {
             };
         }
     }
+    const size_t queuedBefore = ctx.state.globals.GetLottaryAll().size();
     const save::LoadOutcome outcome = save::LoadAll(ctx.state, folder, isField, hooks);
     carriedCells_ = outcome.savedCells;
+    std::string files;
+    for (const std::string& f : outcome.filesRead) files += (files.empty() ? "" : " ") + f;
+    const Globals& globals = ctx.state.globals;
+    ctx.events.Record("save.load")
+        .Str("files", files)
+        .Int("coin", globals.coin())
+        .Int("owed", globals.GetTotalWin())
+        .Bool("table", isField)
+        .Int("errors", static_cast<int64_t>(outcome.errors.size()));
+    for (const std::string& error : outcome.errors) ctx.events.Record("save.error").Str("when", "load").Str("reason", error);
+    // A restored special mode queues the bingo chance that carries it on.
+    if (globals.GetLottaryAll().size() > queuedBefore)
+        ctx.events.Record("lottery.queued").Str("kind", KindName(globals.GetLottaryAll().back())).Str("by", "restore").Int("waiting", static_cast<int64_t>(globals.GetLottaryAll().size()));
     bgmOnFile_ = ctx.state.globals.bgmVolume;
     seOnFile_ = ctx.state.globals.seVolume;
     loaded_ = true;

@@ -29,6 +29,8 @@ struct LoadOutcome {
     // The card the file held, when it was a card: kept by a scene without a card, so its saves
     // write the player's card back instead of losing it.
     std::optional<std::array<BingoCellData, BINGO_CELL_COUNT>> savedCells;
+    std::vector<std::string> filesRead;  // "Field.dat", ... in the order read
+    std::vector<std::string> errors;     // what was logged, without the log's prefix
 };
 
 // A whole load, to be run one frame after the scene starts. Each file is read on its own: a
@@ -51,6 +53,7 @@ struct SaveBatch {
         std::vector<uint8_t> bytes;
     };
     std::vector<File> files;
+    int32_t coin = 0;  // the balance it holds, for the event log
 };
 // What SaveAll and SaveCoin write, encoded now and written later (see SaveService).
 // `owedInTransit` coins are added to the saved coins owed (not to the state): paid-out coins on
