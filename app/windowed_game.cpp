@@ -64,8 +64,16 @@ int RunWindowed(const Options& options, std::string& error, eng::FrameRecorder* 
     std::fprintf(stderr, "coin-carnival: %s\n", host.StartupLine().c_str());
     while (running) running = host.Tick();
     if (replayError) *replayError = host.ReplayError();
-    const int status = host.Close();
+    int status = host.Close();
     session.events.AttachClock(nullptr);
+    // The saves made on the way out are the player's progress: a quit that could not keep them
+    // is no success.
+    session.saves.Flush();
+    if (!session.saves.LastFailure().empty()) {
+        std::fprintf(stderr, "coin-carnival: the game could not be saved at quit: %s\n",
+                     session.saves.LastFailure().c_str());
+        if (status == 0) status = 1;
+    }
     return status;
 }
 

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <string>
 
 #include "engine/engine.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/platform/frame_recording.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/pusher/coin_ledger.hpp"
@@ -16,12 +20,58 @@
 #include "game/state/game_session.hpp"
 
 namespace game {
+namespace {
+
+// How often a recording notes the state's digest: a second of play, so a replay that parts is
+// told within a second of where, at a cost the recording does not notice.
+constexpr uint64_t kDigestEveryFrames = 60;
+
+void Mix(uint64_t& h, uint64_t v) {
+    for (int i = 0; i < 8; ++i) {
+        h ^= (v >> (8 * i)) & 0xffu;
+        h *= 1099511628211ull;  // FNV-1a
+    }
+}
+
+uint64_t Bits(float f) {
+    uint32_t u = 0;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
+// What a replay of the same run must reproduce exactly: the shared state and every coin's place.
+std::string StateDigest(const GameState& state, eng::Scene& scene) {
+    uint64_t h = 1469598103934665603ull;
+    const Globals& g = state.globals;
+    Mix(h, static_cast<uint64_t>(g.coin()));
+    for (int32_t w : g.win) Mix(h, static_cast<uint64_t>(w));
+    Mix(h, static_cast<uint64_t>(g.slotMode()));
+    Mix(h, static_cast<uint64_t>(g.feverTime()));
+    Mix(h, static_cast<uint64_t>(g.goalBonus));
+    Mix(h, static_cast<uint64_t>(g.fieldBall()));
+    Mix(h, static_cast<uint64_t>(g.ballBuf()));
+    for (LOTTARY lot : g.GetLottaryAll()) Mix(h, static_cast<uint64_t>(lot));
+    Mix(h, Bits(state.pusher.angle));
+    for (const eng::GameObject* coin : scene.FindAllWithTag(Globals::TAG_COIN)) {
+        const eng::vec3 p = coin->Position();
+        Mix(h, Bits(p.x));
+        Mix(h, Bits(p.y));
+        Mix(h, Bits(p.z));
+    }
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return text;
+}
+
+}  // namespace
 
 int64_t FramesFor(double seconds) {
     // Counted in whole frames, not by dividing by a rounded frame length, which falls a frame
     // short of whole seconds (1 / (1.0f / 60) is 59.99...); the last frame may run over.
     const double frames = std::ceil(seconds * kHeadlessFrameRate - 1e-6);
-    return frames > 0.0 ? static_cast<int64_t>(frames) : 0;
+    // Any time at all plays at least the frame it falls in.
+    if (frames <= 0.0) return seconds > 0.0 ? 1 : 0;
+    return static_cast<int64_t>(frames);
 }
 
 HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
@@ -56,6 +106,8 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
     double totalMs = 0.0;
     uint64_t timedSteps = 0;
     using ClockT = std::chrono::steady_clock;
+    uint64_t ownDigestFrame = 0;
+    std::string ownDigest;  // this run's last digest, for the replay to compare
     for (int64_t i = 0; options.replayer || i < frames; ++i) {
         // Between frames, so the steps of the last one are whole and its event lines written.
         if (options.stopRequested && options.stopRequested->load(std::memory_order_relaxed)) {
@@ -66,6 +118,8 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
         float dt = static_cast<float>(1.0 / kHeadlessFrameRate);
         if (options.replayer) {
             if (!options.replayer->Next(engine.GetClock(), dt, input, result.replayError)) break;
+            // The digest the recording noted after the last frame is read by now.
+            if (!ownDigest.empty() && !options.replayer->CheckDigest(ownDigestFrame, ownDigest, result.replayError)) break;
         } else if (options.autoplay) {
             const double now = engine.GetClock().GameTime();
             finger.Apply(now, input);
@@ -77,7 +131,14 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
                 input.pointerPosition = ball;
             }
         }
-        if (options.recorder) options.recorder->Note(engine.GetClock(), dt, input);
+        if (options.recorder) {
+            options.recorder->Note(engine.GetClock(), dt, input);
+            // A recording with a hole is no recording: stop at the first write that failed.
+            if (options.recorder->Failed()) {
+                result.outputError = "cannot write the recording: " + options.recorder->FailureReason();
+                break;
+            }
+        }
         const uint64_t before = engine.GetClock().step;
         const auto t0 = ClockT::now();
         engine.Frame(dt);
@@ -90,7 +151,17 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
         }
         // Once the event file is incomplete (a full disk), running on only wastes the time.
         if (!session.events.FileError().empty()) break;
+        const uint64_t frame = engine.GetClock().frame;
+        if ((options.recorder || options.replayer) && frame % kDigestEveryFrames == 0) {
+            const std::string digest = StateDigest(session.state, *engine.CurrentScene());
+            if (options.recorder) options.recorder->NoteDigest(frame, digest);
+            ownDigestFrame = frame;
+            ownDigest = digest;
+        }
     }
+    // A recording's last digest comes after its last frame.
+    if (options.replayer && result.replayError.empty() && !ownDigest.empty())
+        options.replayer->CheckDigest(ownDigestFrame, ownDigest, result.replayError);
 
     result.steps = engine.GetClock().step;
     if (timedSteps > 0) result.meanStepMs = totalMs / static_cast<double>(timedSteps);
@@ -112,6 +183,9 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
 
     // The tidy end, for a finished run and a stopped one alike: quitting saves.
     engine.Quit();
+    session.saves.Flush();
+    if (!session.saves.LastFailure().empty() && result.outputError.empty())
+        result.outputError = "the game could not be saved at quit: " + session.saves.LastFailure();
     session.events.AttachClock(nullptr);
     if (!session.events.Close()) result.outputError = session.events.FileError();
     return result;
