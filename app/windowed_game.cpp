@@ -6,6 +6,7 @@
 #include "engine/engine.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/frame_recording.hpp"
+#include "game/scenes/run_digest.hpp"
 #include "game/scenes/main_game_scene.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/state/game_session.hpp"
@@ -35,6 +36,7 @@ int RunWindowed(const Options& options, std::string& error, eng::FrameRecorder* 
     HostOptions hostOptions = GameHostOptions(options);
     hostOptions.recorder = recorder;
     hostOptions.replayer = replayer;
+    hostOptions.digestEveryFrames = game::kDigestEveryFrames;
     const bool replaying = replayer != nullptr;
     const auto registerScenes = [&session, &options, replaying](eng::Engine& engine) {
         // Where the player asked, or else the platform's per-user folder; a folder that cannot be
@@ -59,6 +61,11 @@ int RunWindowed(const Options& options, std::string& error, eng::FrameRecorder* 
         }
     };
     if (!host.Open(hostOptions, registerScenes, options.scene, error)) return 1;
+    {
+        DesktopHost* h = &host;
+        game::GameSession* shared = &session;
+        host.SetDigest([h, shared] { return game::StateDigest(shared->state, *h->GetEngine().CurrentScene()); });
+    }
     session.events.AttachClock(&host.GetEngine().GetClock());
     bool running = host.Tick();
     std::fprintf(stderr, "coin-carnival: %s\n", host.StartupLine().c_str());

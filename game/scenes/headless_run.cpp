@@ -16,55 +16,11 @@
 #include "game/scenes/autoplay_finger.hpp"
 #include "game/scenes/autoplay_taps.hpp"
 #include "game/scenes/main_game_scene.hpp"
+#include "game/scenes/run_digest.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/state/game_session.hpp"
 
 namespace game {
-namespace {
-
-// How often a recording notes the state's digest: a second of play, so a replay that parts is
-// told within a second of where, at a cost the recording does not notice.
-constexpr uint64_t kDigestEveryFrames = 60;
-
-void Mix(uint64_t& h, uint64_t v) {
-    for (int i = 0; i < 8; ++i) {
-        h ^= (v >> (8 * i)) & 0xffu;
-        h *= 1099511628211ull;  // FNV-1a
-    }
-}
-
-uint64_t Bits(float f) {
-    uint32_t u = 0;
-    std::memcpy(&u, &f, sizeof u);
-    return u;
-}
-
-// What a replay of the same run must reproduce exactly: the shared state and every coin's place.
-std::string StateDigest(const GameState& state, eng::Scene& scene) {
-    uint64_t h = 1469598103934665603ull;
-    const Globals& g = state.globals;
-    Mix(h, static_cast<uint64_t>(g.coin()));
-    for (int32_t w : g.win) Mix(h, static_cast<uint64_t>(w));
-    Mix(h, static_cast<uint64_t>(g.slotMode()));
-    Mix(h, static_cast<uint64_t>(g.feverTime()));
-    Mix(h, static_cast<uint64_t>(g.goalBonus));
-    Mix(h, static_cast<uint64_t>(g.fieldBall()));
-    Mix(h, static_cast<uint64_t>(g.ballBuf()));
-    for (LOTTARY lot : g.GetLottaryAll()) Mix(h, static_cast<uint64_t>(lot));
-    Mix(h, Bits(state.pusher.angle));
-    for (const eng::GameObject* coin : scene.FindAllWithTag(Globals::TAG_COIN)) {
-        const eng::vec3 p = coin->Position();
-        Mix(h, Bits(p.x));
-        Mix(h, Bits(p.y));
-        Mix(h, Bits(p.z));
-    }
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
-    return text;
-}
-
-}  // namespace
-
 int64_t FramesFor(double seconds) {
     // Counted in whole frames, not by dividing by a rounded frame length, which falls a frame
     // short of whole seconds (1 / (1.0f / 60) is 59.99...); the last frame may run over.
