@@ -105,10 +105,29 @@ bool DesktopHost::Tick() {
     float frameSeconds = static_cast<float>(dt);
     if (options_.replayer && !options_.replayer->Next(engine_->GetClock(), frameSeconds, input, replayError_))
         return false;
-    if (options_.recorder) options_.recorder->Note(engine_->GetClock(), frameSeconds, input);
+    // The digest the recording noted after the last frame is read by now.
+    if (options_.replayer && !lastDigest_.empty() &&
+        !options_.replayer->CheckDigest(lastDigestFrame_, lastDigest_, replayError_))
+        return false;
+    if (options_.recorder) {
+        options_.recorder->Note(engine_->GetClock(), frameSeconds, input);
+        // A recording with a hole is no recording: stop at the first write that failed.
+        if (options_.recorder->Failed()) {
+            std::fprintf(stderr, "%s: cannot write the recording: %s\n", options_.title.c_str(),
+                         options_.recorder->FailureReason().c_str());
+            status_ = 1;
+            return false;
+        }
+    }
 
     const double before = window_->Now();
     engine_->Frame(frameSeconds);
+    if (options_.digest && (options_.recorder || options_.replayer) && options_.digestEveryFrames > 0 &&
+        engine_->GetClock().frame % options_.digestEveryFrames == 0) {
+        lastDigestFrame_ = engine_->GetClock().frame;
+        lastDigest_ = options_.digest();
+        if (options_.recorder) options_.recorder->NoteDigest(lastDigestFrame_, lastDigest_);
+    }
     lastEngineSeconds_ = window_->Now() - before;
     audio_->Update();
     engine_->BuildFrame(frame_);

@@ -49,6 +49,10 @@ struct HostOptions {
     // the clock and the devices (the window's close still works).
     eng::FrameRecorder* recorder = nullptr;
     eng::FrameReplayer* replayer = nullptr;
+    // The run's state digest, noted by a recording and checked by a replay every
+    // `digestEveryFrames` frames; empty: none.
+    std::function<std::string()> digest;
+    uint64_t digestEveryFrames = 60;
 };
 
 // Where start-up time goes, in seconds.
@@ -89,9 +93,14 @@ public:
     double MeanFrameMs() const { return framesDrawn_ ? drawSeconds_ * 1000.0 / framesDrawn_ : 0.0; }
     // Where a replay left its recording; empty while it follows it.
     const std::string& ReplayError() const { return replayError_; }
+    // The run's state digest for record and replay (see HostOptions::digest), once the engine
+    // and its scenes exist.
+    void SetDigest(std::function<std::string()> digest) { options_.digest = std::move(digest); }
 
 private:
     HostOptions options_;
+    uint64_t lastDigestFrame_ = 0;
+    std::string lastDigest_;  // the run's last digest, for a replay to compare
     std::unique_ptr<eng::Window> window_;
     std::unique_ptr<eng::audio::AudioDevice> audio_;
     std::unique_ptr<eng::DeviceServices> device_;

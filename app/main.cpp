@@ -94,8 +94,9 @@ int main(int argc, char** argv) {
     eng::FrameRecorder recorder;
     if (!options.recordPath.empty() &&
         !recorder.Open(options.recordPath, app::RecordingHeaderFor(options, *options.seed))) {
+        // As with --events: the command line was fine, the output is not.
         std::fprintf(stderr, "coin-carnival: cannot write the recording %s\n", options.recordPath.c_str());
-        return 2;
+        return 1;
     }
     eng::FrameRecorder* recording = recorder.IsOpen() ? &recorder : nullptr;
     eng::FrameReplayer* replaying = options.replayPath.empty() ? nullptr : &replayer;
@@ -137,7 +138,7 @@ int main(int argc, char** argv) {
     }
     if (recording && !recorder.Close()) {
         std::fprintf(stderr, "coin-carnival: the recording %s could not be written in full\n", options.recordPath.c_str());
-        if (status == 0) status = 2;
+        if (status == 0) status = 1;
     }
     if (!replayError.empty()) {
         std::fprintf(stderr, "coin-carnival: the replay did not repeat the run: %s\n", replayError.c_str());

@@ -76,8 +76,9 @@ const std::vector<Row>& Table() {
         {"--seconds", "N", kHeadless, "game seconds to run (default 10)",
          [](const char* v, Options& o, std::string& want) {
              const std::optional<double> n = DecimalNumber(v);
-             if (!n || !(*n > 0.0) || *n > kMostSeconds) {
-                 want = "a number of seconds above 0 and at most 10000000";
+             // Less than one frame would play nothing and report it as a run.
+             if (!n || !(*n >= 1.0 / 60.0) || *n > kMostSeconds) {
+                 want = "a number of seconds of at least one frame (1/60) and at most 10000000";
                  return false;
              }
              o.seconds = *n;

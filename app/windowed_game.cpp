@@ -6,6 +6,7 @@
 #include "engine/engine.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/frame_recording.hpp"
+#include "game/scenes/run_digest.hpp"
 #include "game/scenes/main_game_scene.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/state/game_session.hpp"
@@ -38,6 +39,7 @@ int RunWindowed(const Options& options, std::string& error, eng::FrameRecorder* 
     HostOptions hostOptions = GameHostOptions(options);
     hostOptions.recorder = recorder;
     hostOptions.replayer = replayer;
+    hostOptions.digestEveryFrames = game::kDigestEveryFrames;
     const bool replaying = replayer != nullptr;
     const auto registerScenes = [&session, &options, replaying](eng::Engine& engine) {
         // Where the player asked, or else the platform's per-user folder; a folder that cannot be
@@ -62,13 +64,26 @@ int RunWindowed(const Options& options, std::string& error, eng::FrameRecorder* 
         }
     };
     if (!host.Open(hostOptions, registerScenes, options.scene, error)) return 1;
+    {
+        DesktopHost* h = &host;
+        game::GameSession* shared = &session;
+        host.SetDigest([h, shared] { return game::StateDigest(shared->state, *h->GetEngine().CurrentScene()); });
+    }
     session.events.AttachClock(&host.GetEngine().GetClock());
     bool running = host.Tick();
     std::fprintf(stderr, "coin-carnival: %s\n", host.StartupLine().c_str());
     while (running) running = host.Tick();
     if (replayError) *replayError = host.ReplayError();
-    const int status = host.Close();
+    int status = host.Close();
     session.events.AttachClock(nullptr);
+    // The saves made on the way out are the player's progress: a quit that could not keep them
+    // is no success.
+    session.saves.Flush();
+    if (!session.saves.LastFailure().empty()) {
+        std::fprintf(stderr, "coin-carnival: the game could not be saved at quit: %s\n",
+                     session.saves.LastFailure().c_str());
+        if (status == 0) status = 1;
+    }
     return status;
 }
 

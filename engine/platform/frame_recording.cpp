@@ -1,6 +1,8 @@
 #include "engine/platform/frame_recording.hpp"
 
+#include <cerrno>
 #include <cinttypes>
+#include <cstring>
 
 #include "engine/core/json_line.hpp"
 
@@ -170,7 +172,19 @@ void FrameRecorder::Note(const Clock& clock, float realSeconds, const InputState
     }
     anyFrame_ = true;
     const std::string line = FrameToJson(f) + "\n";
-    if (std::fputs(line.c_str(), file_.get()) < 0) failed_ = true;
+    if (std::fputs(line.c_str(), file_.get()) < 0 && !failed_) {
+        failed_ = true;
+        reason_ = std::strerror(errno);
+    }
+}
+
+void FrameRecorder::NoteDigest(uint64_t frame, const std::string& digest) {
+    if (!file_) return;
+    const std::string line = "{\"f\":" + std::to_string(frame) + ",\"digest\":\"" + digest + "\"}\n";
+    if (std::fputs(line.c_str(), file_.get()) < 0 && !failed_) {
+        failed_ = true;
+        reason_ = std::strerror(errno);
+    }
 }
 
 bool FrameRecorder::Close() {
@@ -185,11 +199,27 @@ bool FrameReplayer::ReadLine(std::string& line) {
     int c;
     while ((c = std::fgetc(file_.get())) != EOF) {
         if (c == '\n') break;
+        // No line a recorder writes comes near this; an endless one (a device, a damaged file)
+        // is refused before it fills the memory.
+        if (line.size() >= MAX_LINE_BYTES) {
+            overlong_ = true;
+            return false;
+        }
         line += static_cast<char>(c);
     }
     if (c == EOF && line.empty()) return false;
     ++lineNumber_;
     return true;
+}
+
+bool FrameReplayer::CheckDigest(uint64_t frame, const std::string& digest, std::string& error) {
+    if (digest_.empty() || digestFrame_ != frame) return true;
+    const bool same = digest == digest_;
+    digest_.clear();
+    if (same) return true;
+    error = "the run's state parted from the recording's by frame " + std::to_string(frame) +
+            " (the state digest differs: another seed, other saves or another game)";
+    return false;
 }
 
 FrameReplayer::OpenResult FrameReplayer::Open(const std::string& path, const std::string& build, std::string& error) {
@@ -203,7 +233,8 @@ FrameReplayer::OpenResult FrameReplayer::Open(const std::string& path, const std
     }
     std::string line;
     if (!ReadLine(line) || !RecordingHeader::Parse(line, header_) || !header_.Has("build")) {
-        error = path + " is not a recording (its first line is no header with a build)";
+        error = overlong_ ? path + " is not a recording (its first line is longer than any header)"
+                          : path + " is not a recording (its first line is no header with a build)";
         return OpenResult::Unreadable;
     }
     if (header_.Get("build") != build) {
@@ -218,7 +249,24 @@ bool FrameReplayer::Next(const Clock& clock, float& realSeconds, InputState& inp
     error.clear();
     if (!file_) return false;
     std::string line;
-    if (!ReadLine(line)) return false;
+    if (!ReadLine(line)) {
+        if (overlong_) error = "line " + std::to_string(lineNumber_ + 1) + " of the recording is longer than any frame";
+        return false;
+    }
+    // A digest line belongs to the frame before it; it is checked once that frame has run.
+    if (line.find("\"digest\"") != std::string::npos) {
+        json::Value v;
+        if (!json::Parse(line, v) || v.kind != json::Value::Kind::Object) {
+            error = "line " + std::to_string(lineNumber_) + " of the recording is not a digest";
+            return false;
+        }
+        digestFrame_ = static_cast<uint64_t>(v.IntOr("f", 0));
+        digest_ = v.StringOr("digest", "");
+        if (!ReadLine(line)) {
+            if (overlong_) error = "line " + std::to_string(lineNumber_ + 1) + " of the recording is longer than any frame";
+            return false;
+        }
+    }
     RecordedFrame f;
     if (!ParseFrame(line, f, input_)) {
         error = "line " + std::to_string(lineNumber_) + " of the recording is not a frame";

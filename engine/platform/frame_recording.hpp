@@ -60,8 +60,15 @@ public:
     bool IsOpen() const { return file_ != nullptr; }
     // Call just before Engine::Frame(realSeconds), with the input the frame will see.
     void Note(const Clock& clock, float realSeconds, const InputState& input);
+    // A digest of the run's state after frame `frame`, for the replay to compare with its own
+    // (a header edited to another seed plays the same frames as another game).
+    void NoteDigest(uint64_t frame, const std::string& digest);
     // Flushes and closes; false if any write failed.
     bool Close();
+    // A write has failed (the disk is full, the file is gone): what follows would be a recording
+    // with a hole, so callers stop. The reason says why.
+    bool Failed() const { return failed_; }
+    const std::string& FailureReason() const { return reason_; }
     ~FrameRecorder() { Close(); }
 
 private:
@@ -74,6 +81,7 @@ private:
     InputState last_;
     bool anyFrame_ = false;
     bool failed_ = false;
+    std::string reason_;
 };
 
 class FrameReplayer {
@@ -89,6 +97,11 @@ public:
     // was when that frame began. False at the end (error empty) or on divergence (error says where).
     bool Next(const Clock& clock, float& realSeconds, InputState& input, std::string& error);
     uint64_t FramesRead() const { return framesRead_; }
+    // After frame `frame`: compares the run's digest with the one the recording holds for that
+    // frame, if any. False, with the frame where they parted in `error`, when they differ.
+    bool CheckDigest(uint64_t frame, const std::string& digest, std::string& error);
+    // The longest line read: a frame line is a few hundred bytes, a header a few more.
+    static constexpr size_t MAX_LINE_BYTES = 64 * 1024;
 
 private:
     struct FileCloser {
@@ -97,6 +110,10 @@ private:
         }
     };
     bool ReadLine(std::string& line);
+    bool overlong_ = false;  // the last ReadLine stopped at MAX_LINE_BYTES
+    // The digest line read ahead of the frame lines, waiting for its frame.
+    uint64_t digestFrame_ = 0;
+    std::string digest_;
 
     std::unique_ptr<std::FILE, FileCloser> file_;
     RecordingHeader header_;

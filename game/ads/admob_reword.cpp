@@ -74,7 +74,7 @@ void AdmobReword::LoadAd() {
     };
     events.userEarnedReward = [ctx](const std::string& type, double amount) {
         eng::log::Write("HandleRewardedAdRewarded event received for " + AmountText(amount) + " " + type);
-        ctx->events.Record("advert.rewarded").Str("type", type).Num("amount", amount);
+        ctx->events.Record("advert.rewarded").Str("reward", type).Num("amount", amount);
         // Any reward arms exactly one forced fever; a second before the draw changes nothing.
         ctx->state.globals.forceFever = true;
     };

@@ -97,7 +97,7 @@ int32_t Bingo::TotalBingoWin() {
     GameState& state = Ctx(*this).state;
     const LineWin win = game::TotalBingoWin(card);
     for (int k = 0; k < win.jpcCount; ++k) {
-        state.globals.AddLottary(LOTTARY::BIG_JPC);
+        QueueLottery(Ctx(*this), LOTTARY::BIG_JPC, "bingo.total");
         state.info.Addnfo(BingoInfo::JPC_QUEUED);
     }
     return win.coins;

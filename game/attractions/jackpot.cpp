@@ -57,7 +57,7 @@ eng::Task<> Jackpot::JackpotEffect() {
     const eng::Sprite& title = jackpotSprite[announced.jackpotType == 1 ? 1 : 0];
     SetImage(jackpotObj[0], title);
     SetImage(jackpotObj[1], title);
-    Ctx(*this).events.Record("jackpot.start").Int("amount", announced.jackpotNum).Int("type", announced.jackpotType).Int("owed", Ctx(*this).state.globals.GetWin(0));
+    Ctx(*this).events.Record("jackpot.start").Int("amount", announced.jackpotNum).Int("jackpotType", announced.jackpotType).Int("owed", Ctx(*this).state.globals.GetWin(0));
 
     // Title zooms in.
     for (float t = 0.0f; t <= 1.0f; t += 0.025f) {

@@ -133,9 +133,9 @@ eng::Task<> SlotManager::AddGoalBonus() {
 
     switch (prize) {
         case PRIZE_COINS: globals.AddWin(Globals::COIN_1_SILVER, GOAL_BONUS_COINS); break;
-        case PRIZE_BIG_JPC: globals.AddLottary(LOTTARY::BIG_JPC); break;
-        case PRIZE_SQUARE_JPC: globals.AddLottary(LOTTARY::SQUARE_JPC); break;
-        default: globals.AddLottary(LOTTARY::BINGO_CHANCE); break;
+        case PRIZE_BIG_JPC: QueueLottery(Ctx(*this), LOTTARY::BIG_JPC, "goalbonus"); break;
+        case PRIZE_SQUARE_JPC: QueueLottery(Ctx(*this), LOTTARY::SQUARE_JPC, "goalbonus"); break;
+        default: QueueLottery(Ctx(*this), LOTTARY::BINGO_CHANCE, "goalbonus"); break;
     }
     co_await eng::WaitSeconds(1.0f);
 

@@ -27,6 +27,15 @@ void Title::Start() {
     ShowPlayable();
     ShowBet();
     StartSequence(CheckUpdate());
+    if (unlockAllOnStart) StartSequence(UnlockAllAfterLoad());
+}
+
+eng::Task<> Title::UnlockAllAfterLoad() {
+    // The load a frame after the start puts the saved flags back; every game stays playable, so
+    // the title's rule is applied once more over them, and its saves keep it.
+    co_await WaitForSceneLoad(*this);
+    Ctx(*this).state.globals.isUnlockGame.fill(true);
+    CheckUnlock();
 }
 
 eng::Task<> Title::CheckUpdate() {
@@ -49,9 +58,9 @@ void Title::LoadSmart(int table) {
 void Title::LoadEntry(int entry) {
     if (entry < 0 || entry >= EntryCount() || entry >= static_cast<int>(gameScenes.size())) return;
     if (IsComingSoon(entry)) return;
-    // An entry past the two free ones plays only once it is unlocked; its play control is hidden
-    // until then, so this only matters for a control pressed by other means.
-    if (entry >= 2 && !Ctx(*this).state.globals.isUnlockGame[static_cast<size_t>(entry)]) return;
+    // No unlock check: the title shows every play control from its first frame, and a saved
+    // flag that says otherwise (a file from a first start that never passed the title) must not
+    // turn a shown control into one that does nothing.
     LeaveSceneFor(*this, gameScenes[static_cast<size_t>(entry)], SaveBeforeLeaving::Coin);
 }
 

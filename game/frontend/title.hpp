@@ -78,6 +78,7 @@ public:
     int EntryCount() const { return static_cast<int>(games.size()) < UNLOCK_ENTRY_COUNT ? static_cast<int>(games.size()) : UNLOCK_ENTRY_COUNT; }
 
     eng::Task<> CheckUpdate();
+    eng::Task<> UnlockAllAfterLoad();
     eng::Task<> CheatSucceed();
     void Start() override;
 

@@ -137,7 +137,7 @@ eng::Task<> Lot01_Main::ContinueChance() {
             ctx.events.Record("continue.end").Int("pocket", pocket).Int("slotMode", globals.slotMode());
             break;
         case Kind::BigJackpotChance:
-            globals.AddLottary(LOTTARY::BIG_JPC);
+            QueueLottery(ctx, LOTTARY::BIG_JPC, "continue.prize");
             ctx.state.info.Addnfo(ContinueChanceInfo::BIG_JACKPOT_CHANCE);
             ctx.events.Record("continue.prize").Int("pocket", pocket).Str("kind", "big_jpc");
             break;

@@ -36,10 +36,9 @@ void DeleteWall::OnTriggerEnter(eng::GameObject& other) {
     } else if (other.Tag() == Globals::TAG_FIELD_BALL) {
         PlaySound(ctx, SE::SE_FALL_BALL);
         globals.setFieldBall(globals.fieldBall() - 1);
-        globals.AddLottary(LOTTARY::BINGO_CHANCE);
         const eng::vec3 p = other.Position();
         ctx.events.Record("ball.fell").Str("where", where).Num("x", p.x);
-        ctx.events.Record("lottery.queued").Str("kind", "BINGO_CHANCE");
+        QueueLottery(ctx, LOTTARY::BINGO_CHANCE, "ball.fell");
         GetScene().Destroy(other);
     }
 }

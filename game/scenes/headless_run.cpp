@@ -3,25 +3,31 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <string>
 
 #include "engine/engine.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
 #include "engine/platform/frame_recording.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/pusher/coin_ledger.hpp"
 #include "game/scenes/autoplay_finger.hpp"
 #include "game/scenes/autoplay_taps.hpp"
 #include "game/scenes/main_game_scene.hpp"
+#include "game/scenes/run_digest.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/state/game_session.hpp"
 
 namespace game {
-
 int64_t FramesFor(double seconds) {
     // Counted in whole frames, not by dividing by a rounded frame length, which falls a frame
     // short of whole seconds (1 / (1.0f / 60) is 59.99...); the last frame may run over.
     const double frames = std::ceil(seconds * kHeadlessFrameRate - 1e-6);
-    return frames > 0.0 ? static_cast<int64_t>(frames) : 0;
+    // Any time at all plays at least the frame it falls in.
+    if (frames <= 0.0) return seconds > 0.0 ? 1 : 0;
+    return static_cast<int64_t>(frames);
 }
 
 HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
@@ -56,6 +62,8 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
     double totalMs = 0.0;
     uint64_t timedSteps = 0;
     using ClockT = std::chrono::steady_clock;
+    uint64_t ownDigestFrame = 0;
+    std::string ownDigest;  // this run's last digest, for the replay to compare
     for (int64_t i = 0; options.replayer || i < frames; ++i) {
         // Between frames, so the steps of the last one are whole and its event lines written.
         if (options.stopRequested && options.stopRequested->load(std::memory_order_relaxed)) {
@@ -66,6 +74,8 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
         float dt = static_cast<float>(1.0 / kHeadlessFrameRate);
         if (options.replayer) {
             if (!options.replayer->Next(engine.GetClock(), dt, input, result.replayError)) break;
+            // The digest the recording noted after the last frame is read by now.
+            if (!ownDigest.empty() && !options.replayer->CheckDigest(ownDigestFrame, ownDigest, result.replayError)) break;
         } else if (options.autoplay) {
             const double now = engine.GetClock().GameTime();
             finger.Apply(now, input);
@@ -77,7 +87,14 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
                 input.pointerPosition = ball;
             }
         }
-        if (options.recorder) options.recorder->Note(engine.GetClock(), dt, input);
+        if (options.recorder) {
+            options.recorder->Note(engine.GetClock(), dt, input);
+            // A recording with a hole is no recording: stop at the first write that failed.
+            if (options.recorder->Failed()) {
+                result.outputError = "cannot write the recording: " + options.recorder->FailureReason();
+                break;
+            }
+        }
         const uint64_t before = engine.GetClock().step;
         const auto t0 = ClockT::now();
         engine.Frame(dt);
@@ -90,7 +107,17 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
         }
         // Once the event file is incomplete (a full disk), running on only wastes the time.
         if (!session.events.FileError().empty()) break;
+        const uint64_t frame = engine.GetClock().frame;
+        if ((options.recorder || options.replayer) && frame % kDigestEveryFrames == 0) {
+            const std::string digest = StateDigest(session.state, *engine.CurrentScene());
+            if (options.recorder) options.recorder->NoteDigest(frame, digest);
+            ownDigestFrame = frame;
+            ownDigest = digest;
+        }
     }
+    // A recording's last digest comes after its last frame.
+    if (options.replayer && result.replayError.empty() && !ownDigest.empty())
+        options.replayer->CheckDigest(ownDigestFrame, ownDigest, result.replayError);
 
     result.steps = engine.GetClock().step;
     if (timedSteps > 0) result.meanStepMs = totalMs / static_cast<double>(timedSteps);
@@ -112,6 +139,9 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
 
     // The tidy end, for a finished run and a stopped one alike: quitting saves.
     engine.Quit();
+    session.saves.Flush();
+    if (!session.saves.LastFailure().empty() && result.outputError.empty())
+        result.outputError = "the game could not be saved at quit: " + session.saves.LastFailure();
     session.events.AttachClock(nullptr);
     if (!session.events.Close()) result.outputError = session.events.FileError();
     return result;

@@ -8,6 +8,7 @@
 #include "engine/scene/rigid_body.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/frontend/digit_system.hpp"
+#include "game/frontend/scene_change.hpp"
 #include "game/frontend/se.hpp"
 #include "game/state/game_context.hpp"
 
@@ -20,8 +21,7 @@ void Sm_Start::Start() {
     ctx.state.smartBall.winBuf = 0;
     GetEngine().SetGravity(GRAVITY);
     StartSequence(WinCtrl());
-    Globals& globals = ctx.state.globals;
-    if (globals.coin() <= 0) globals.setCoin(EMPTY_BALANCE_REFILL);
+    StartSequence(RefillAfterLoad());
     // The sound player finds its own way into the context (SE::Awake); nothing to look up here.
     StartSequence(SetCoin());
 }
@@ -101,6 +101,17 @@ eng::Task<> Sm_Start::WinCtrl() {
             ctx.events.Record("sm.credit").Int("bet", globals.bet).Int("coin", globals.coin()).Int("owed", winBuf);
         }
         co_await eng::WaitSeconds(CREDIT_INTERVAL);
+    }
+}
+
+eng::Task<> Sm_Start::RefillAfterLoad() {
+    // Before the load the balance is not the player's yet: refilled then, the load would put the
+    // saved 0 back.
+    co_await WaitForSceneLoad(*this);
+    Globals& globals = Ctx(*this).state.globals;
+    if (globals.coin() <= 0) {
+        globals.setCoin(EMPTY_BALANCE_REFILL);
+        ShowCoin();
     }
 }
 

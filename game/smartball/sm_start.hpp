@@ -57,6 +57,8 @@ public:
     eng::Task<> InsertBallCoroutine();
     eng::Task<> WinCtrl();
     eng::Task<> SetCoin();
+    // An empty balance becomes EMPTY_BALANCE_REFILL once the scene's saves are read.
+    eng::Task<> RefillAfterLoad();
 
     void Start() override;
     void FixedUpdate() override;

@@ -52,7 +52,16 @@ EventLine::~EventLine() {
 
 void EventLine::Key(std::string_view key) {
     text_ += ',';
-    AppendEscaped(text_, key);
+    // Every line begins with these; a field of the same name would make the line's own type
+    // ambiguous to every reader that keeps the last of two equal keys. Such a field is written
+    // with a leading underscore instead.
+    if (key == "step" || key == "time" || key == "type") {
+        std::string renamed = "_";
+        renamed += key;
+        AppendEscaped(text_, renamed);
+    } else {
+        AppendEscaped(text_, key);
+    }
     text_ += ':';
 }
 

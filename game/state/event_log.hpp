@@ -7,7 +7,8 @@
 //   Ctx(*this).events.Record("coin.lost").Str("where", "left");
 //   Ctx(*this).events.Record("jackpot.start").Int("amount", 500);
 //
-// The line is written when the returned EventLine goes out of scope.
+// The line is written when the returned EventLine goes out of scope. A field may not be called
+// "step", "time" or "type" (it is written as "_type" and so on).
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -11,8 +11,17 @@ GameContext& Ctx(const eng::Component& c) { return c.GetScene().Services().Get<G
 
 GameContext* FindCtx(const eng::Component& c) { return c.GetScene().Services().Find<GameContext>(); }
 
+void QueueLottery(GameContext& ctx, LOTTARY lot, std::string_view by) {
+    ctx.state.globals.AddLottary(lot);
+    ctx.events.Record("lottery.queued")
+        .Str("kind", KindName(lot))
+        .Str("by", by)
+        .Int("waiting", static_cast<int64_t>(ctx.state.globals.GetLottaryAll().size()));
+}
+
 GameContext& InstallGameContext(eng::Scene& scene, GameSession& session) {
     session.events.Record("scene.load").Str("name", scene.Name());
+    session.saves.AttachEvents(&session.events);
     return scene.Services().Own(
         std::make_unique<GameContext>(session.state, session.events, session.settings, session.adverts, &session.saves));
 }

@@ -7,6 +7,8 @@
 //
 // A component in a scene built without a context is a wiring fault: Ctx throws (std::logic_error,
 // naming the type) instead of letting the component run on state nobody meant it to share.
+#include <string_view>
+
 #include "game/frontend/music_player.hpp"
 #include "game/state/game_session.hpp"
 
@@ -48,6 +50,10 @@ GameContext& Ctx(const eng::Component& c);
 // The same or null, for what runs while a scene is taken apart: a component leaving a scene that
 // never had a context (its build already failed loudly) must not throw from a destructor.
 GameContext* FindCtx(const eng::Component& c);
+
+// Queues a lottery and records it ("lottery.queued", with who queued it): every producer goes
+// through here, so the event log sees every lottery the main lottery will run.
+void QueueLottery(GameContext& ctx, LOTTARY lot, std::string_view by);
 
 // Puts a fresh context for `session` into `scene`; a scene builder calls it before it adds any
 // component (components may ask for the context as soon as they are added).

@@ -1,5 +1,6 @@
 #include "game/state/save_data.hpp"
 
+#include <string>
 #include <vector>
 
 #include "engine/core/log.hpp"
@@ -17,7 +18,17 @@
 
 namespace game {
 
-void SaveData::Awake() { Ctx(*this).sceneSaves = this; }
+void SaveData::Awake() {
+    GameContext& ctx = Ctx(*this);
+    ctx.sceneSaves = this;
+    // A new player (a folder with no saves in it) starts with the refill balance on the first
+    // screen, not 0 until the first autosave: Awake comes before the scene's first frame.
+    if (!ctx.state.saves.anyLoadDone && ctx.saves && ctx.saves->Enabled()) {
+        const save::SaveFolder* folder = ctx.saves->FolderForReading();
+        if (folder && !folder->Exists(save::MAIN_FILE) && !folder->Exists(save::COIN_FILE))
+            save::RefillEmptyBalance(ctx.state);
+    }
+}
 
 void SaveData::Start() {
     if (bingo) bingo->ResetBingoNumber();
@@ -55,8 +66,24 @@ eng::Task<> SaveData::LoadAll(bool isField) {
             };
         }
     }
+    const size_t queuedBefore = ctx.state.globals.GetLottaryAll().size();
     const save::LoadOutcome outcome = save::LoadAll(ctx.state, folder, isField, hooks);
     carriedCells_ = outcome.savedCells;
+    std::string files;
+    for (const std::string& f : outcome.filesRead) files += (files.empty() ? "" : " ") + f;
+    const Globals& globals = ctx.state.globals;
+    ctx.events.Record("save.load")
+        .Str("files", files)
+        .Int("coin", globals.coin())
+        .Int("owed", globals.GetTotalWin())
+        .Bool("table", isField)
+        .Int("errors", static_cast<int64_t>(outcome.errors.size()));
+    for (const std::string& error : outcome.errors) ctx.events.Record("save.error").Str("when", "load").Str("reason", error);
+    // A restored special mode queues the bingo chance that carries it on.
+    if (globals.GetLottaryAll().size() > queuedBefore)
+        ctx.events.Record("lottery.queued").Str("kind", KindName(globals.GetLottaryAll().back())).Str("by", "restore").Int("waiting", static_cast<int64_t>(globals.GetLottaryAll().size()));
+    bgmOnFile_ = ctx.state.globals.bgmVolume;
+    seOnFile_ = ctx.state.globals.seVolume;
     loaded_ = true;
 }
 
@@ -77,16 +104,27 @@ void SaveData::SaveForScene() {
 
 void SaveData::SaveAll() {
     GameContext& ctx = Ctx(*this);
-    if (!ctx.saves || !ctx.saves->Enabled()) return;
-    const save::FieldData table = CaptureTable(!leftOrQuit_);
-    ctx.saves->Submit(save::EncodeSaveAll(ctx.state, table, CaptureCells()));
+    if (!loaded_ || !ctx.saves || !ctx.saves->Enabled()) return;
+    int32_t paidOutDropped = 0;
+    const save::FieldData table = CaptureTable(!leftOrQuit_, paidOutDropped);
+    ctx.saves->Submit(save::EncodeSaveAll(ctx.state, table, CaptureCells(), paidOutDropped));
+    if (paidOutDropped > 0) ctx.events.Record("save.owed_in_transit").Int("coins", paidOutDropped);
+    bgmOnFile_ = ctx.state.globals.bgmVolume;
+    seOnFile_ = ctx.state.globals.seVolume;
     PersistSaves();
 }
 
 void SaveData::SaveCoin() {
     GameContext& ctx = Ctx(*this);
-    if (!ctx.saves || !ctx.saves->Enabled()) return;
-    ctx.saves->Submit(save::EncodeSaveCoin(ctx.state));
+    if (!loaded_ || !ctx.saves || !ctx.saves->Enabled()) return;
+    const Globals& globals = ctx.state.globals;
+    if (globals.bgmVolume != bgmOnFile_ || globals.seVolume != seOnFile_) {
+        ctx.saves->Submit(save::EncodeSaveCoinAndMain(ctx.state, CaptureCells()));
+        bgmOnFile_ = globals.bgmVolume;
+        seOnFile_ = globals.seVolume;
+    } else {
+        ctx.saves->Submit(save::EncodeSaveCoin(ctx.state));
+    }
     PersistSaves();
 }
 
@@ -97,8 +135,11 @@ void SaveData::PersistSaves() {
     GetEngine().Device().PersistData();
 }
 
-save::FieldData SaveData::CaptureTable(bool removeStuck) {
+save::FieldData SaveData::CaptureTable(bool removeStuck, int32_t& paidOutDropped) {
     eng::Scene& scene = GetScene();
+    GameState& state = Ctx(*this).state;
+    const int payoutLayer = GetEngine().Layers().NameToLayer(Globals::LAYER_PayoutCoin);
+    paidOutDropped = 0;
     save::FieldData table;
     table.pusherAngle = Ctx(*this).state.pusher.angle;
     const std::vector<eng::GameObject*> coins = scene.FindAllWithTag(Globals::TAG_COIN);
@@ -109,8 +150,15 @@ save::FieldData SaveData::CaptureTable(bool removeStuck) {
         saved.eulerDegrees = coin->LocalEulerAngles();
         if (const eng::RigidBody* body = coin->GetComponent<eng::RigidBody>()) saved.velocity = body->Velocity();
         table.coins.push_back(saved);
+        const bool paidOut = payoutLayer >= 0 && coin->Layer() == payoutLayer;
         // Its record stays in the file; the loader would skip it anyway.
-        if (removeStuck && save::IsRemovedAfterSave(saved.position)) scene.Destroy(*coin);
+        if (removeStuck && save::IsRemovedAfterSave(saved.position)) {
+            scene.Destroy(*coin);
+            // Gone from the table now, not only after a restart: owed again at once.
+            if (paidOut) state.globals.AddWin(Globals::COIN_1_SILVER, 1);
+        } else if (paidOut && !save::IsRestorableCoin(saved)) {
+            ++paidOutDropped;
+        }
     }
     return table;
 }
@@ -126,10 +174,23 @@ std::array<save::BingoCellData, save::BINGO_CELL_COUNT> SaveData::CaptureCells()
     return cells;
 }
 
+void SaveData::PrepareToLeave() {
+    if (!loaded_ || leftOrQuit_) return;
+    Settle();
+    leftOrQuit_ = true;
+}
+
+void SaveData::Settle() {
+    GameContext& ctx = Ctx(*this);
+    const int32_t credited = save::CreditWonBalls(ctx.state);
+    if (credited > 0) ctx.events.Record("sm.credit_on_leaving").Int("balls", credited).Int("coin", ctx.state.globals.coin());
+}
+
 void SaveData::OnApplicationQuit() {
     eng::log::Write(save::QUIT_LOG_LINE);
     GameContext& ctx = Ctx(*this);
     if (!loaded_ || leftOrQuit_) return;
+    Settle();
     leftOrQuit_ = true;
     SaveForScene();
     // The process may end as soon as quitting returns.
@@ -149,6 +210,7 @@ void SaveData::OnDestroy() {
     // Leaving the scene (or the scene's end with the engine's): its state is saved on the way out.
     if (!loaded_ || leftOrQuit_) return;
     if (!ctx) return;
+    Settle();
     leftOrQuit_ = true;
     SaveForScene();
 }

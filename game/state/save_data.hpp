@@ -33,8 +33,10 @@ public:
     void SaveCoin() override;    // SubData.dat only
     void SaveAll(bool /*isField*/) override { SaveAll(); }
 
-    // The load has run; from then on the scene saves.
-    bool HasLoaded() const { return loaded_; }
+    // The load has run; from then on the scene saves. Every save before it does nothing: the
+    // state in memory is not the player's yet.
+    bool HasLoaded() const override { return loaded_; }
+    void PrepareToLeave() override;
 
     void Awake() override;
     void Start() override;
@@ -48,15 +50,24 @@ private:
     // SaveAll in the pusher scene, SaveCoin elsewhere.
     void SaveForScene();
     void PersistSaves();
+    // The last save of the scene is near: credit what the table still owes.
+    void Settle();
     // The coins on the table as the save keeps them; with `removeStuck`, the coins stuck behind
-    // the guard are taken off the table once recorded.
-    save::FieldData CaptureTable(bool removeStuck);
+    // the guard are taken off the table once recorded. `paidOutDropped` counts the payout's coins
+    // the next load will not put back (on the chute, a frame from a pocket): their coins were
+    // taken off the coins owed when they were paid out, so the save owes them again.
+    save::FieldData CaptureTable(bool removeStuck, int32_t& paidOutDropped);
     std::array<save::BingoCellData, save::BINGO_CELL_COUNT> CaptureCells() const;
 
     bool loaded_ = false;
     bool leftOrQuit_ = false;  // the last save is made: quit or leaving
     // The card the files held, written back by a scene that has no card of its own to capture.
     std::optional<std::array<save::BingoCellData, save::BINGO_CELL_COUNT>> carriedCells_;
+    // The volumes MainData.dat holds as far as this scene knows: a scene that saves only
+    // SubData.dat writes MainData.dat too once the player changed them, or the next load (and the
+    // next start) would put the old ones back.
+    float bgmOnFile_ = 1.0f;
+    float seOnFile_ = 1.0f;
 };
 
 }  // namespace game

@@ -29,6 +29,8 @@ struct LoadOutcome {
     // The card the file held, when it was a card: kept by a scene without a card, so its saves
     // write the player's card back instead of losing it.
     std::optional<std::array<BingoCellData, BINGO_CELL_COUNT>> savedCells;
+    std::vector<std::string> filesRead;  // "Field.dat", ... in the order read
+    std::vector<std::string> errors;     // what was logged, without the log's prefix
 };
 
 // A whole load, to be run one frame after the scene starts. Each file is read on its own: a
@@ -51,11 +53,17 @@ struct SaveBatch {
         std::vector<uint8_t> bytes;
     };
     std::vector<File> files;
+    int32_t coin = 0;  // the balance it holds, for the event log
 };
 // What SaveAll and SaveCoin write, encoded now and written later (see SaveService).
+// `owedInTransit` coins are added to the saved coins owed (not to the state): paid-out coins on
+// the table that the next load will not put back.
 SaveBatch EncodeSaveAll(const GameState& state, const FieldData& table,
-                        const std::array<BingoCellData, BINGO_CELL_COUNT>& cells);
+                        const std::array<BingoCellData, BINGO_CELL_COUNT>& cells, int32_t owedInTransit = 0);
 SaveBatch EncodeSaveCoin(const GameState& state);
+// SubData.dat and MainData.dat, for a scene without a table whose player changed what only
+// MainData.dat keeps (the volumes): `cells` is the card the files held.
+SaveBatch EncodeSaveCoinAndMain(const GameState& state, const std::array<BingoCellData, BINGO_CELL_COUNT>& cells);
 
 // A save that keeps failing (a full disk) is logged when it starts failing or fails differently,
 // not at every autosave: the caller keeps one memo across its saves.

@@ -87,6 +87,17 @@ void RefillEmptyBalance(GameState& state) {
     if (state.globals.coin() <= 0) state.globals.setCoin(REFILL_COIN);
 }
 
+int32_t CreditWonBalls(GameState& state) {
+    const int32_t balls = state.smartBall.winBuf;
+    if (balls <= 0) return 0;
+    state.smartBall.winBuf = 0;
+    const int64_t credit = static_cast<int64_t>(balls) * state.globals.bet;
+    const int64_t total = static_cast<int64_t>(state.globals.coin()) + credit;
+    // The capped setter clips at the balance's top; the sum alone could overflow an int32.
+    state.globals.setCoin(static_cast<int32_t>(total > Globals::MAX_COIN ? Globals::MAX_COIN : total));
+    return balls;
+}
+
 LoadPass BeginLoad(GameState& state) {
     LoadPass pass;
     SaveHistory& history = state.saves;
@@ -196,11 +207,16 @@ void ApplyMainData(GameState& state, const MainRead& read, const LoadPass& pass,
     for (int i = 0; i < WIN_COUNT; ++i) {
         if (!read.Has(main_layout::Win(i))) break;
         const int32_t owed = d.win[static_cast<size_t>(i)];
+        if (owed > MAX_RESTORED_OWED) {
+            Reject(rejected, "owed coins " + std::to_string(owed) + " in counter " + std::to_string(i) +
+                                 " beyond what play can owe; kept " + std::to_string(state.globals.GetWin(i)));
+            continue;
+        }
         if (owed < 0) ++negativeWins;
         state.globals.SetWin(i, owed < 0 ? 0 : owed);
     }
     if (negativeWins > 0) Reject(rejected, std::to_string(negativeWins) + " negative owed-coin counters; set to 0");
-    // A count of 8 or more is fine (the goal bonus clamps it before the next lamp); a negative
+    // A count of 8 or more is harmless (the goal bonus clamps it before the next lamp); a negative
     // one would address a lamp before the first.
     if (read.Has(main_layout::kGoalBonus)) {
         if (d.goalBonus < 0) Reject(rejected, "negative goal bonus; set to 0");

@@ -52,6 +52,11 @@ SubData CaptureSubData(const GameState& state);
 // The autosave brings a balance of 0 or less back to REFILL_COIN before it writes.
 void RefillEmptyBalance(GameState& state);
 
+// Won smart balls the launcher has not credited yet (SmartBallState::winBuf), credited at once at
+// the bet in force, as the launcher would have: leaving the table or quitting must not take back
+// what the pockets won. Returns the balls credited.
+int32_t CreditWonBalls(GameState& state);
+
 // --- Loading ----------------------------------------------------------------------------------
 
 struct LoadPass {
@@ -90,11 +95,18 @@ struct CardRestore {
 // must be 0..8 once each (by absolute value), otherwise the freshly dealt card stays.
 std::optional<CardRestore> CardToRestore(const MainRead& read, Rejections* rejected = nullptr);
 
+// Counts no play can reach, so a file holding one is damage (there is no checksum to tell): the
+// largest award is a jackpot of a few thousand coins and the payout drops several coins a
+// second, so a million coins owed is weeks of awards that never paid out. (A goal bonus beyond
+// the lamps needs no bound: the goal bonus clamps it before the next lamp.)
+inline constexpr int32_t MAX_RESTORED_OWED = 1'000'000;
+
 // Applies what the bytes held to the state's Globals and bingo chance wheel, value by value in file
 // order; the card is left to CardToRestore and the saved field-ball count is ignored. A negative
 // balance is damage and leaves the balance as it was (the game never stores one: the autosave
 // refills an empty balance first); a negative owed-coin counter is raised to 0, since it would
-// swallow the next wins.
+// swallow the next wins; an owed-coin counter beyond MAX_RESTORED_OWED is refused and the
+// current value kept, with the rest of the file.
 void ApplyMainData(GameState& state, const MainRead& read, const LoadPass& pass, Rejections* rejected = nullptr);
 void ApplySubData(GameState& state, const SubRead& read, Rejections* rejected = nullptr);
 

@@ -1,11 +1,27 @@
 #include "game/state/save_service.hpp"
 
+#include <string_view>
 #include <utility>
 
+#include "game/state/event_log.hpp"
 #include "game/state/save_storage.hpp"
 
 
 namespace game::save {
+namespace {
+
+std::string FileNames(const SaveBatch& batch) {
+    std::string names;
+    for (const SaveBatch::File& f : batch.files) {
+        std::string_view name = f.name;
+        while (!name.empty() && name.front() == '/') name.remove_prefix(1);
+        if (!names.empty()) names += ' ';
+        names += name;
+    }
+    return names;
+}
+
+}  // namespace
 
 SaveService::~SaveService() {
     if (!writer_.joinable()) return;
@@ -32,12 +48,21 @@ void SaveService::Submit(SaveBatch batch) {
     if (!folder_) return;
     ++submitted_;
     if (!writer_.joinable()) {
-        finished_.push_back(WriteFiles(*folder_, batch));
+        finished_.push_back({WriteFiles(*folder_, batch), FileNames(batch), batch.coin});
         ReportFinished();
         return;
     }
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        // The newer save replaces the files it holds; a file only the older one held (the table
+        // of a SaveAll overtaken by a SubData.dat save) is still written with it.
+        if (pending_) {
+            for (SaveBatch::File& older : pending_->files) {
+                bool replaced = false;
+                for (const SaveBatch::File& newer : batch.files) replaced = replaced || std::string_view(newer.name) == older.name;
+                if (!replaced) batch.files.insert(batch.files.begin(), std::move(older));
+            }
+        }
         pending_ = std::make_unique<SaveBatch>(std::move(batch));
     }
     wake_.notify_one();
@@ -53,12 +78,17 @@ void SaveService::Flush() {
 }
 
 void SaveService::ReportFinished() {
-    std::vector<FileWriteResult> results;
+    std::vector<Finished> results;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         results.swap(finished_);
     }
-    for (const FileWriteResult& result : results) ReportWrite(result, &memo_);
+    for (const Finished& done : results) {
+        ReportWrite(done.result, &memo_);
+        if (!events_) continue;
+        events_->Record("save.write").Str("files", done.files).Int("coin", done.coin).Bool("ok", done.result.ok);
+        if (!done.result.ok) events_->Record("save.error").Str("when", "write").Str("reason", done.result.error);
+    }
 }
 
 void SaveService::WriterLoop() {
@@ -69,10 +99,10 @@ void SaveService::WriterLoop() {
         std::unique_ptr<SaveBatch> batch = std::move(pending_);
         writing_ = true;
         lock.unlock();
-        FileWriteResult result = WriteFiles(*folder_, *batch);
+        Finished done{WriteFiles(*folder_, *batch), FileNames(*batch), batch->coin};
         lock.lock();
         writing_ = false;
-        finished_.push_back(std::move(result));
+        finished_.push_back(std::move(done));
         idle_.notify_all();
     }
 }

@@ -20,6 +20,10 @@
 #include "game/state/save_folder.hpp"
 #include "game/state/save_game.hpp"
 
+namespace game {
+class EventLog;
+}
+
 namespace game::save {
 
 class SaveService {
@@ -45,6 +49,13 @@ public:
     // Saves handed over and saves written (or failed), for tests and the figures.
     uint64_t Submitted() const { return submitted_; }
 
+    // Each finished save is recorded there ("save.write" with the files, the balance and the
+    // outcome; "save.error" with the reason), on the game's thread. Null: not recorded.
+    void AttachEvents(EventLog* events) { events_ = events; }
+    // Why the last finished save failed; empty when it was written (or none was made). Known
+    // after Flush() for everything handed over before it.
+    const std::string& LastFailure() const { return memo_.last; }
+
     static constexpr bool kThreadsAvailable = eng::CanStartThreads();
 
 private:
@@ -62,7 +73,13 @@ private:
     std::unique_ptr<SaveBatch> pending_;  // waiting for the writer; replaced by a newer save
     bool writing_ = false;
     bool stopping_ = false;
-    std::vector<FileWriteResult> finished_;  // failures the game thread has not logged yet
+    struct Finished {
+        FileWriteResult result;
+        std::string files;  // "Field.dat MainData.dat SubData.dat"
+        int32_t coin = 0;
+    };
+    std::vector<Finished> finished_;  // saves the game thread has not reported yet
+    EventLog* events_ = nullptr;
 };
 
 // Opens the folder at `directory` (made when missing) for the run's saves. False, with the reason,

@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace game::save {
 namespace fs = std::filesystem;
@@ -24,12 +26,15 @@ fs::path SaveStorage::PathFor(std::string_view fileName) const {
 
 bool SaveStorage::Exists(std::string_view fileName) const {
     std::error_code ec;
-    return fs::is_regular_file(PathFor(fileName), ec);
+    const fs::path pending = PendingFor(fileName);
+    return fs::is_regular_file(pending.empty() ? PathFor(fileName) : pending, ec);
 }
 
 FileReadResult SaveStorage::Read(std::string_view fileName) const {
     FileReadResult result;
-    const fs::path path = PathFor(fileName);
+    // A set whose renames were cut short is read as the new set it was becoming.
+    const fs::path pending = PendingFor(fileName);
+    const fs::path path = pending.empty() ? PathFor(fileName) : pending;
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (status.type() == fs::file_type::not_found) {
@@ -157,7 +162,69 @@ void FlushFolder(const fs::path& directory) {
     ::close(fd);
 }
 
+struct PendingRename {
+    fs::path temp;
+    fs::path target;
+};
+
+// A name the commit note may hold: a plain file name in the save folder, nothing that leads out.
+bool IsPlainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\\') == std::string::npos;
+}
+
+// The renames a commit note asks for; empty when there is no note (or nothing usable in it).
+std::vector<PendingRename> ReadCommitNote(const fs::path& directory) {
+    std::vector<PendingRename> renames;
+    std::ifstream in(directory / SaveStorage::COMMIT_FILE, std::ios::binary);
+    if (!in) return renames;
+    std::string line;
+    // A note names a few files; a long one is not ours and is read no further.
+    for (int lines = 0; lines < 16 && std::getline(in, line); ++lines) {
+        const size_t tab = line.find('\t');
+        if (tab == std::string::npos) continue;
+        const std::string temp = line.substr(0, tab);
+        const std::string target = line.substr(tab + 1);
+        if (!IsPlainName(temp) || !IsPlainName(target)) continue;
+        renames.push_back({directory / temp, directory / target});
+    }
+    return renames;
+}
+
+bool IsRegularNoFollow(const fs::path& path) {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type() == fs::file_type::regular;
+}
+
 }  // namespace
+
+fs::path SaveStorage::PendingFor(std::string_view fileName) const {
+    const fs::path target = PathFor(fileName);
+    std::error_code ec;
+    if (!fs::exists(directory_ / COMMIT_FILE, ec)) return {};
+    for (const PendingRename& r : ReadCommitNote(directory_)) {
+        if (r.target == target && IsRegularNoFollow(r.temp)) return r.temp;
+    }
+    return {};
+}
+
+bool SaveStorage::RollForward(std::string* error) const {
+    const fs::path note = directory_ / COMMIT_FILE;
+    std::error_code ec;
+    if (!fs::exists(note, ec)) return true;
+    for (const PendingRename& r : ReadCommitNote(directory_)) {
+        // Renamed already, before the interruption: nothing left to do for this one.
+        if (!IsRegularNoFollow(r.temp)) continue;
+        if (::rename(r.temp.c_str(), r.target.c_str()) != 0) {
+            if (error) *error = "cannot finish replacing " + r.target.filename().string() + ": " + Reason(errno);
+            return false;
+        }
+    }
+    FlushFolder(directory_);
+    ::unlink(note.c_str());
+    FlushFolder(directory_);
+    return true;
+}
 
 FileWriteResult SaveStorage::WriteTogether(std::span<const FileToWrite> files) const {
     FileWriteResult result;
@@ -167,6 +234,8 @@ FileWriteResult SaveStorage::WriteTogether(std::span<const FileToWrite> files) c
         result.error = "cannot create " + directory_.string() + ": " + ec.message();
         return result;
     }
+    // The last set first, whole, or the new one would be laid over half of it.
+    if (!RollForward(&result.error)) return result;
     std::vector<WrittenTemp> written;
     written.reserve(files.size());
     const auto discard = [&written](size_t from) {
@@ -190,15 +259,46 @@ FileWriteResult SaveStorage::WriteTogether(std::span<const FileToWrite> files) c
         }
         written.push_back(std::move(temp));
     }
+    Step(WriteStep::FilesWritten, 0);
+    const bool asSet = written.size() > 1;
+    if (asSet) {
+        std::string note;
+        for (const WrittenTemp& w : written)
+            note += w.temp.filename().string() + "\t" + w.target.filename().string() + "\n";
+        const std::span<const uint8_t> noteBytes(reinterpret_cast<const uint8_t*>(note.data()), note.size());
+        WrittenTemp noteTemp;
+        const fs::path notePath = directory_ / COMMIT_FILE;
+        if (!WriteTemp(notePath, noteBytes, noteTemp, result.error)) {
+            discard(0);
+            return result;
+        }
+        // From this rename on the new set is the one that counts, whatever happens next.
+        if (::rename(noteTemp.temp.c_str(), notePath.c_str()) != 0) {
+            result.error = "cannot note the save set: " + Reason(errno);
+            ::unlink(noteTemp.temp.c_str());
+            discard(0);
+            return result;
+        }
+        FlushFolder(directory_);
+        Step(WriteStep::CommitNoted, 0);
+    }
     for (size_t i = 0; i < written.size(); ++i) {
         if (::rename(written[i].temp.c_str(), written[i].target.c_str()) != 0) {
             result.error = "cannot replace " + written[i].target.filename().string() + ": " + Reason(errno);
-            discard(i);
+            // A set keeps its note and its new files: reads see the new set, and the next save
+            // finishes the renames before it writes.
+            if (!asSet) discard(i);
             FlushFolder(directory_);
             return result;
         }
+        Step(WriteStep::Renamed, i + 1);
     }
     FlushFolder(directory_);
+    if (asSet) {
+        ::unlink((directory_ / COMMIT_FILE).c_str());
+        FlushFolder(directory_);
+    }
+    Step(WriteStep::Done, written.size());
     result.ok = true;
     return result;
 }
@@ -228,6 +328,9 @@ OpenedSaveStorage OpenSaveStorage(const fs::path& dataDirectory) {
     ::close(fd);
     ::unlink(probe.c_str());
     opened.storage = std::make_unique<SaveStorage>(dataDirectory);
+    // A set an earlier run left half-replaced is finished before anything reads it; should its
+    // renames fail, reads still see the new set through the note.
+    opened.storage->RollForward();
     return opened;
 }
 

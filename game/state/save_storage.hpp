@@ -2,6 +2,7 @@
 // The save files in one folder on disk: whole-file reads and crash-safe writes of a set of files.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,9 +32,32 @@ public:
     // written are they renamed over the old files, and the folder is flushed so the renames last.
     // A leftover temporary file is overwritten; a directory or anything else in its way is
     // stepped around with a temporary name of our own. Creates the folder if needed.
+    //
+    // A set of several files is replaced as one: once every new file is whole on disk, a commit
+    // note naming them (COMMIT_FILE) is put in place, the renames follow, and the note is
+    // removed. Whoever finds a note finishes its renames first (RollForward), and reads go to the
+    // new files it names, so a crash or a failed rename between two renames never pairs a new
+    // Field.dat with an old MainData.dat. The files' own bytes are untouched by any of this.
     FileWriteResult WriteTogether(std::span<const FileToWrite> files) const override;
 
+    // Finishes a set left half-replaced by an interrupted save (see WriteTogether). True when no
+    // set is left pending; false, with the reason, when its renames still fail.
+    bool RollForward(std::string* error = nullptr) const;
+
+    static constexpr const char* COMMIT_FILE = "SaveSet.commit";
+
+    // Tests only: called at each step of a set's replacement (WriteStep), so a test can end the
+    // process exactly there.
+    enum class WriteStep { FilesWritten, CommitNoted, Renamed, Done };
+    std::function<void(WriteStep, size_t renamed)> stepHook;
+
 private:
+    // The temporary file a pending commit names for `fileName`, or empty.
+    std::filesystem::path PendingFor(std::string_view fileName) const;
+    void Step(WriteStep step, size_t renamed) const {
+        if (stepHook) stepHook(step, renamed);
+    }
+
     std::filesystem::path directory_;
 };
 

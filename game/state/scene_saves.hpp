@@ -12,6 +12,12 @@ public:
     virtual void SaveCoin() = 0;
     // All three files; `isField` changes nothing written (every caller passes false).
     virtual void SaveAll(bool isField) = 0;
+    // The scene's files were read: until then a save would write a state that was never restored
+    // and replace the player's progress, so the saves above do nothing before it.
+    virtual bool HasLoaded() const { return true; }
+    // Called once before the scene change's save: settles what the scene still owes the player
+    // (won balls not yet credited), and makes that save the scene's last.
+    virtual void PrepareToLeave() {}
 };
 
 }  // namespace game

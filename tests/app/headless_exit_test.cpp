@@ -1,5 +1,6 @@
 // The headless run as a script runs it: what it prints, what it writes and how it exits when the
 // output it was asked for cannot be written.
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -56,6 +57,80 @@ TEST_F(HeadlessExitTest, AWholeRunExitsCleanWithItsSummaryAndEvents) {
     EXPECT_EQ(run.Wait().code, 0) << run.Errors();
     EXPECT_NE(run.Output().find("2.0 s of game time"), std::string::npos) << run.Output();
     EXPECT_FALSE(test::ChildProcess::Read(events).empty());
+}
+
+// A recording that cannot be written stops the run at the first write that failed (not after the
+// whole run), with status 1 and the reason, as events that cannot be written do.
+TEST_F(HeadlessExitTest, ARecordingThatCannotBeWrittenStopsTheRunWithTheReason) {
+    struct Case {
+        const char* what;
+        std::string path;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"a missing folder", (dir_ / "missing" / "run.rec").string(), "cannot write the recording"},
+        {"a full disk", "/dev/full", "No space left"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ChildProcess run(CC_GAME_EXECUTABLE, {"--headless", "--seconds", "3000", "--seed", "3", "--record", c.path},
+                               Stem("record"));
+        ASSERT_TRUE(run.Started());
+        EXPECT_EQ(run.Wait().code, 1);
+        EXPECT_NE(run.Errors().find(c.reason), std::string::npos) << run.Errors();
+        EXPECT_EQ(run.Output().find("3000.0 s of game time"), std::string::npos) << "it played the whole run";
+    }
+}
+
+// A replay checks the run against the recording's state digests, not only its clock: a header
+// edited to another seed plays other coins and is caught where it parts (status 3); a file with an
+// endless line is refused without reading it into memory.
+TEST_F(HeadlessExitTest, AReplayThatPartsFromItsRecordingSaysWhereAndAnEndlessLineIsRefused) {
+    const std::string recording = Stem("run.rec");
+    {
+        test::ChildProcess record(CC_GAME_EXECUTABLE, {"--headless", "--autoplay", "--seconds", "3", "--seed", "4", "--record", recording},
+                                  Stem("record"));
+        ASSERT_TRUE(record.Started());
+        ASSERT_EQ(record.Wait().code, 0) << record.Errors();
+    }
+    {
+        test::ChildProcess same(CC_GAME_EXECUTABLE, {"--headless", "--replay", recording}, Stem("same"));
+        ASSERT_TRUE(same.Started());
+        EXPECT_EQ(same.Wait().code, 0) << same.Errors();
+    }
+    std::string text = test::ChildProcess::Read(recording);
+    const size_t seed = text.find("\"seed\":4");
+    ASSERT_NE(seed, std::string::npos);
+    text.replace(seed, 8, "\"seed\":5");
+    const std::string edited = Stem("edited.rec");
+    {
+        std::FILE* f = std::fopen(edited.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    }
+    test::ChildProcess other(CC_GAME_EXECUTABLE, {"--headless", "--replay", edited}, Stem("other"));
+    ASSERT_TRUE(other.Started());
+    EXPECT_EQ(other.Wait().code, 3);
+    EXPECT_NE(other.Errors().find("by frame 60"), std::string::npos) << other.Errors();
+
+    test::ChildProcess endless(CC_GAME_EXECUTABLE, {"--headless", "--replay", "/dev/zero"}, Stem("endless"));
+    ASSERT_TRUE(endless.Started());
+    EXPECT_EQ(endless.Wait().code, 2);
+    EXPECT_NE(endless.Errors().find("longer than"), std::string::npos) << endless.Errors();
+}
+
+// The saves made at quit are the run's last word on the player's progress: when they fail, the
+// run fails, with the reason.
+TEST_F(HeadlessExitTest, ASaveThatFailsAtQuitFailsTheRun) {
+    const fs::path saves = dir_ / "saves";
+    fs::create_directories(saves / "MainData.dat");  // nothing can be saved over a folder
+    test::ChildProcess run(CC_GAME_EXECUTABLE, {"--headless", "--seconds", "1", "--seed", "3", "--data", saves.string()},
+                           Stem("quit"));
+    ASSERT_TRUE(run.Started());
+    EXPECT_EQ(run.Wait().code, 1);
+    EXPECT_NE(run.Errors().find("could not be saved at quit"), std::string::npos) << run.Errors();
+    EXPECT_NE(run.Errors().find("MainData.dat"), std::string::npos) << run.Errors();
 }
 
 }  // namespace

@@ -90,6 +90,7 @@ TEST(Options, NonsenseIsRefusedWithAMessageThatSaysWhy) {
         {{"--headless", "--seconds", "nan"}, "--seconds wants"},
         {{"--headless", "--seconds", "inf"}, "--seconds wants"},
         {{"--headless", "--seconds", "0"}, "--seconds wants"},
+        {{"--headless", "--seconds", "0.001"}, "--seconds wants"},  // less than a frame: nothing would play
         {{"--headless", "--seconds", "1e8"}, "--seconds wants"},
         {{"--headless", "--seconds", "0x10"}, "--seconds wants"},
         {{"--screenshot", "a.png", "--frames", "1.5"}, "--frames wants a whole number"},

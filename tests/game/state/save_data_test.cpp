@@ -152,6 +152,13 @@ TEST_F(SaveDataTest, QuitAndRestartPutsTheTableTheCardAndTheBalanceBack) {
     card.numbers = {3, -1, 2, 0, 4, 5, -6, 7, 8};
     card.dividends = {0, 2, 0, 1, 0, 3, 0, 0, 4};
     const float angle = session.state.pusher.angle;
+    // The payout's coins still on their way (the starter coins are paying out) are owed again.
+    const int payoutLayer = engine->Layers().NameToLayer(Globals::LAYER_PayoutCoin);
+    int32_t inTransit = 0;
+    for (eng::GameObject* coin : Scene().FindAllWithTag(Globals::TAG_COIN)) {
+        const save::SavedCoin c{coin->Position(), coin->LocalEulerAngles(), {}};
+        inTransit += coin->Layer() == payoutLayer && !save::IsRestorableCoin(c) && !save::IsRemovedAfterSave(c.position);
+    }
     engine->Quit();
     EXPECT_TRUE(Logged("Application quit."));
     const save::FieldRead saved = SavedTable();
@@ -174,7 +181,8 @@ TEST_F(SaveDataTest, QuitAndRestartPutsTheTableTheCardAndTheBalanceBack) {
         EXPECT_EQ(coin->GetComponent<eng::MeshRenderer>()->material.color, CoinFactory::GetCoinColor(0));
     EXPECT_EQ(session.state.pusher.angle, angle);
     EXPECT_EQ(State().coin(), 321);
-    EXPECT_EQ(State().win, (std::array<int32_t, 5>{7, 0, 0, 0, 0}));  // the saved count, not 120 more
+    // The saved count, not 120 more.
+    EXPECT_EQ(State().win, (std::array<int32_t, 5>{7 + inTransit, 0, 0, 0, 0}));
     EXPECT_EQ(State().goalBonus, 3);
     EXPECT_FLOAT_EQ(State().bgmVolume, 0.5f);
     EXPECT_FLOAT_EQ(State().seVolume, 0.25f);
@@ -224,6 +232,30 @@ TEST_F(SaveDataTest, LeavingTheSceneSavesAndAQuitBeforeTheLoadWritesNothing) {
     engine->Quit();
     EXPECT_EQ(FileBytes("MainData.dat"), before);
     EXPECT_EQ(save::DecodeSub(FileBytes("SubData.dat")).data.coin, 4321);
+}
+
+// The payout takes a coin off the coins owed when it drops it; a restart that does not put it
+// back (still on the chute, or a frame from a pocket) must owe it again, or it is lost. A coin the
+// player dropped is theirs already spent, and stays as the restore rule has it.
+TEST_F(SaveDataTest, PaidOutCoinsTheRestoreDropsAreOwedAgainAfterARestart) {
+    LoadGame();
+    RunSteps(3);
+    State().SetWin(0, 10);
+    const CoinFactory& coins = *Context().coins;
+    const eng::vec3 onTheChute(0.0f, 3.0f, -3.5f);  // behind the back wall, under the guard's top
+    ASSERT_FALSE(save::IsRestorableCoin({onTheChute, {}, {}}));
+    ASSERT_FALSE(save::IsRemovedAfterSave(onTheChute));
+    for (int i = 0; i < 4; ++i)
+        coins.Create(Globals::COIN_1_SILVER, onTheChute + eng::vec3(0.3f * i, 0.0f, 0.0f), {}, {}, Globals::LAYER_PayoutCoin,
+                     CoinSource::Payout);
+    coins.Create(Globals::COIN_1_SILVER, onTheChute, {}, {}, Globals::LAYER_DEFAULT, CoinSource::Drop);
+    Save().SaveAll();
+    EXPECT_EQ(save::DecodeMain(FileBytes("MainData.dat")).data.win[0], 14);
+    EXPECT_EQ(State().GetWin(0), 10) << "the coins are still on the table in this run";
+    Restart();
+    LoadGame();
+    RunSteps(3);
+    EXPECT_EQ(State().GetWin(0), 14);
 }
 
 TEST_F(SaveDataTest, GoingToTheBackgroundSavesAtOnceAndComingBackDoesNot) {

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -286,6 +287,56 @@ TEST_F(SaveGameTest, WhenOneFileCannotBeWrittenNoneIsReplaced) {
     // The autosave fails the same way every 5 s; the log says so once.
     EXPECT_FALSE(SaveAll(state, Storage(), {}, kSavedCells, &memo));
     EXPECT_EQ(log_.size(), 1u);
+}
+
+// A MainData.dat of random bytes (the format has no checksum) must not hand the player more coins
+// owed than play can reach; what is refused is logged, and the rest of the file still applies.
+TEST_F(SaveGameTest, RandomBytesNeverOweMoreThanPlayCanReach) {
+    std::mt19937 rng(29);
+    int refused = 0;
+    for (int round = 0; round < 40; ++round) {
+        Bytes noise(main_layout::kFileSize);
+        for (uint8_t& b : noise) b = static_cast<uint8_t>(rng());
+        PutFile("MainData.dat", noise);
+        Restart();
+        log_.clear();
+        LoadAll(state, &Storage(), false, {});
+        const MainData& d = DecodeMain(noise).data;
+        for (int i = 0; i < WIN_COUNT; ++i) {
+            const int32_t owed = state.globals.GetWin(i);
+            EXPECT_GE(owed, 0);
+            EXPECT_LE(owed, MAX_RESTORED_OWED);
+            const int32_t saved = d.win[static_cast<size_t>(i)];
+            // A counter within reach is applied as it stands (a negative one as 0).
+            if (saved >= 0 && saved <= MAX_RESTORED_OWED) EXPECT_EQ(owed, saved);
+            if (saved > MAX_RESTORED_OWED) {
+                ++refused;
+                EXPECT_TRUE(LoggedSaveError());
+            }
+        }
+        // The rest of the file is kept: the loyal-mode byte at its end still applies.
+        EXPECT_EQ(state.globals.forceSeven, d.forceSeven);
+    }
+    EXPECT_GT(refused, 40);  // random counters are out of reach about half the time
+}
+
+// Bytes after a whole layout: the values apply, and the log says the file held more.
+TEST_F(SaveGameTest, BytesAfterALayoutAreLoggedAndTheValuesKept) {
+    state.globals.setCoin(4321);
+    ASSERT_TRUE(SaveAll(state, Storage(), {}, kSavedCells));
+    for (const char* name : {"Field.dat", "MainData.dat", "SubData.dat"}) {
+        Bytes bytes = FileBytes(name);
+        bytes.insert(bytes.end(), {9, 9, 9});
+        PutFile(name, bytes);
+    }
+    Restart();
+    log_.clear();
+    LoadAll(state, &Storage(), true, {});
+    EXPECT_EQ(state.globals.coin(), 4321);
+    int trailing = 0;
+    for (const std::string& line : log_)
+        trailing += line.rfind("SaveData Error!:", 0) == 0 && line.find("3 bytes after") != std::string::npos;
+    EXPECT_EQ(trailing, 3) << ::testing::PrintToString(log_);
 }
 
 }  // namespace

@@ -123,26 +123,83 @@ TEST(SaveKillTest, EveryReloadAfterAKillFindsWholeSavesOfOneGenerationOrTheNext)
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself";
 
+        // The next start opens the folder, which finishes a set the kill left half-replaced.
+        ASSERT_TRUE(OpenSaveStorage(dir).storage);
         const int32_t field = FieldGeneration(dir);
         const int32_t main = MainGeneration(dir);
         const int32_t sub = SubGeneration(dir);
         ASSERT_GE(sub, 0) << "a whole save was made, yet SubData.dat is missing";
-        // The three are renamed in this order, so a kill between two renames leaves the earlier
-        // files one save ahead.
-        EXPECT_TRUE(field == main || field == main + 1) << kill << ": " << field << " " << main;
-        EXPECT_TRUE(main == sub || main == sub + 1) << kill << ": " << main << " " << sub;
+        // The three are one set: never a new Field.dat beside an older MainData.dat.
+        EXPECT_EQ(field, main) << kill;
+        EXPECT_EQ(main, sub) << kill;
         EXPECT_GT(sub, lastSub) << kill;  // the whole save of this round is there, or a later one
         lastSub = sub;
-        // A kill leaves at most one temporary file per save file behind, and the next save reuses it.
+        // A kill leaves at most one temporary file per save file (and the set's note) behind, and
+        // the next save reuses them.
         size_t entries = 0;
         for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++entries;
-        EXPECT_LE(entries, 6u);
+        EXPECT_LE(entries, 8u);
         if (::testing::Test::HasFailure()) break;
     }
     EXPECT_GE(lastSub, kKills - 1);  // at least one save per round
     std::printf("kill test: %d kills, %d whole saves made\n", kKills, lastSub + 1);
     std::error_code ec;
     fs::remove_all(dir, ec);
+}
+
+// The same, deterministically: the process dies right after each step of replacing a set (the
+// new files written, the set noted, each rename). Whatever the step, the next start reads one
+// whole set, old or new; from the note on, the new one.
+TEST(SaveKillTest, AKillAtEachRenameStepLeavesOneWholeSet) {
+    using Step = SaveStorage::WriteStep;
+    struct Case {
+        Step step;
+        size_t renamed;
+        int32_t expected;  // the generation the next start must read
+    };
+    const Case cases[] = {{Step::FilesWritten, 0, 1}, {Step::CommitNoted, 0, 2}, {Step::Renamed, 1, 2},
+                          {Step::Renamed, 2, 2},      {Step::Renamed, 3, 2},     {Step::Done, 3, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "killed at step " << static_cast<int>(c.step) << " after " << c.renamed
+                                          << " renames");
+        const fs::path dir = test::FreshTestDir("save_set_kill");
+        fs::create_directories(dir);
+        WriteGeneration(SaveStorage(dir), 1);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SaveStorage storage(dir);
+            storage.stepHook = [&c](Step step, size_t renamed) {
+                if (step == c.step && renamed == c.renamed) ::_exit(0);
+            };
+            WriteGeneration(storage, 2);
+            ::_exit(1);  // the step never came
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the writer did not stop at its step";
+
+        // Read as the game reads before it opens the folder for the run, and after.
+        const SaveStorage untouched(dir);
+        const auto coinIn = [](const SaveStorage& s, const char* name) {
+            const FileReadResult r = s.Read(name);
+            if (std::string(name) == MAIN_FILE) return DecodeMain(r.bytes).data.coin;
+            if (std::string(name) == COIN_FILE) return DecodeSub(r.bytes).data.coin;
+            return static_cast<int32_t>(DecodeField(r.bytes).data.coins.front().position.x);
+        };
+        for (const char* name : {FIELD_FILE, MAIN_FILE, COIN_FILE}) EXPECT_EQ(coinIn(untouched, name), c.expected) << name;
+        ASSERT_TRUE(OpenSaveStorage(dir).storage);
+        EXPECT_EQ(FieldGeneration(dir), c.expected);
+        EXPECT_EQ(MainGeneration(dir), c.expected);
+        EXPECT_EQ(SubGeneration(dir), c.expected);
+        EXPECT_FALSE(fs::exists(dir / SaveStorage::COMMIT_FILE)) << "the start finished the set";
+        // And the next save goes on from there.
+        WriteGeneration(SaveStorage(dir), 3);
+        EXPECT_EQ(MainGeneration(dir), 3);
+        EXPECT_EQ(FieldGeneration(dir), 3);
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
 }
 
 }  // namespace
