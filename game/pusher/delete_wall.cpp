@@ -38,7 +38,7 @@ void DeleteWall::OnTriggerEnter(eng::GameObject& other) {
         globals.setFieldBall(globals.fieldBall() - 1);
         globals.AddLottary(LOTTARY::BINGO_CHANCE);
         const eng::vec3 p = other.Position();
-        ctx.events.Record("ball.fell").Str("where", where).Num("x", p.x);
+        ctx.events.Record("ball.fell").Str("where", where).Num("x", p.x).Int("ball", static_cast<int64_t>(other.Id()));
         ctx.events.Record("lottery.queued").Str("kind", "BINGO_CHANCE");
         GetScene().Destroy(other);
     }
