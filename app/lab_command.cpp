@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -200,7 +201,7 @@ int MergeLab(const LabOptions& o) {
             continue;
         game::lab::LabRun run;
         if (!game::lab::ParseRunResult(ReadAll(it->path()), run)) {
-            std::fprintf(stderr, "lab: %s is not a result file of this build's kind; left out\n", it->path().c_str());
+            std::fprintf(stderr, "lab: %s is not a result file this build reads; left out\n", it->path().c_str());
             ++unreadable;
             continue;
         }
@@ -222,7 +223,9 @@ int MergeLab(const LabOptions& o) {
     if (repeated) note += " " + std::to_string(repeated) + " repeated seeds counted once.";
     if (unreadable) note += " " + std::to_string(unreadable) + " unreadable result files left out.";
     std::string error;
-    if (!game::lab::WriteLabFiles(o.dir, runs, seconds / 60.0, note, error)) {
+    // The runs' length as asked for, to a tenth of a minute: a run's last event comes a step or so
+    // before its end.
+    if (!game::lab::WriteLabFiles(o.dir, runs, std::round(seconds / 6.0) / 10.0, note, error)) {
         std::fprintf(stderr, "lab: %s\n", error.c_str());
         return 2;
     }
