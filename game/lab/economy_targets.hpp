@@ -13,6 +13,10 @@ namespace game::lab {
 // The table keeps a little of what it takes: pooled over a batch of half-hour runs the player gets
 // back 90 to 98 coins of every 100 dropped, so the balance drifts down, the low-balance draws and
 // the refill get their turn, and a lucky run can still end ahead.
+// Beside the smart ball tables: their labs (20,000 balls each, seed 1) return 0.98, 0.80, 0.87,
+// 0.87, 0.83 and 0.83 for tables 1 to 6. The pusher's band lies above five of them and below the
+// first, so staying on the pusher is the steadier choice but not always the better one: the first
+// table gives back more than the pusher does, the other five keep more of every coin.
 inline constexpr double RETURN_LOW = 0.90, RETURN_HIGH = 0.98;
 // No single half-hour run is a give-away or a robbery.
 inline constexpr double RUN_RETURN_LOW = 0.85, RUN_RETURN_HIGH = 1.00;
