@@ -47,7 +47,10 @@ inline constexpr float FIELD_BACK_Z = -6.8f;
 // six hours). With the gutters, 15-minute probes credited 53 % at 1.65 (return 1.23), 44 % at 1.2
 // (0.98) and 37 % at 0.95 (0.97): below about 1.2 the table keeps more, the low-balance draws give
 // it back, and the return settles just under 1. 1.1 sits on that floor, clear of its edge near 1.2
-// above which the return climbs fast; narrower would only make the front look mean.
+// above which the return climbs fast; narrower would only make the front look mean. The half-hour
+// batch (12 runs, seeds 1 to 12) with the gutters and 1.1: return 0.970 pooled (0.82 to 1.25 by
+// run), 38 % of the coins leaving the table credited, the balance at 126 or less 41 % of the
+// minutes and refilled 6.8 times an hour (before: never).
 inline constexpr float WIN_HALF_WIDTH = 1.1f;
 inline constexpr float POCKET_DEPTH = 0.9f;     // from the front edge toward +z
 inline constexpr float POCKET_TOP = 0.0f;       // triggers start just under the field's top
