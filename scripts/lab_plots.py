@@ -117,9 +117,13 @@ def design_plots(plt, folder, runs, balance, hours):
     starts = sorted(by_slice)
     pooled = [sum(c for _, c in by_slice[s]) / max(1, sum(d for d, _ in by_slice[s])) for s in starts]
     per_run = [[c / d for d, c in by_slice[s] if d > 0] for s in starts]
+    low = [percentile(v, 0.1) for v in per_run]
+    high = [percentile(v, 0.9) for v in per_run]
+    # Each slice drawn across its 5 minutes: the last value repeated at the last slice's end.
+    if starts:
+        starts, pooled, low, high = starts + [starts[-1] + 5.0], pooled + pooled[-1:], low + low[-1:], high + high[-1:]
     fig, ax = plt.subplots(figsize=(9, 4))
-    ax.fill_between(starts, [percentile(v, 0.1) for v in per_run], [percentile(v, 0.9) for v in per_run],
-                    step="post", alpha=0.25, color="#c9a227", label="10th-90th percentile of runs")
+    ax.fill_between(starts, low, high, step="post", alpha=0.25, color="#c9a227", label="10th-90th percentile of runs")
     ax.step(starts, pooled, where="post", color="#8a6d00", label="all runs pooled")
     ax.axhspan(0.90, 0.98, color="#2e8b57", alpha=0.12, label="target 0.90-0.98")
     ax.axhline(1.0, color="black", linewidth=0.8, linestyle="--")
