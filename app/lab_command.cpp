@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -19,6 +20,7 @@
 
 #include "engine/core/json_line.hpp"
 #include "game/lab/lab_report.hpp"
+#include "game/lab/run_result.hpp"
 
 extern char** environ;
 
@@ -84,6 +86,30 @@ bool FinishedBefore(const fs::path& dir, const LabOptions& o, uint64_t seed, boo
     std::snprintf(seedText, sizeof seedText, "seed %llu", static_cast<unsigned long long>(seed));
     return out.find(expect) != std::string::npos && out.find(seedText) != std::string::npos &&
            out.find("): balanced") != std::string::npos && fs::exists(dir / RunName(seed, ".events.jsonl"));
+}
+
+// Counts a finished run's events into its result file; false when the events cannot be read or
+// the file cannot be written.
+bool WriteRunResult(const fs::path& dir, uint64_t seed, game::lab::LabRun& run) {
+    run.seed = seed;
+    if (!game::lab::TallyEventFile((dir / RunName(seed, ".events.jsonl")).string(), run.tally)) return false;
+    const fs::path path = dir / RunName(seed, ".result.json");
+    const fs::path partial = dir / RunName(seed, ".result.json.partial");
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out << game::lab::RunResultJson(run);
+        if (!out.flush()) return false;
+    }
+    // Renamed into place, so a merge running meanwhile sees a whole file or none.
+    std::error_code ec;
+    fs::rename(partial, path, ec);
+    return !ec;
+}
+
+// A run's result: its result file, or, for a run a build before them left, its event log.
+bool ReadRunResult(const fs::path& dir, uint64_t seed, game::lab::LabRun& run) {
+    if (game::lab::ParseRunResult(ReadAll(dir / RunName(seed, ".result.json")), run) && run.seed == seed) return true;
+    return WriteRunResult(dir, seed, run);
 }
 
 // Starts this executable on one run; its output goes to the run's .out file. No shell is involved:
@@ -154,7 +180,62 @@ void DrawPlots(const fs::path& dir) {
 
 }  // namespace
 
+// Gathers every run-NNNN.result.json under the folder into one report. The runs may come from
+// many labs (one per host or array task, each in a folder of its own); a seed found twice is
+// counted once.
+int MergeLab(const LabOptions& o) {
+    const fs::path dir = o.dir;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) {
+        std::fprintf(stderr, "lab: %s is not a folder\n", o.dir.c_str());
+        return 2;
+    }
+    std::map<uint64_t, game::lab::LabRun> bySeed;
+    int unreadable = 0, repeated = 0;
+    double seconds = 0.0;
+    for (auto it = fs::recursive_directory_iterator(dir, fs::directory_options::skip_permission_denied, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!it->is_regular_file() || name.rfind("run-", 0) != 0 || name.size() < 12 ||
+            name.compare(name.size() - 12, 12, ".result.json") != 0)
+            continue;
+        game::lab::LabRun run;
+        if (!game::lab::ParseRunResult(ReadAll(it->path()), run)) {
+            std::fprintf(stderr, "lab: %s is not a result file this build reads; left out\n", it->path().c_str());
+            ++unreadable;
+            continue;
+        }
+        if (bySeed.count(run.seed)) {
+            ++repeated;
+            continue;
+        }
+        seconds = std::max(seconds, run.tally.gameSeconds);
+        bySeed.emplace(run.seed, std::move(run));
+    }
+    if (bySeed.empty()) {
+        std::fprintf(stderr, "lab: no run-*.result.json under %s\n", o.dir.c_str());
+        return 2;
+    }
+    std::vector<game::lab::LabRun> runs;
+    for (auto& [seed, run] : bySeed) runs.push_back(std::move(run));
+    std::string note = "Merged " + std::to_string(runs.size()) + " result files, seeds " +
+                       std::to_string(runs.front().seed) + " to " + std::to_string(runs.back().seed) + ".";
+    if (repeated) note += " " + std::to_string(repeated) + " repeated seeds counted once.";
+    if (unreadable) note += " " + std::to_string(unreadable) + " unreadable result files left out.";
+    std::string error;
+    // The runs' length as asked for, to a tenth of a minute: a run's last event comes a step or so
+    // before its end.
+    if (!game::lab::WriteLabFiles(o.dir, runs, std::round(seconds / 6.0) / 10.0, note, error)) {
+        std::fprintf(stderr, "lab: %s\n", error.c_str());
+        return 2;
+    }
+    std::printf("lab: merged %zu runs into %s\n", runs.size(), o.dir.c_str());
+    DrawPlots(dir);
+    return unreadable ? 1 : 0;
+}
+
 int RunLab(const LabOptions& o) {
+    if (o.mergeOnly) return MergeLab(o);
     const fs::path dir = o.dir;
     std::error_code ec;
     fs::create_directories(dir, ec);
@@ -209,11 +290,15 @@ int RunLab(const LabOptions& o) {
             running.erase(ended);
             ++done;
             finishedSeconds += o.minutes * 60.0;
+            game::lab::LabRun result;
             if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
                 failed.push_back(seed);
                 std::printf("lab: run %llu ended badly (%s %d); see %s\n", static_cast<unsigned long long>(seed),
                             WIFEXITED(status) ? "status" : "signal",
                             WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status), RunName(seed, ".out").c_str());
+            } else if (!WriteRunResult(dir, seed, result)) {
+                failed.push_back(seed);
+                std::printf("lab: run %llu left no result file\n", static_cast<unsigned long long>(seed));
             }
             continue;
         }
@@ -234,9 +319,9 @@ int RunLab(const LabOptions& o) {
     std::vector<game::lab::LabRun> runs;
     for (int i = 0; i < o.runs; ++i) {
         game::lab::LabRun run;
-        run.seed = o.firstSeed + static_cast<uint64_t>(i);
-        if (!game::lab::TallyEventFile((dir / RunName(run.seed, ".events.jsonl")).string(), run.tally)) {
-            std::fprintf(stderr, "lab: run %llu left no events\n", static_cast<unsigned long long>(run.seed));
+        const uint64_t seed = o.firstSeed + static_cast<uint64_t>(i);
+        if (!ReadRunResult(dir, seed, run)) {
+            std::fprintf(stderr, "lab: run %llu left no events\n", static_cast<unsigned long long>(seed));
             continue;
         }
         runs.push_back(std::move(run));
@@ -253,7 +338,7 @@ int RunLab(const LabOptions& o) {
         return 2;
     }
     const double wall = std::chrono::duration<double>(SteadyClock::now() - start).count();
-    std::printf("lab: wrote runs.csv, balance.csv and summary.md in %.0f s\n", wall);
+    std::printf("lab: wrote the result files, the tables and summary.md in %.0f s\n", wall);
     DrawPlots(dir);
     return failed.empty() ? 0 : 1;
 }

@@ -27,6 +27,7 @@ int RunLab(const app::Options& options) {
     lab.runs = options.labRuns;
     lab.minutes = options.labMinutes;
     lab.jobs = options.labJobs;
+    lab.mergeOnly = options.labMerge;
     lab.firstSeed = options.seed ? *options.seed : 1;
     lab.build = app::BuildIdentity();
     return app::RunLab(lab);

@@ -213,6 +213,9 @@ const std::vector<Row>& Table() {
              if (n) o.labJobs = *n;
              return n.has_value();
          }},
+        {"--merge", nullptr, kLab,
+         "play nothing: gather every run's result file under the lab's DIR (its subfolders too) into the tables and plots",
+         [](const char*, Options& o, std::string&) { return o.labMerge = true; }},
         {"--soak", "HOURS", kSoak, "the soak: HOURS of game time of autoplay, checked every game minute",
          [](const char* v, Options& o, std::string& want) {
              const std::optional<double> n = DecimalNumber(v);
@@ -345,6 +348,11 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
     }
     if (!o.labDir.empty() && o.soakHours > 0.0) {
         error = "--lab and --soak are separate commands";
+        return false;
+    }
+    if (o.labMerge && (o.labRuns != Options{}.labRuns || o.labMinutes != Options{}.labMinutes ||
+                       o.labJobs != Options{}.labJobs || o.seed)) {
+        error = "--merge gathers the runs already played: --runs, --minutes, --jobs and --seed do not apply";
         return false;
     }
     const RunMode mode = o.Mode();

@@ -58,6 +58,7 @@ struct Options {
     int labRuns = 32;
     double labMinutes = 60.0;
     int labJobs = 0;          // 0: every core, at most 8
+    bool labMerge = false;    // only gather the result files already under labDir
     double soakHours = 0.0;   // 0: no soak
 
     RunMode Mode() const {

@@ -66,6 +66,13 @@ std::string RunsCsvHeader() {
          "goal_bonus_prizes,balls_paid,balls_fell";
     for (const std::string& k : LotteryKinds()) h += ",lotteries_" + k;
     h += ",lotteries,lotteries_skipped,jackpots,jackpot_amount,jackpot_largest";
+    for (int k = 0; k < AWARD_SOURCES; ++k) {
+        std::string name = AwardSourceName(static_cast<AwardSource>(k));
+        std::replace(name.begin(), name.end(), ' ', '_');
+        h += ",award_coins_" + name;
+    }
+    for (const std::string& k : LotteryKinds()) h += ",frozen_seconds_" + k;
+    h += ",ball_seconds_p90";
     return h;
 }
 
@@ -113,6 +120,16 @@ std::string RunsCsvRow(const LabRun& run) {
     add(t.jackpots);
     add(t.jackpotAmount);
     add(t.jackpotLargest);
+    std::vector<int64_t> awarded(AWARD_SOURCES, 0);
+    for (const Award& a : t.awards) awarded[static_cast<size_t>(a.source)] += a.coins;
+    for (int64_t coins : awarded) add(coins);
+    for (const std::string& k : LotteryKinds()) {
+        auto it = t.frozenSeconds.find(k);
+        r += "," + Num(it == t.frozenSeconds.end() ? 0.0 : it->second, "%.1f");
+    }
+    std::vector<double> balls = t.ballSeconds;
+    balls.insert(balls.end(), t.ballSecondsUnfinished.begin(), t.ballSecondsUnfinished.end());
+    r += "," + Num(PercentilesOf(balls).high, "%.1f");
     return r;
 }
 
@@ -149,6 +166,8 @@ std::string SummaryMarkdown(const std::vector<LabRun>& runs, double minutes, con
     md += std::to_string(runs.size()) + " autoplay runs of " + Num(minutes, "%g") +
           " game minutes each (the finger never stops dropping coins).\n";
     if (!note.empty()) md += "\n" + note + "\n";
+    if (!runs.empty()) md += TargetsSection(runs);
+    md += "\n## Every figure\n";
     md += "\nMedian, with the 10th to 90th percentile and the whole range across runs.\n\n";
     md += "| figure | median | 10th-90th | min-max |\n|---|---|---|---|\n";
     auto row = [&md](const std::string& name, const std::vector<double>& values, const char* format = "%.4g") {
@@ -228,7 +247,7 @@ std::string SummaryMarkdown(const std::vector<LabRun>& runs, double minutes, con
               Num(draws ? 100.0 * static_cast<double>(outcomes[static_cast<size_t>(o)]) / static_cast<double>(draws) : 0.0,
                   "%.1f %%") +
               " |\n";
-    return md;
+    return md + DesignSections(runs);
 }
 
 bool WriteLabFiles(const std::string& dir, const std::vector<LabRun>& runs, double minutes, const std::string& note,
@@ -236,6 +255,9 @@ bool WriteLabFiles(const std::string& dir, const std::vector<LabRun>& runs, doub
     std::string csv = RunsCsvHeader() + "\n";
     for (const LabRun& r : runs) csv += RunsCsvRow(r) + "\n";
     return WriteText(dir + "/runs.csv", csv, error) && WriteText(dir + "/balance.csv", BalanceCsv(runs), error) &&
+           WriteText(dir + "/slices.csv", SlicesCsv(runs), error) &&
+           WriteText(dir + "/moments.csv", MomentsCsv(runs), error) &&
+           WriteText(dir + "/balls.csv", BallsCsv(runs), error) &&
            WriteText(dir + "/summary.md", SummaryMarkdown(runs, minutes, note), error);
 }
 

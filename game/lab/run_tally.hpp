@@ -11,9 +11,21 @@
 
 namespace game::lab {
 
+// Where an award came from. Every award becomes coins owed, which the win box pays out.
+enum class AwardSource { Slot, GoalBonus, BingoChance, SquareJpc, BigJpc, Jackpot };
+inline constexpr int AWARD_SOURCES = 6;
+const char* AwardSourceName(AwardSource source);
+
+struct Award {
+    double time = 0.0;  // game seconds
+    int64_t coins = 0;
+    AwardSource source = AwardSource::Slot;
+};
+
 struct RunTally {
     static constexpr int OUTCOMES = 11;  // slot outcomes 0 (none) to 10 (ball)
     static constexpr int MODES = 3;      // normal, fever, special
+    static constexpr double SLICE_SECONDS = 300.0;  // the return is also told per 5 game minutes
 
     double gameSeconds = 0.0;  // the time of the last event
     int64_t dropped = 0;       // coins the player dropped (each cost one coin of the balance)
@@ -54,11 +66,29 @@ struct RunTally {
     // The balance at the end of each whole game minute (index 0: the end of minute 1).
     std::vector<int64_t> balanceByMinute;
 
+    // Coins dropped and credited in each slice of SLICE_SECONDS (index 0: the first 5 minutes).
+    std::vector<int64_t> droppedBySlice, creditedBySlice;
+    // Every award in the order it was made: slot wins, the goal bonus's 100, what a lottery paid
+    // while it ran, the jackpots' announced amounts.
+    std::vector<Award> awards;
+    // Game seconds the table stood frozen in lotteries (from the lottery's start to its end), by kind.
+    std::map<std::string, double> frozenSeconds;
+    std::map<std::string, int64_t> lotteriesEnded, lotteriesPaidNothing;  // by kind
+    // How long each field ball took from the win box to the edge; a ball still on the table when
+    // the run ended counts its time so far, in ballSecondsUnfinished.
+    std::vector<double> ballSeconds, ballSecondsUnfinished;
+
     int64_t Lost() const;
     // Coins credited per coin dropped: above 1 the table pays the player to play.
     double ReturnToPlayer() const { return dropped > 0 ? static_cast<double>(credited) / static_cast<double>(dropped) : 0.0; }
     // The balance's change per hour of game time.
     double DriftPerHour() const;
+    // Times of the notable moments, in order: each lottery's start and each award of `minCoins` or
+    // more (lotteries only when `withLotteries`).
+    std::vector<double> MomentTimes(int64_t minCoins, bool withLotteries) const;
+    // The stretches between those moments, the run's start and its end included as bounds: a run
+    // with no moment at all is one stretch as long as the run.
+    std::vector<double> StretchesBetween(const std::vector<double>& moments) const;
 };
 
 // Counts event lines one by one.
@@ -72,8 +102,11 @@ public:
 
 private:
     void NoteBalance(double time, int64_t balance);
+    static void Count(std::vector<int64_t>& bySlice, double time);
 
     RunTally t_;
+    std::map<int64_t, double> ballsOnTable_;  // ball id -> time paid
+    std::vector<double> ballsWithoutId_;      // paid by a build that gave balls no id: first in, first out
     int lastMode_ = 0;
     int64_t badLines_ = 0;
 };

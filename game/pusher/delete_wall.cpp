@@ -37,7 +37,7 @@ void DeleteWall::OnTriggerEnter(eng::GameObject& other) {
         PlaySound(ctx, SE::SE_FALL_BALL);
         globals.setFieldBall(globals.fieldBall() - 1);
         const eng::vec3 p = other.Position();
-        ctx.events.Record("ball.fell").Str("where", where).Num("x", p.x);
+        ctx.events.Record("ball.fell").Str("where", where).Num("x", p.x).Int("ball", static_cast<int64_t>(other.Id()));
         QueueLottery(ctx, LOTTARY::BINGO_CHANCE, "ball.fell");
         GetScene().Destroy(other);
     }

@@ -122,7 +122,9 @@ int32_t InputCoins::PayOutCoinPattern(int32_t /*coinType*/) {
 eng::Task<> InputCoins::PayoutBall() {
     eng::GameObject& ball = GetScene().Instantiate(*ballPrefab, BALL_SPAWN, ballPrefab->LocalRotation());
     const uint64_t id = ball.Id();
-    Ctx(*this).events.Record("ball.paid").Int("fieldBall", Ctx(*this).state.globals.fieldBall());
+    Ctx(*this).events.Record("ball.paid")
+        .Int("fieldBall", Ctx(*this).state.globals.fieldBall())
+        .Int("ball", static_cast<int64_t>(id));
     co_await eng::WaitSeconds(2.0f);
     // The ball may have left the table meanwhile.
     if (eng::GameObject* still = GetScene().ObjectById(id))

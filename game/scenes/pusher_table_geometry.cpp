@@ -72,7 +72,14 @@ void AddField(MachineDesc& d) {
     const float floorLength = FRONT_EDGE_Z - FIELD_BACK_Z;
     const float floorHalf = 0.5f * (FIELD_TOP - (POCKET_BOTTOM - 0.4f));
     d.parts.push_back(Wall("Field", vec3(0.0f, FIELD_TOP - floorHalf, FIELD_BACK_Z + floorLength * 0.5f),
-                           vec3(HALF_WIDTH + 0.3f, floorHalf, floorLength * 0.5f), field));
+                           vec3(FIELD_HALF_WIDTH, floorHalf, floorLength * 0.5f), field));
+    // The gutters' floors, as deep as the pockets' and reaching into the walls.
+    const eng::render::Material gutter = Paint(Rgb(0x120A24), 0.2f);
+    for (int side = -1; side <= 1; side += 2)
+        d.parts.push_back(Wall(SideName(side, "GutterFloorRight", "GutterFloorLeft"),
+                               vec3(static_cast<float>(side) * (FIELD_HALF_WIDTH + HALF_WIDTH + 0.3f) * 0.5f,
+                                    POCKET_BOTTOM - 0.2f, FIELD_BACK_Z + floorLength * 0.5f),
+                               vec3((HALF_WIDTH + 0.3f - FIELD_HALF_WIDTH) * 0.5f, 0.2f, floorLength * 0.5f), gutter));
 
     // Side walls along the whole machine, the pockets included.
     const float wallBack = FIELD_BACK_Z, wallFront = FRONT_EDGE_Z + POCKET_DEPTH + 0.3f;
@@ -205,6 +212,15 @@ void AddVolumes(MachineDesc& d) {
                                   vec3(static_cast<float>(side) * (WIN_HALF_WIDTH + sideHalf), pocketMidY, pocketMidZ),
                                   vec3(sideHalf, pocketHalfY, POCKET_DEPTH * 0.5f)));
         d.attachments.push_back(DropWall(name, side > 0 ? "left" : "right", false));
+        // The gutter along the side, from the back panel to the front edge: its coins are lost at
+        // that side like the front corner's.
+        const char* gutter = side > 0 ? "GutterLeft" : "GutterRight";
+        const float gutterLength = FRONT_EDGE_Z - FIELD_BACK_Z;
+        d.parts.push_back(BoxPart(gutter, PartKind::Trigger,
+                                  vec3(static_cast<float>(side) * (FIELD_HALF_WIDTH + HALF_WIDTH) * 0.5f, pocketMidY,
+                                       FIELD_BACK_Z + gutterLength * 0.5f),
+                                  vec3(GUTTER_WIDTH * 0.5f, pocketHalfY, gutterLength * 0.5f)));
+        d.attachments.push_back(DropWall(gutter, side > 0 ? "left" : "right", false));
     }
     d.parts.push_back(BoxPart("CatchVolume", PartKind::Trigger, vec3(0.0f, CATCH_TOP - CATCH_DEPTH * 0.5f, 0.0f),
                               vec3(CATCH_HALF_SPAN, CATCH_DEPTH * 0.5f, CATCH_HALF_SPAN)));

@@ -25,23 +25,40 @@ inline constexpr float BALL_RADIUS = 0.3f;
 
 // The field: the fixed floor the pusher slides on and shoves coins across.
 inline constexpr float HALF_WIDTH = 3.2f;       // inner faces of the side walls
+// Gutters run the whole length of the table between the field's sides and the walls. Without
+// them a field ball rolled off the crown of the heap to a wall and sat there in the slow coins
+// beside it for minutes (one ball in ten took over 4 minutes to reach the edge, some 10), and the
+// side walls' friction held the coins along them back. A gutter wider than the ball takes a ball
+// that reaches the side at once (it queues its bingo chance as at the front), and the coins the
+// heap spreads to the sides: what the table keeps comes from them, so the front's win pocket can
+// stay wide.
+inline constexpr float GUTTER_WIDTH = 0.7f;
+inline constexpr float FIELD_HALF_WIDTH = HALF_WIDTH - GUTTER_WIDTH;
+static_assert(GUTTER_WIDTH > 2.0f * BALL_RADIUS + 0.05f, "a field ball fits into a gutter");
 inline constexpr float FIELD_TOP = 0.26f;       // coins on it rest just above y 0.3
 inline constexpr float FRONT_EDGE_Z = 2.6f;     // coins falling past it leave the table
 inline constexpr float FIELD_BACK_Z = -6.8f;
 
 // The edge pockets below the front edge: the win pocket in the middle, lost coins at the sides.
-// The win pocket's width sets the plain pusher's return. At 2.2 of the field's 3.2 nearly every
-// coin the pusher brought to the edge was credited (14 % fell at the sides) and an hour of non-stop
-// dropping returned about 1.6 coins per coin. At 1.65 about 28 % fall at the sides: the hour returns
-// about 1.09, the table without its jackpots about what it takes, and the jackpots are the wins.
-inline constexpr float WIN_HALF_WIDTH = 1.65f;
+// The win pocket's width sets the share of the coins leaving the table that are credited, and the
+// low-balance draws answer it: the narrower the pocket, the more of the time the balance sits at
+// 126 or less, where every normal draw wins. Before the gutters, at 1.65 of a 3.2 field, 72 % were
+// credited and half-hour runs returned 1.20 (1.02 to 1.50; the balance only climbed, no refill in
+// six hours). With the gutters, 15-minute probes credited 53 % at 1.65 (return 1.23), 44 % at 1.2
+// (0.98) and 37 % at 0.95 (0.97): below about 1.2 the table keeps more, the low-balance draws give
+// it back, and the return settles just under 1. 1.1 sits on that floor, clear of its edge near 1.2
+// above which the return climbs fast; narrower would only make the front look mean. The half-hour
+// batch (12 runs, seeds 1 to 12) with the gutters and 1.1: return 0.970 pooled (0.82 to 1.25 by
+// run), 38 % of the coins leaving the table credited, the balance at 126 or less 41 % of the
+// minutes and refilled 6.8 times an hour (before: never).
+inline constexpr float WIN_HALF_WIDTH = 1.1f;
 inline constexpr float POCKET_DEPTH = 0.9f;     // from the front edge toward +z
 inline constexpr float POCKET_TOP = 0.0f;       // triggers start just under the field's top
 inline constexpr float POCKET_BOTTOM = -1.3f;
 inline constexpr float FRONT_WALL_TOP = 1.0f;   // low enough for the throw to clear it
 
 // The pusher: a block whose top is the deck. Its front face strokes between -1.893 and -0.453.
-inline constexpr float PUSHER_HALF_WIDTH = 3.19f;
+inline constexpr float PUSHER_HALF_WIDTH = FIELD_HALF_WIDTH - 0.01f;  // the deck ends over the gutters too
 inline constexpr float PUSHER_BOTTOM = FIELD_TOP + 0.004f;
 inline constexpr float DECK_TOP = 1.598f;       // coins on it rest just above y 1.638
 inline constexpr float PUSHER_LENGTH = 3.2f;

@@ -28,7 +28,7 @@ void AddLayer(std::vector<TableSetup::CoinPlace>& places, float xMin, float xMax
 std::vector<TableSetup::CoinPlace> TableSetup::InitialPlaces(int count) {
     using namespace table;
     std::vector<CoinPlace> places;
-    const float xMax = HALF_WIDTH - COIN_RADIUS - 0.04f;
+    const float xMax = FIELD_HALF_WIDTH - COIN_RADIUS - 0.04f;
     const float restOffset = COIN_HALF_THICKNESS + 0.012f;
     // The deck between the back wall and its front edge at the stroke's centre.
     const float deckFront = PUSHER_FRONT_CENTER_Z - COIN_RADIUS - 0.05f;

@@ -124,7 +124,11 @@ TEST_F(MainGameSceneTest, TenMinutesOfAutoplayBalanceAndStayInTheMachine) {
         << heldSeconds << " s held by lotteries";
     EXPECT_GT(c.credited, kPlaySeconds) << Ledger().Summary();
     EXPECT_LT(c.lostCatch, c.lostSide / 20 + 1) << "strays are rare; losses happen at the sides";
-    EXPECT_LT(c.Lost(), c.credited) << "side losses are a minority";
+    // The table keeps the larger part of what leaves it, at the sides and in the gutters, and the
+    // low-balance draws give it back (the balance lab measures the return).
+    const double creditedShare = static_cast<double>(c.credited) / static_cast<double>(c.credited + c.Lost());
+    EXPECT_GT(creditedShare, 0.3) << Ledger().Summary();
+    EXPECT_LT(creditedShare, 0.6) << Ledger().Summary();
     for (const eng::RigidBody* body : Scene().Bodies()) {
         const eng::GameObject& o = body->Object();
         if (o.Tag() != "Coin" && o.Tag() != "Ball") continue;
@@ -133,6 +137,47 @@ TEST_F(MainGameSceneTest, TenMinutesOfAutoplayBalanceAndStayInTheMachine) {
     }
     EXPECT_EQ(CountOf("coin.dropped"), static_cast<size_t>(c.created[static_cast<size_t>(CoinSource::Drop)]));
     EXPECT_EQ(CountOf("coin.credited"), static_cast<size_t>(c.credited));
+}
+
+// A field ball that reaches a side of the table drops into the gutter there at once, wherever along
+// the table, and earns its bingo chance as at the front; coins that reach a gutter are lost there.
+TEST_F(MainGameSceneTest, TheGuttersTakeBallsAndCoinsAlongTheSides) {
+    LoadTable(0, false);
+    RunSteps(1);
+    const eng::GameObject* ballPrefab = Object("InputCoins").GetComponent<InputCoins>()->ballPrefab;
+    ASSERT_NE(ballPrefab, nullptr);
+    Globals& globals = session.state.globals;
+    const float gutterX = table::FIELD_HALF_WIDTH + table::GUTTER_WIDTH * 0.5f;
+    int balls = 0;
+    for (const float side : {-1.0f, 1.0f}) {
+        // Beside the deck, beside the field in front of the pusher, and just short of the front edge.
+        for (const float z : {-2.2f, 0.0f, table::FRONT_EDGE_Z - 0.4f}) {
+            const float ballX = side * (table::FIELD_HALF_WIDTH + table::BALL_RADIUS * 0.6f);
+            Scene().Instantiate(*ballPrefab, eng::vec3(ballX, table::DECK_TOP + 0.5f, z), ballPrefab->LocalRotation());
+            globals.setFieldBall(globals.fieldBall() + 1);
+            ++balls;
+            Context().coins->Create(Globals::COIN_1_SILVER, eng::vec3(side * gutterX, table::FIELD_TOP + 0.3f, z),
+                                    eng::vec3(0.0f), eng::vec3(0.0f), Globals::LAYER_DEFAULT, CoinSource::Drop);
+        }
+    }
+    RunSeconds(2.0);
+    EXPECT_EQ(Scene().FindWithTag("Ball"), nullptr) << "every ball fell";
+    EXPECT_EQ(globals.fieldBall(), 0);
+    // Queued (the main lottery may have started the first already).
+    EXPECT_EQ(CountOf("lottery.queued"), static_cast<size_t>(balls));
+    for (const std::string& line : EventsOf("lottery.queued")) EXPECT_NE(line.find("BINGO_CHANCE"), std::string::npos) << line;
+    EXPECT_EQ(CountOf("ball.fell"), static_cast<size_t>(balls));
+    for (const std::string& line : EventsOf("ball.fell")) {
+        eng::json::Value e;
+        ASSERT_TRUE(eng::json::Parse(line, e));
+        const std::string where = e.StringOr("where", "");
+        EXPECT_TRUE(where == "left" || where == "right") << line;
+    }
+    const CoinLedger::Counts& c = Ledger().GetCounts();
+    EXPECT_EQ(c.lostSide, 6) << Ledger().Summary();
+    EXPECT_EQ(c.credited, 0);
+    EXPECT_EQ(c.lostCatch, 0);
+    EXPECT_TRUE(Ledger().Balances()) << Ledger().Summary();
 }
 
 // Hours of autoplay with a growing backlog keep the chute heaped above its rails; the test brings
