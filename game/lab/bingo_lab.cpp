@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/scene/rigid_body.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/lab/lab_stats.hpp"
+#include "game/lab/tap_probe.hpp"
 #include "game/attractions/bingo.hpp"
 #include "game/lottery/bingo_machine_desc.hpp"
 #include "game/lottery/bingo_machine_layout.hpp"
@@ -158,9 +160,13 @@ public:
     uint64_t seed = 1;
     Lot01_Main* machine = nullptr;
     std::vector<double> durations;
+    std::optional<TapProbe> taps;  // the tap ray at each ball, from the machine's camera pose
     bool done = false;
 
     void Start() override { StartSequence(Run()); }
+    void FixedUpdate() override {
+        if (taps && !done) taps->Step(GetScene());
+    }
 
 private:
     static bool NoBallLeft(const eng::Scene& scene) { return scene.FindAllWithTag(Globals::TAG_LOTTARY_BALL).empty(); }
@@ -195,6 +201,7 @@ void BuildLabScene(eng::Scene& scene, GameSession& session, const MachineLabOpti
         lab.lotteries = options.lotteries;
         lab.seed = options.seed;
         lab.machine = bingo.machine;
+        lab.taps.emplace(scene, LOTTARY::BINGO_CHANCE);
         made.lotteries = &lab;
         return;
     }
@@ -329,6 +336,7 @@ int RunBingoLab(const MachineLabOptions& options, GameSession& session, std::FIL
         std::fprintf(out, "lottery length (s): min %.2f, median %.2f, max %.2f\n", d.min, d.median, d.max);
         std::fprintf(out, "coins owed %d, lotteries queued %zu\n", session.state.globals.GetTotalWin(),
                      session.state.globals.GetLottaryAll().size());
+        if (lab.taps) std::fputs(TapShareLine(lab.taps->Share()).c_str(), out);
     }
     std::fprintf(out, "%.0f s of game time in %llu physics steps, %.3f ms per step\n", clock.GameTime(),
                  static_cast<unsigned long long>(clock.step), run.MsPerStep());
