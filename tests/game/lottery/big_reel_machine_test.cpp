@@ -1,6 +1,8 @@
 // The big reel in a scene: a real ball dropped on the turning reel lands in one pocket, and
 // lotteries whose landing the test makes itself (a parked ball reported by a chosen pocket) show
 // each dividend's effect, the jackpot's climb and stop, and the reel's speed through a lottery.
+#include <cmath>
+
 #include "game/frontend/digit_system.hpp"
 #include "game/lottery/big_reel_machine.hpp"
 #include "game/lottery/jpc_fixture.hpp"
@@ -145,7 +147,9 @@ TEST_F(BigReelMachineTest, ReelIdlesAtFullSpeedSlowsInALotteryStopsAtTheLandingA
     EXPECT_EQ(Reel().motion.spd, big_reel::ReelMotion::IDLE_SPEED);  // never slows between lotteries
     const float before = Reel().motion.angle;
     Step();
-    EXPECT_NEAR(Reel().motion.angle - before, 0.465f, 1e-4f);  // the angle is large: float steps
+    EXPECT_NEAR(std::fmod(Reel().motion.angle - before + 360.0f, 360.0f), 0.465f, 1e-4f);
+    EXPECT_GE(Reel().motion.angle, 0.0f);  // kept within one turn
+    EXPECT_LT(Reel().motion.angle, 360.0f);
     Release();
     RunSteps(100);
     EXPECT_LT(Reel().motion.spd, 0.465f);
