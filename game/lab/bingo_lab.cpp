@@ -160,6 +160,8 @@ public:
     uint64_t seed = 1;
     Lot01_Main* machine = nullptr;
     std::vector<double> durations;
+    // Grade-ups: the second ball's pocket (columns) against the first's (rows), pockets 1..8.
+    std::vector<std::vector<int>> gradeUps = std::vector<std::vector<int>>(bm::POCKETS, std::vector<int>(bm::POCKETS, 0));
     std::optional<TapProbe> taps;  // the tap ray at each ball, from the machine's camera pose
     bool done = false;
 
@@ -180,6 +182,9 @@ private:
             const double start = Time().GameTime();
             co_await machine->PlayLottery();
             durations.push_back(Time().GameTime() - start);
+            const Lot01_Main::ChanceRecord& drawn = machine->LastChance();
+            if (drawn.secondPocket >= 1 && drawn.secondPocket <= bm::POCKETS && drawn.firstPocket >= 1 && drawn.firstPocket <= bm::POCKETS)
+                ++gradeUps[static_cast<size_t>(drawn.firstPocket - 1)][static_cast<size_t>(drawn.secondPocket - 1)];
             // The used balls shrink away after the programme has ended, while the camera turns home.
             co_await eng::WaitUntil(cleared);
         }
@@ -337,6 +342,21 @@ int RunBingoLab(const MachineLabOptions& options, GameSession& session, std::FIL
         std::fprintf(out, "coins owed %d, lotteries queued %zu\n", session.state.globals.GetTotalWin(),
                      session.state.globals.GetLottaryAll().size());
         if (lab.taps) std::fputs(TapShareLine(lab.taps->Share()).c_str(), out);
+        int gradeUpCount = 0;
+        std::fprintf(out, "grade-ups, second ball's pocket (across) by the first's (down):\n      ");
+        for (int p = 1; p <= bm::POCKETS; ++p) std::fprintf(out, "%5d", p);
+        std::fprintf(out, "\n");
+        for (int first = 0; first < bm::POCKETS; ++first) {
+            std::fprintf(out, "  %d   ", first + 1);
+            for (int c : lab.gradeUps[static_cast<size_t>(first)]) {
+                std::fprintf(out, "%5d", c);
+                gradeUpCount += c;
+            }
+            std::fprintf(out, "\n");
+        }
+        const ChiSquare independence = ChiSquareIndependence(lab.gradeUps);
+        std::fprintf(out, "grade-ups %d; chi-square of independence: %.2f with %d degrees of freedom, p = %.4f\n",
+                     gradeUpCount, independence.statistic, independence.degreesOfFreedom, independence.p);
     }
     std::fprintf(out, "%.0f s of game time in %llu physics steps, %.3f ms per step\n", clock.GameTime(),
                  static_cast<unsigned long long>(clock.step), run.MsPerStep());
