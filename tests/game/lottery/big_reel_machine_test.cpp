@@ -101,6 +101,12 @@ TEST_P(BigReelDividend, EachPocketsEffect) {
     ASSERT_TRUE(RunUntil([&] { return lottery.IsDone(); }, 400));
     EXPECT_EQ(MusicId(), -1);
     EXPECT_EQ(Owed(), c.win);  // nothing more
+    // The end tells what it paid and why: the ride of two steps, and the jackpot it stopped at.
+    const std::string end = LastOf("big.end");
+    for (const std::string& field : {std::string("\"dividend\":\"") + big_reel::DividendName(c.dividend) + "\"",
+                                     std::string("\"jackpotAtLanding\":2001"), std::string("\"rideSeconds\":0.04"),
+                                     std::string("\"squareQueued\":") + (c.squareQueued ? "true" : "false")})
+        EXPECT_NE(end.find(field), std::string::npos) << field << " in " << end;
 }
 
 INSTANTIATE_TEST_SUITE_P(Pockets, BigReelDividend,

@@ -109,7 +109,10 @@ TEST_F(SquareMachineTest, BothBallsOutWithFortyLitPaysTheirPanelsAndEnds) {
     EXPECT_EQ(MusicId(), BGM::BGM_SJPC);  // no change of music
     EXPECT_EQ(Played(SE::SE_THUNDER), 0);
     EXPECT_FALSE(Manager().jpcParent->ActiveSelf());
-    EXPECT_NE(LastOf("square.end").find("\"coins\":120"), std::string::npos) << LastOf("square.end");
+    // Each phase's panels and coins: all in the chance, none past it.
+    for (const char* field : {"\"coins\":120", "\"completed\":false", "\"chanceLit\":40", "\"chanceCoins\":120",
+                              "\"jackpotLit\":0", "\"jackpotCoins\":0"})
+        EXPECT_NE(LastOf("square.end").find(field), std::string::npos) << field << " in " << LastOf("square.end");
 }
 
 TEST_F(SquareMachineTest, ChanceWithNothingLitPostsNothing) {
