@@ -77,10 +77,15 @@ HouseAdvertClip& BuildClip(eng::Scene& scene, bool japanese) {
     const auto jackpotCaption = assets::Key(assets::AdvertImage::JackpotCaption, japanese);
     Picture(Element(scene, "Caption", &jackpot, vec2(540.0f, 140.0f), PixelSize(jackpotCaption)), image(jackpotCaption));
 
+    // The end card: what watching earned, a fever, in the banner the table shows when a fever
+    // starts, over "fever ready". It replaces the shots, so the clip does not end on a jackpot it
+    // never grants.
+    GameObject& endCard = Element(scene, "RewardCard", &root, vec2(540.0f, 1000.0f), vec2(1080.0f, 900.0f));
+    const assets::ImageKey fever{assets::ImageSet::InfoMessage, 18};
+    Picture(Element(scene, "Fever", &endCard, vec2(540.0f, 560.0f), PixelSize(fever)), image(fever));
     const auto reward = assets::Key(assets::AdvertImage::RewardBanner, japanese);
-    GameObject& rewardBanner = Element(scene, "RewardBanner", &root, vec2(540.0f, 560.0f), PixelSize(reward));
-    Picture(rewardBanner, image(reward));
-    rewardBanner.SetActive(false);
+    Picture(Element(scene, "RewardBanner", &endCard, vec2(540.0f, 200.0f), PixelSize(reward)), image(reward));
+    endCard.SetActive(false);
 
     // The progress bar: a groove and a gold fill growing from its left end.
     GameObject& track = Element(scene, "Progress", &root, vec2(540.0f, 300.0f), vec2(900.0f, 56.0f));
@@ -99,7 +104,7 @@ HouseAdvertClip& BuildClip(eng::Scene& scene, bool japanese) {
     clip.shots[0] = &slot;
     clip.shots[1] = &bingo;
     clip.shots[2] = &jackpot;
-    clip.rewardBanner = &rewardBanner;
+    clip.rewardCard = &endCard;
 
     const auto close = assets::Key(assets::ButtonImage::Close);
     GameObject& closeButton = Element(scene, HouseAdvertProvider::CLOSE_OBJECT, &root, vec2(990.0f, 1830.0f), vec2(120.0f));

@@ -38,7 +38,9 @@ eng::Task<> HouseAdvertClip::Play() {
         if (progressFill) progressFill->anchorMax.x = Progress();
     }
     finished_ = true;
-    if (rewardBanner) rewardBanner->SetActive(true);
+    for (eng::GameObject* shot : shots)
+        if (shot) shot->SetActive(false);
+    if (rewardCard) rewardCard->SetActive(true);
     if (auto handlers = events.lock())
         if (handlers->userEarnedReward) handlers->userEarnedReward(HouseAdvertProvider::REWARD_TYPE, 1.0);
 }

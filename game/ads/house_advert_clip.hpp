@@ -29,7 +29,7 @@ public:
     // Set up by the builder in house_advert.cpp.
     eng::ui::UiRect* progressFill = nullptr;
     eng::GameObject* shots[3] = {nullptr, nullptr, nullptr};
-    eng::GameObject* rewardBanner = nullptr;
+    eng::GameObject* rewardCard = nullptr;  // the end card: the fever the player has earned
 
     float Progress() const { return played_ / seconds; }
     bool Finished() const { return finished_; }

@@ -107,6 +107,15 @@ eng::Task<> Bingo::SetNewNumber(int32_t number) {
     GameContext& ctx = Ctx(*this);
     InfoState& info = ctx.state.info;
     const DrawnNumber drawn = DrawNumber(card, number);
+    lastDraw = DrawReport{};
+    lastDraw.drawn = drawn;
+    if (ValidCell(drawn.cell)) lastDraw.dividend = card.dividend[static_cast<size_t>(drawn.cell)];
+    for (int line = 0; line < BingoCard::LINE_COUNT; ++line) {
+        if (!(drawn.lines & (1u << line))) continue;
+        for (int k = 0; k < 3; ++k)
+            lastDraw.lineCoins[static_cast<size_t>(line)] +=
+                DividendCoins(card.dividend[static_cast<size_t>(BingoCard::LineCell(line, k))]);
+    }
     ctx.events.Record("bingo.number").Int("number", number).Bool("opened", drawn.kind == DrawnNumber::Kind::Opened);
     if (drawn.kind == DrawnNumber::Kind::NotOnCard) co_return;
     const size_t cell = static_cast<size_t>(drawn.cell);
@@ -131,12 +140,14 @@ eng::Task<> Bingo::SetNewNumber(int32_t number) {
     if (!drawn.IsBingo()) {
         info.Addnfo(-OPEN_CELL_COINS);
         ctx.state.globals.AddWin(Globals::COIN_1_SILVER, OPEN_CELL_COINS);
+        lastDraw.coins = OPEN_CELL_COINS;
     } else {
         PlaySe(ctx, SE::SE_BINGO_LINE);
         info.Addnfo(BingoInfo::ForLines(drawn.lineCount));
         const int32_t win = drawn.bonus + TotalBingoWin();
         info.Addnfo(-win);
         ctx.state.globals.AddWin(Globals::COIN_1_SILVER, win);
+        lastDraw.coins = win;
         ctx.events.Record("bingo.line").Str("lines", LinesText(drawn.lines)).Int("coins", win).Int("jpc", drawn.jpcCount);
         for (int i = 0; i < BingoCard::CELL_COUNT; ++i)
             if (drawn.markedCells & (1u << i)) StartSequence(ShineNumber(i));
@@ -159,6 +170,7 @@ eng::Task<> Bingo::GradeUp(int32_t number, int hitIndex) {
         const GradeUpResult r = game::GradeUp(card.dividend[cell], GradeOfPocket(number));
         if (r.info >= 0) ctx.state.info.Addnfo(r.info);
         card.dividend[cell] = r.to;
+        lastDraw.gradeUp = r;
         ctx.events.Record("bingo.gradeup").Int("cell", hitIndex).Int("from", static_cast<int>(r.from)).Int("to", static_cast<int>(r.to));
     }
     ChangeBingo();

@@ -50,6 +50,16 @@ public:
     // --- State --------------------------------------------------------------------------------
     BingoCard card;
     bool isShowed = false;
+    // What the last drawn number did and paid, and the last grade-up's result: the bingo chance
+    // reports them when it ends. `lineCoins` holds the dividend coins of each completed line.
+    struct DrawReport {
+        DrawnNumber drawn;
+        BINGO_DIVIDEND dividend = BINGO_DIVIDEND::NONE;  // the cell's, when drawn
+        int32_t coins = 0;                               // all the number paid
+        std::array<int32_t, BingoCard::LINE_COUNT> lineCoins{};
+        GradeUpResult gradeUp;
+    };
+    DrawReport lastDraw;
 
     void Start() override;
 

@@ -23,6 +23,7 @@ BigReelLabResult RunBigReelLab(const JpcLabOptions& options, const BigReelLayout
     result.byPocket.assign(layout.pockets.size(), 0);
     JpcLabScene lab(options.seed, BigReelMachine(layout), options.eventsPath);
     auto& manager = *lab.Scene().Find(BIG_MANAGER_PART)->GetComponent<Lot03_Manager>();
+    TapProbe probe(lab.Scene(), LOTTARY::BIG_JPC);
     const auto wallStart = std::chrono::steady_clock::now();
     for (int n = 0; n < options.lotteries; ++n) {
         lab.ClearWinnings();
@@ -33,6 +34,7 @@ BigReelLabResult RunBigReelLab(const JpcLabOptions& options, const BigReelLayout
         bool stuck = false;
         while (!lottery.IsDone()) {
             lab.Step();
+            probe.Step(lab.Scene());
             if (lab.GameTime() - start > options.lotteryLimitSeconds) {
                 stuck = true;
                 lottery.Stop();
@@ -60,6 +62,7 @@ BigReelLabResult RunBigReelLab(const JpcLabOptions& options, const BigReelLayout
         lab.RunSeconds(kBetweenLotteries);
         if (manager.PocketsEntered() > 1) ++result.doubleEntry;
     }
+    result.taps = probe.Share();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     result.wallSecondsPerLottery = result.lotteries > 0 ? wall / result.lotteries : 0.0;
     return result;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/scene/rigid_body.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/lab/lab_stats.hpp"
+#include "game/lab/tap_probe.hpp"
 #include "game/attractions/bingo.hpp"
 #include "game/lottery/bingo_machine_desc.hpp"
 #include "game/lottery/bingo_machine_layout.hpp"
@@ -158,9 +160,15 @@ public:
     uint64_t seed = 1;
     Lot01_Main* machine = nullptr;
     std::vector<double> durations;
+    // Grade-ups: the second ball's pocket (columns) against the first's (rows), pockets 1..8.
+    std::vector<std::vector<int>> gradeUps = std::vector<std::vector<int>>(bm::POCKETS, std::vector<int>(bm::POCKETS, 0));
+    std::optional<TapProbe> taps;  // the tap ray at each ball, from the machine's camera pose
     bool done = false;
 
     void Start() override { StartSequence(Run()); }
+    void FixedUpdate() override {
+        if (taps && !done) taps->Step(GetScene());
+    }
 
 private:
     static bool NoBallLeft(const eng::Scene& scene) { return scene.FindAllWithTag(Globals::TAG_LOTTARY_BALL).empty(); }
@@ -174,6 +182,9 @@ private:
             const double start = Time().GameTime();
             co_await machine->PlayLottery();
             durations.push_back(Time().GameTime() - start);
+            const Lot01_Main::ChanceRecord& drawn = machine->LastChance();
+            if (drawn.secondPocket >= 1 && drawn.secondPocket <= bm::POCKETS && drawn.firstPocket >= 1 && drawn.firstPocket <= bm::POCKETS)
+                ++gradeUps[static_cast<size_t>(drawn.firstPocket - 1)][static_cast<size_t>(drawn.secondPocket - 1)];
             // The used balls shrink away after the programme has ended, while the camera turns home.
             co_await eng::WaitUntil(cleared);
         }
@@ -195,6 +206,7 @@ void BuildLabScene(eng::Scene& scene, GameSession& session, const MachineLabOpti
         lab.lotteries = options.lotteries;
         lab.seed = options.seed;
         lab.machine = bingo.machine;
+        lab.taps.emplace(scene, LOTTARY::BINGO_CHANCE);
         made.lotteries = &lab;
         return;
     }
@@ -329,6 +341,22 @@ int RunBingoLab(const MachineLabOptions& options, GameSession& session, std::FIL
         std::fprintf(out, "lottery length (s): min %.2f, median %.2f, max %.2f\n", d.min, d.median, d.max);
         std::fprintf(out, "coins owed %d, lotteries queued %zu\n", session.state.globals.GetTotalWin(),
                      session.state.globals.GetLottaryAll().size());
+        if (lab.taps) std::fputs(TapShareLine(lab.taps->Share()).c_str(), out);
+        int gradeUpCount = 0;
+        std::fprintf(out, "grade-ups, second ball's pocket (across) by the first's (down):\n      ");
+        for (int p = 1; p <= bm::POCKETS; ++p) std::fprintf(out, "%5d", p);
+        std::fprintf(out, "\n");
+        for (int first = 0; first < bm::POCKETS; ++first) {
+            std::fprintf(out, "  %d   ", first + 1);
+            for (int c : lab.gradeUps[static_cast<size_t>(first)]) {
+                std::fprintf(out, "%5d", c);
+                gradeUpCount += c;
+            }
+            std::fprintf(out, "\n");
+        }
+        const ChiSquare independence = ChiSquareIndependence(lab.gradeUps);
+        std::fprintf(out, "grade-ups %d; chi-square of independence: %.2f with %d degrees of freedom, p = %.4f\n",
+                     gradeUpCount, independence.statistic, independence.degreesOfFreedom, independence.p);
     }
     std::fprintf(out, "%.0f s of game time in %llu physics steps, %.3f ms per step\n", clock.GameTime(),
                  static_cast<unsigned long long>(clock.step), run.MsPerStep());

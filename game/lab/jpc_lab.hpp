@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/lab/tap_probe.hpp"
 #include "game/lottery/big_reel_machine.hpp"
 #include "game/lottery/square_machine.hpp"
 
@@ -30,6 +31,7 @@ struct SquareLabResult {
     std::vector<int> coins;      // per lottery
     std::vector<int> jackpots;   // per completed lottery
     std::vector<double> seconds; // per lottery, game time
+    TapShare taps;               // the tap ray at each ball, from the square's camera pose
     double wallSecondsPerLottery = 0.0;
 };
 
@@ -43,6 +45,7 @@ struct BigReelLabResult {
     std::vector<int> jackpots;                              // per JACKPOT landing
     std::vector<double> landSeconds;                        // release to landing
     std::vector<int> coins;                                 // per lottery
+    TapShare taps;                                          // the tap ray at the ball, from the reel's pose
     double wallSecondsPerLottery = 0.0;
 };
 

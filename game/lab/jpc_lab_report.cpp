@@ -55,6 +55,7 @@ void PrintSquareLab(const SquareLabResult& r, std::ostream& out) {
     out << "  coins paid            " << Spread(r.coins, "%.0f") << "\n";
     out << "  square jackpots       " << Spread(r.jackpots, "%.0f") << "\n";
     out << "  lottery game seconds  " << Spread(r.seconds, "%.1f") << "\n";
+    PrintTapShare(r.taps, out);
     char buf[80];
     std::snprintf(buf, sizeof buf, "%.3f", r.wallSecondsPerLottery);
     out << "  wall seconds/lottery  " << buf << "\n";
@@ -74,6 +75,7 @@ void PrintBigReelLab(const BigReelLabResult& r, std::ostream& out) {
     out << "  jackpot values        " << Spread(r.jackpots, "%.0f") << "\n";
     out << "  landing seconds       " << Spread(r.landSeconds, "%.2f") << "\n";
     out << "  coins paid            " << Spread(r.coins, "%.0f") << "\n";
+    PrintTapShare(r.taps, out);
     char buf[80];
     std::snprintf(buf, sizeof buf, "%.3f", r.wallSecondsPerLottery);
     out << "  wall seconds/lottery  " << buf << "\n";

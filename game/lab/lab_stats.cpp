@@ -65,4 +65,35 @@ ChiSquare ChiSquareUniform(const std::vector<int>& counts) {
     return result;
 }
 
+ChiSquare ChiSquareIndependence(const std::vector<std::vector<int>>& table) {
+    ChiSquare result;
+    if (table.empty()) return result;
+    const size_t columns = table.front().size();
+    std::vector<double> rowSum(table.size(), 0.0), columnSum(columns, 0.0);
+    double total = 0.0;
+    for (size_t r = 0; r < table.size(); ++r)
+        for (size_t c = 0; c < columns && c < table[r].size(); ++c) {
+            rowSum[r] += table[r][c];
+            columnSum[c] += table[r][c];
+            total += table[r][c];
+        }
+    const auto used = [](const std::vector<double>& sums) {
+        return static_cast<int>(std::count_if(sums.begin(), sums.end(), [](double v) { return v > 0.0; }));
+    };
+    const int rows = used(rowSum), cols = used(columnSum);
+    if (rows < 2 || cols < 2) return result;
+    for (size_t r = 0; r < table.size(); ++r) {
+        if (rowSum[r] <= 0.0) continue;
+        for (size_t c = 0; c < columns; ++c) {
+            if (columnSum[c] <= 0.0) continue;
+            const double expected = rowSum[r] * columnSum[c] / total;
+            const double observed = c < table[r].size() ? table[r][c] : 0.0;
+            result.statistic += (observed - expected) * (observed - expected) / expected;
+        }
+    }
+    result.degreesOfFreedom = (rows - 1) * (cols - 1);
+    result.p = ChiSquareUpperTail(result.statistic, result.degreesOfFreedom);
+    return result;
+}
+
 }  // namespace game::lab

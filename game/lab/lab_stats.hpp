@@ -19,6 +19,11 @@ struct ChiSquare {
 // Counts in k cells against the expected total / k each; needs k >= 2 and a non-zero total.
 ChiSquare ChiSquareUniform(const std::vector<int>& counts);
 
+// Pearson's test of independence on a table of counts (rows by columns, all rows the same
+// length): whether the column a count falls in depends on its row. Rows and columns with no count
+// at all are left out; fewer than two of either gives statistic 0, p 1.
+ChiSquare ChiSquareIndependence(const std::vector<std::vector<int>>& table);
+
 // The upper tail of the chi-square distribution: P(X >= x) for `dof` degrees of freedom.
 double ChiSquareUpperTail(double x, int dof);
 

@@ -23,6 +23,7 @@ SquareLabResult RunSquareLab(const JpcLabOptions& options, const SquareLayout& l
     SquareLabResult result;
     JpcLabScene lab(options.seed, SquareMachine(layout), options.eventsPath);
     auto& manager = *lab.Scene().Find(SQUARE_MANAGER_PART)->GetComponent<Lot02_Manager>();
+    TapProbe probe(lab.Scene(), LOTTARY::SQUARE_JPC);
     const float half = layout.panelSize * 4.0f;
     const auto wallStart = std::chrono::steady_clock::now();
     for (int n = 0; n < options.lotteries; ++n) {
@@ -49,6 +50,7 @@ SquareLabResult RunSquareLab(const JpcLabOptions& options, const SquareLayout& l
                 if (seen[k] && seen[k]->Position().y > layout.pivot.y - 0.4f) lastAt[k] = seen[k]->Position();
             }
             lab.Step();
+            probe.Step(lab.Scene());
             if (lab.GameTime() - start > options.lotteryLimitSeconds) {
                 stuck = true;
                 lottery.Stop();
@@ -74,6 +76,7 @@ SquareLabResult RunSquareLab(const JpcLabOptions& options, const SquareLayout& l
         }
         lab.RunSeconds(kBetweenLotteries);
     }
+    result.taps = probe.Share();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     result.wallSecondsPerLottery = result.lotteries > 0 ? wall / result.lotteries : 0.0;
     return result;

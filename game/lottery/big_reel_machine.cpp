@@ -11,6 +11,7 @@
 #include "game/lottery/lot03_reel.hpp"
 #include "game/lottery/lot03_trigger.hpp"
 #include "game/scenes/scene_art.hpp"
+#include "game/scenes/scene_registry.hpp"
 #include "game/state/globals.hpp"
 
 namespace game {
@@ -230,11 +231,13 @@ machine::MachineDesc BigReelMachine(const BigReelLayout& L) {
         PartDesc glass = Part("BigReelGlass", "BigReelMachine", PartKind::Solid, vec3((left + right) * 0.5f, (top + bottom) * 0.5f, glassZ),
                               vec3(right - left, top - bottom, 0.04f));
         glass.look = Glass(kGlassOpacity);
+        glass.layer = LAYER_GLASS;
         parts.push_back(glass);
         // A lid over the ramp, so a ball bouncing on landing stays in.
         PartDesc lid = Part("BigReelLid", "BigReelMachine", PartKind::Solid, vec3((startX + stopX) * 0.5f, top + 0.03f, 0.0f),
                             vec3(stopX - startX + 0.2f, 0.06f, depth));
         lid.look = Glass(kGlassOpacity);
+        lid.layer = LAYER_GLASS;
         parts.push_back(lid);
     }
 

@@ -1,5 +1,6 @@
 #include "game/lottery/big_reel_rules.hpp"
 
+#include "engine/core/math.hpp"
 #include "game/state/facilities.hpp"
 
 namespace game::big_reel {
@@ -16,8 +17,10 @@ const char* DividendName(DIVIDEND d) {
 }
 
 void ReelMotion::Advance() {
-    angle += spd;
+    angle = eng::WrapDegrees(angle + spd);
+    // The texture repeats every whole offset, so only the fraction shows.
     textureAngle += TEXTURE_STEP;
+    if (textureAngle >= 1.0f) textureAngle -= 1.0f;
     if (canDecrease && spd > SLOWEST) spd -= SLOWING;
 }
 

@@ -32,9 +32,11 @@ struct ReelMotion {
     static constexpr float SLOWEST = 0.2f;
     static constexpr float TEXTURE_STEP = 0.001f;
 
-    float angle = 0.0f;  // degrees, never wrapped
+    // Degrees, kept within one turn: an angle that only grows would lose the step to rounding after
+    // some hours of idling and the reel would judder, then stand.
+    float angle = 0.0f;
     float spd = IDLE_SPEED;
-    float textureAngle = 0.0f;
+    float textureAngle = 0.0f;  // the texture's offset, within one repeat of it
     bool canDecrease = false;
 
     // A lottery starts: full speed, slowing.

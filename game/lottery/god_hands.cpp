@@ -1,19 +1,21 @@
 #include "game/lottery/god_hands.hpp"
 
+#include "engine/core/layers.hpp"
 #include "engine/core/random.hpp"
+#include "engine/engine.hpp"
 #include "engine/platform/input.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/picking.hpp"
 #include "engine/scene/rigid_body.hpp"
 #include "game/frontend/se.hpp"
 #include "game/lottery/lot_ball.hpp"
+#include "game/lottery/tap_flash.hpp"
+#include "game/scenes/scene_registry.hpp"
 #include "game/state/game_context.hpp"
 
 namespace game {
 
 namespace {
-
-constexpr uint32_t EVERY_LAYER = ~0u;
 
 // A horizontal push drawn as the machine's rules say: x first, then z.
 eng::vec3 RandomPush(eng::Random& rng, int halfWidth) {
@@ -30,21 +32,46 @@ void GodHands::Update() {
     Tap(input.pointerPosition, input.screenSize);
 }
 
+uint32_t GodHands::RayLayers(const eng::LayerRegistry& layers) {
+    uint32_t mask = ~0u;
+    const int glass = layers.NameToLayer(LAYER_GLASS);
+    if (glass >= 0) mask &= ~(1u << static_cast<unsigned>(glass));
+    return mask;
+}
+
 bool GodHands::Tap(eng::vec2 pixel, eng::vec2 screenSize) {
     GameContext& ctx = Ctx(*this);
     if (!ctx.state.globals.godHands) return false;
+    const LOTTARY machine = ctx.state.lottery.nowLot;
     eng::PickHit hit;
-    // Only the first solid thing under the finger counts: a ball behind the glass is not reachable.
-    if (!eng::PickFromScreen(GetScene(), pixel, screenSize, RAY_LENGTH, EVERY_LAYER, hit)) return false;
-    if (hit.object->Tag() != Globals::TAG_LOTTARY_BALL) return false;
+    // The first solid thing under the finger is what it touches: a wall or the machine's frame in
+    // front of a ball keeps it out of reach, the glass a player sees it through does not.
+    const bool touched = eng::PickFromScreen(GetScene(), pixel, screenSize, RAY_LENGTH, RayLayers(GetEngine().Layers()), hit);
+    const bool onBall = touched && hit.object->Tag() == Globals::TAG_LOTTARY_BALL;
+    // Taps on the table are the coin drop's business; only those that meet a ball or fall while a
+    // machine is in view tell how tap to push plays.
+    if (!onBall && machine == LOTTARY::NONE) return false;
+    auto record = [&](bool pushed) {
+        ctx.events.Record("godhands.tap")
+            .Str("machine", KindName(machine))
+            .Bool("hit", onBall)
+            .Bool("pushed", pushed)
+            .Str("first", touched ? std::string_view(hit.object->Name()) : std::string_view("nothing"));
+    };
+    if (!onBall) {
+        record(false);
+        return false;
+    }
 
     // The sound answers any tap on a ball, even with no machine running, so the player learns the
-    // balls can be touched.
+    // balls can be touched; the ball's glow shows which one.
     if (ctx.se) ctx.se->PlaySE(SE::SE_CARD_OPENED);
+    TapFlash* flash = hit.object->GetComponent<TapFlash>();
+    if (!flash) flash = &hit.object->AddComponent<TapFlash>();
+    flash->Flash();
 
-    const LOTTARY machine = ctx.state.lottery.nowLot;
     eng::RigidBody* body = hit.object->GetComponent<eng::RigidBody>();
-    bool pushed = body != nullptr && machine != LOTTARY::NONE;
+    const bool pushed = body != nullptr && machine != LOTTARY::NONE;
     if (pushed) {
         switch (machine) {
             case LOTTARY::BINGO_CHANCE:
@@ -57,7 +84,7 @@ bool GodHands::Tap(eng::vec2 pixel, eng::vec2 screenSize) {
             case LOTTARY::NONE: break;
         }
     }
-    ctx.events.Record("godhands.tap").Str("machine", KindName(machine)).Bool("hit", pushed);
+    record(pushed);
     return true;
 }
 

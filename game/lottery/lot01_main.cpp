@@ -1,6 +1,9 @@
 #include "game/lottery/lot01_main.hpp"
 
+#include <string>
+
 #include "engine/core/clock.hpp"
+#include "engine/core/random.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/frontend/se.hpp"
@@ -13,6 +16,8 @@
 namespace game {
 
 namespace {
+
+static_assert(Lot01_Main::WHEEL_TURN_STEPS * bingo_machine::WHEEL_STEP_DEGREES == 360.0f, "one turn of the wheel");
 
 void PlaySe(GameContext& ctx, int32_t id) {
     if (SE* se = ctx.se) se->PlaySE(id);
@@ -89,9 +94,11 @@ eng::Task<> Lot01_Main::LotManager() {
     lot.isNext = false;
     lot.hitPocket = -1;
     if (bingoScpt) bingoScpt->ShowForceBingo(true);
+    last_ = ChanceRecord{};
     const uint64_t first = DropBall();
     co_await eng::WaitUntil(pocketEntered);
     TakePocket(first, lot.hitPocket);
+    last_.firstPocket = lot.hitPocket;
     PlaySe(ctx, SE::SE_BINGO_POCKET_IN);
     co_await eng::WaitSeconds(POCKET_IN_SECONDS);
     if (bingoScpt) co_await bingoScpt->SetNewNumber(lot.hitPocket);
@@ -100,17 +107,54 @@ eng::Task<> Lot01_Main::LotManager() {
     if (lot.hitPocket < 0) {
         // The card found the number open already: a second ball decides the cell's new dividend.
         SetGradeUpChance();
+        const int hitIndex = -1 - lot.hitPocket;
+        last_.gradeUpCell = hitIndex;
+        last_.waitSteps = gradeUpWaitRange > 1 ? Rng().Range(0, gradeUpWaitRange) : 0;
+        for (int step = 0; step < last_.waitSteps; ++step) co_await eng::NextStep();
         const uint64_t second = DropBall();
         lot.isNext = false;
-        const int hitIndex = -1 - lot.hitPocket;
         co_await eng::WaitUntil(pocketEntered);
         TakePocket(second, lot.hitPocket);
+        last_.secondPocket = lot.hitPocket;
         PlaySe(ctx, SE::SE_BINGO_POCKET_IN);
         if (bingoScpt) co_await bingoScpt->GradeUp(lot.hitPocket, hitIndex);
         StartSequence(DeleteBall(second));
     }
     SetDefaultPocket();
     if (bingoScpt) bingoScpt->ShowForceBingo(false);
+    RecordEnd();
+}
+
+void Lot01_Main::RecordEnd() const {
+    EventLine line = Ctx(*this).events.Record("bingo.end");
+    line.Int("number", last_.firstPocket);
+    if (!bingoScpt) return;
+    const Bingo::DrawReport& r = bingoScpt->lastDraw;
+    std::string lines, lineCoins;
+    for (int k = 0; k < BingoCard::LINE_COUNT; ++k) {
+        if (!(r.drawn.lines & (1u << k))) continue;
+        if (!lines.empty()) lines += ',', lineCoins += ',';
+        lines += std::to_string(k);
+        lineCoins += std::to_string(r.lineCoins[static_cast<size_t>(k)]);
+    }
+    const char* kind = r.drawn.kind == DrawnNumber::Kind::Opened        ? "opened"
+                       : r.drawn.kind == DrawnNumber::Kind::AlreadyOpen ? "open_already"
+                       : r.drawn.kind == DrawnNumber::Kind::AlreadyJpc  ? "jpc_already"
+                                                                        : "not_on_card";
+    line.Str("drawn", kind)
+        .Int("cell", r.drawn.cell)
+        .Int("dividend", static_cast<int>(r.dividend))
+        .Str("lines", lines)
+        .Str("lineCoins", lineCoins)
+        .Int("bonus", r.drawn.bonus)
+        .Int("coins", r.coins)
+        .Int("jpc", r.drawn.jpcCount);
+    if (last_.secondPocket >= 0)
+        line.Int("gradeUpFirst", last_.firstPocket)
+            .Int("gradeUpSecond", last_.secondPocket)
+            .Int("gradeUpWaitSteps", last_.waitSteps)
+            .Int("gradeUpFrom", static_cast<int>(r.gradeUp.from))
+            .Int("gradeUpTo", static_cast<int>(r.gradeUp.to));
 }
 
 eng::Task<> Lot01_Main::ContinueChance() {

@@ -39,9 +39,27 @@ public:
     static constexpr float CONTINUE_SHOW_SECONDS = 2.0f;
     static constexpr float DELETE_WAIT_SECONDS = 2.0f;
     static constexpr float DELETE_STEP = 0.01f;
+    // The wheel's turn in physics steps. Every ball reaches the wheel at the same place and moment
+    // after its drop, so its pocket follows from the wheel's angle at the drop; the grade-up's
+    // second ball, dropped a fixed time after the first ball's pocket, would land a fixed number
+    // of pockets on from it. It waits a random number of steps within one turn instead: the wheel
+    // then meets it at any angle alike, and its pocket has nothing to do with the first one's.
+    static constexpr int WHEEL_TURN_STEPS = 720;
+
+    // What the last bingo chance drew: its pockets and, for a grade-up, the cell and the wait.
+    struct ChanceRecord {
+        int32_t firstPocket = -1;
+        int32_t secondPocket = -1;  // -1: no grade-up
+        int gradeUpCell = -1;
+        int waitSteps = 0;          // before the second ball
+    };
+    const ChanceRecord& LastChance() const { return last_; }
 
     // --- Scene settings -----------------------------------------------------------------------
     eng::GameObject* ballPrefab = nullptr;  // tagged "LotBall", carries a LotBall
+    // The grade-up's wait before its second ball is drawn from [0, this) steps. A whole turn is
+    // what makes the two pockets independent; a test of something else may shorten it.
+    int gradeUpWaitRange = WHEEL_TURN_STEPS;
     Bingo* bingoScpt = nullptr;
     std::array<eng::Sprite, FACE_COUNT> pocketSprite{};
     // Entry k shows the face of pocket k + 1.
@@ -83,6 +101,9 @@ private:
     std::array<uint64_t, 2> spent_{};
     size_t nextSpent_ = 0;
     std::array<int32_t, POCKET_COUNT> faces_{-1, -1, -1, -1, -1, -1, -1, -1};
+    ChanceRecord last_;
+    // The event that ends a bingo chance: what it drew and paid, and why.
+    void RecordEnd() const;
 };
 
 }  // namespace game

@@ -98,6 +98,7 @@ eng::Task<> Lot02_Manager::LotManager() {
     int32_t jackpot = 0;
     outcome_.chanceLit = board_.HitCounter();
     outcome_.completed = board_.Complete();
+    const int32_t chanceCoins = coinsPaid_;
     if (board_.Complete()) {
         PlaySE(*this, SE::SE_THUNDER);
         Ctx(*this).state.info.Addnfo(21);
@@ -135,7 +136,18 @@ eng::Task<> Lot02_Manager::LotManager() {
     outcome_.coins = coinsPaid_;
     outcome_.jackpot = jackpot;
     outcome_.seconds = Time().GameTime() - startedAt;
-    Ctx(*this).events.Record("square.end").Int("coins", coinsPaid_).Int("jackpot", jackpot).Int("lit", board_.HitCounter());
+    // What each phase lit and paid: the chance's panels at 3 coins, then the jackpot's balls and
+    // further lightings.
+    Ctx(*this).events.Record("square.end")
+        .Int("coins", coinsPaid_)
+        .Int("jackpot", jackpot)
+        .Int("lit", board_.HitCounter())
+        .Bool("completed", outcome_.completed)
+        .Int("chanceLit", outcome_.chanceLit)
+        .Int("chanceCoins", chanceCoins)
+        .Int("jackpotLit", board_.HitCounter() - outcome_.chanceLit)
+        .Int("jackpotCoins", coinsPaid_ - chanceCoins)
+        .Num("seconds", outcome_.seconds);
     running_ = false;
 }
 

@@ -13,6 +13,8 @@ eng::vec3 Lot02_Reel::TiltFor(float a1, float a2) {
     return eng::vec3(AMPLITUDE_DEGREES * std::sin(pi * a1), 0.0f, AMPLITUDE_DEGREES * std::sin(pi * a2));
 }
 
+float Lot02_Reel::WrapPhase(float phase) { return phase >= 2.0f ? phase - 2.0f : phase; }
+
 void Lot02_Reel::Start() {
     angle1 = Rng().Range(0.0f, 2.0f);
     angle2 = Rng().Range(0.0f, 2.0f);
@@ -30,8 +32,10 @@ void Lot02_Reel::FixedUpdate() {
     } else {
         board.SetLocalRotation(local);
     }
-    angle1 += STEP1;
-    angle2 += STEP2;
+    // The phases are in half-turns of a sine, which repeats every 2: kept within one period, so
+    // hours of rocking cost the steps no precision.
+    angle1 = WrapPhase(angle1 + STEP1);
+    angle2 = WrapPhase(angle2 + STEP2);
 }
 
 }  // namespace game

@@ -19,6 +19,8 @@ public:
 
     // The board's local Euler angles for the two phases.
     static eng::vec3 TiltFor(float angle1, float angle2);
+    // A phase brought back into [0, 2) after a step.
+    static float WrapPhase(float phase);
 
     void Start() override;
     void FixedUpdate() override;

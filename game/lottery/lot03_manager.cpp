@@ -117,7 +117,15 @@ eng::Task<> Lot03_Manager::LotManager() {
 
     // 7. The ball goes a little later, when the reel picks up speed again.
     StartSequence(DeleteBall(ball));
-    Ctx(*this).events.Record("big.end").Str("dividend", big_reel::DividendName(dividend)).Int("coins", award.coins);
+    // What the landing paid and why: the pocket, how long the ball rode, the jackpot it stopped at
+    // (whether or not it won it) and whether a square chance was queued.
+    Ctx(*this).events.Record("big.end")
+        .Str("dividend", big_reel::DividendName(dividend))
+        .Int("coins", award.coins)
+        .Int("pocket", landedPocket)
+        .Num("rideSeconds", seconds)
+        .Int("jackpotAtLanding", jackpot)
+        .Bool("squareQueued", award.queueSquareChance);
     running_ = false;
 }
 

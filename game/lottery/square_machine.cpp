@@ -13,6 +13,7 @@
 #include "game/lottery/lot02_trigger.hpp"
 #include "game/lottery/square_rules.hpp"
 #include "game/scenes/scene_art.hpp"
+#include "game/scenes/scene_registry.hpp"
 #include "game/state/globals.hpp"
 
 namespace game {
@@ -117,7 +118,6 @@ machine::MachineDesc SquareMachine(const SquareLayout& L) {
         if (b.size.x > 0.0f && b.size.z > 0.0f) colliders.push_back(BoxChild(b.center, b.size));
     // The lid starts a little in from the back, clear of the balls coming off the ramp.
     const float lidBack = -half + 0.9f;
-    colliders.push_back(BoxChild(vec3(0.0f, L.lidHeight + 0.05f, (lidBack + half) * 0.5f), vec3(2.0f * outer, 0.1f, half - lidBack)));
     for (const vec2& post : L.posts) {
         phys::Shape::Child c;
         c.shape = phys::Shape::MakeCylinder(L.postRadius, L.wallHeight * 0.5f);
@@ -137,8 +137,13 @@ machine::MachineDesc SquareMachine(const SquareLayout& L) {
         look.look = b.look;
         parts.push_back(look);
     }
-    PartDesc lid = Part("SquareLid", SQUARE_BOARD_PART, PartKind::Decoration, vec3(0.0f, L.lidHeight + 0.05f, (lidBack + half) * 0.5f),
+    // The lid is a body of its own, carried by the board: it keeps the balls in as the board's
+    // walls do, but on the glass layer, so a tap reaches the ball seen through it.
+    PartDesc lid = Part("SquareLid", SQUARE_BOARD_PART, PartKind::Kinematic, vec3(0.0f, L.lidHeight + 0.05f, (lidBack + half) * 0.5f),
                         vec3(2.0f * outer, 0.1f, half - lidBack));
+    lid.friction = L.boardFriction;
+    lid.bounciness = L.wallBounciness;
+    lid.layer = LAYER_GLASS;
     lid.look = Glass(kGlassOpacity);
     parts.push_back(lid);
     for (size_t i = 0; i < L.posts.size(); ++i) {
@@ -201,6 +206,7 @@ machine::MachineDesc SquareMachine(const SquareLayout& L) {
                                  vec3(0.1f, 0.6f, length));
             rail.orientation = turn;
             rail.look = Glass(kGlassOpacity);
+            rail.layer = LAYER_GLASS;
             parts.push_back(rail);
         }
         // Fixed in the back wall's opening, from below the board up to the ramp's underside: a
@@ -217,6 +223,7 @@ machine::MachineDesc SquareMachine(const SquareLayout& L) {
         PartDesc back = Part("SquareRampBack", "SquareMachine", PartKind::Solid, vec3(spawn.x, startY + 0.6f, startZ - 0.05f),
                              vec3(2.0f * feedHalf + 0.2f, 1.6f, 0.1f));
         back.look = Glass(kGlassOpacity);
+        back.layer = LAYER_GLASS;
         parts.push_back(back);
     }
 

@@ -3,12 +3,16 @@
 // the feed ramp from the release point, the drain in the board's front wall, the catch tray
 // below it, the ball and the on-screen counters.
 //
-// Design targets, measured by the square lab over 1,000 seeded lotteries:
-// - a ball wanders over the board for tens of seconds, lighting a few dozen panels, and always
-//   leaves through the drain (never over a wall, never stuck);
-// - two balls complete the square in about one lottery in 10 to 20 (the square jackpot is rare
-//   but real); most chances end with 40 to 60 panels lit, so the last few dark panels are where
-//   the tension is.
+// Design targets, measured by the square lab:
+// - a ball wanders over the board for a few to tens of seconds, lighting a few dozen panels, and
+//   always leaves through the drain (never over a wall, never stuck);
+// - two balls complete the square in about one lottery in 10 to 25 (the square jackpot is rare
+//   but real); many chances end with 50 to 63 panels lit, so the last dark panels are the tension;
+// - the table waits for the square no longer than it must: half the lotteries are over within
+//   half a minute. Lighter balls (less drag) cover the board faster; a steeper rest tilt, a wider
+//   drain nearer the middle of the front wall take them out sooner. 300 lotteries, seed 1: 4.7%
+//   completed, median 29 s, 90% within 64 s, the longest 140 s (3 over 120 s, two of them
+//   jackpots, whose ten extra balls make the longest lotteries).
 // The board sits where the square camera pose looks (about 9.5 units in front of it, well within
 // the 15 units of tap to push) and the balls come in from the release point above its back edge.
 #include <string>
@@ -23,7 +27,7 @@ struct SquareLayout {
     // The pivot of the board (the centre of its surface) and its rest tilt toward the player;
     // the board's own rocking adds up to 5 degrees either way.
     eng::vec3 pivot{6.91f, 5.2f, -7.2f};
-    float restTiltDegrees = 2.0f;
+    float restTiltDegrees = 2.6f;
 
     float panelSize = 0.8f;        // 8 panels a side
     float tileGap = 0.05f;         // dark line between tiles, drawn only
@@ -32,15 +36,15 @@ struct SquareLayout {
     float wallThickness = 0.15f;
     float lidHeight = 1.25f;       // glass over the board: no ball jumps a wall
     // The drain in the front wall: its width and where its centre is along x (board frame).
-    float drainWidth = 1.3f;
-    float drainCenterX = -2.0f;  // the far side from the feed: no ball runs straight through
+    float drainWidth = 1.7f;
+    float drainCenterX = -1.2f;  // on the far side from the feed: no ball runs straight through
     // Round posts standing on the board at grid corners (board frame, x and z), scattering the
     // balls so their paths do not repeat.
     std::vector<eng::vec2> posts;
     float postRadius = 0.1f;
 
     float ballRadius = 0.25f;
-    float ballDrag = 0.4f;
+    float ballDrag = 0.15f;
     float boardFriction = 0.3f;
     float wallBounciness = 0.4f;
 };

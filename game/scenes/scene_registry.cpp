@@ -29,6 +29,7 @@ void DefineGamePhysics(eng::Engine& engine) {
     const int ballSensor = layers.Define(LAYER_BALL_SENSOR);
     for (int other = 0; other < eng::LayerRegistry::kCount; ++other)
         engine.SetLayerCollision(ballSensor, other, other == ball);
+    layers.Define(LAYER_GLASS);
     engine.SetGravity(eng::vec3(0.0f, InputCoins::GRAVITY_Y, 0.0f));
 }
 

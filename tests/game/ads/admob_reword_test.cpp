@@ -173,6 +173,10 @@ TEST_F(HouseAdvertTest, PlayedToTheEndItRewardsAndTheGameStoodStillMeanwhile) {
     EXPECT_TRUE(session.state.globals.forceFever);
     EXPECT_TRUE(Logged("HandleRewardedAdRewarded event received for 1 fever"));
     EXPECT_LE(Step(), stepBefore + 1) << "game time is paused under the advert";
+    // It ends on what the player got, a fever, with no jackpot shot left on the screen.
+    ASSERT_NE(Clip()->rewardCard, nullptr);
+    EXPECT_TRUE(Clip()->rewardCard->ActiveInHierarchy());
+    for (eng::GameObject* shot : Clip()->shots) EXPECT_FALSE(shot->ActiveInHierarchy()) << shot->Name();
 
     test::Tap(*engine, *engine->CurrentScene()->Find(ads::HouseAdvertProvider::CLOSE_OBJECT));
     EXPECT_EQ(Clip(), nullptr);

@@ -32,6 +32,25 @@ TEST(LabStats, EqualCountsAreFairAndOneSidedCountsAreNot) {
     EXPECT_EQ(ChiSquareUniform({}).degreesOfFreedom, 0);
 }
 
+TEST(LabStats, IndependenceTestSeesAColumnThatFollowsTheRow) {
+    // The same spread of columns in every row: independent, statistic 0.
+    const ChiSquare same = ChiSquareIndependence({{10, 20, 30}, {20, 40, 60}});
+    EXPECT_NEAR(same.statistic, 0.0, 1e-12);
+    EXPECT_EQ(same.degreesOfFreedom, 2);
+    EXPECT_NEAR(same.p, 1.0, 1e-12);
+    // Each row's count all in its own column, as a second ball a fixed step on from the first:
+    // 2 x 2 with 50 on the diagonal is 100 (n times phi squared, phi 1).
+    const ChiSquare follows = ChiSquareIndependence({{50, 0}, {0, 50}});
+    EXPECT_NEAR(follows.statistic, 100.0, 1e-9);
+    EXPECT_EQ(follows.degreesOfFreedom, 1);
+    EXPECT_LT(follows.p, 1e-12);
+    // Empty rows and columns do not count as cells.
+    const ChiSquare sparse = ChiSquareIndependence({{50, 0, 0}, {0, 0, 0}, {0, 0, 50}});
+    EXPECT_EQ(sparse.degreesOfFreedom, 1);
+    EXPECT_NEAR(sparse.statistic, 100.0, 1e-9);
+    EXPECT_EQ(ChiSquareIndependence({{5, 5}}).degreesOfFreedom, 0);
+}
+
 TEST(LabStats, SpreadOfAList) {
     const Spread odd = SpreadOf({3.0, 1.0, 2.0});
     EXPECT_EQ(odd.min, 1.0);

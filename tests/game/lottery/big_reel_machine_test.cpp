@@ -1,6 +1,8 @@
 // The big reel in a scene: a real ball dropped on the turning reel lands in one pocket, and
 // lotteries whose landing the test makes itself (a parked ball reported by a chosen pocket) show
 // each dividend's effect, the jackpot's climb and stop, and the reel's speed through a lottery.
+#include <cmath>
+
 #include "game/frontend/digit_system.hpp"
 #include "game/lottery/big_reel_machine.hpp"
 #include "game/lottery/jpc_fixture.hpp"
@@ -99,6 +101,12 @@ TEST_P(BigReelDividend, EachPocketsEffect) {
     ASSERT_TRUE(RunUntil([&] { return lottery.IsDone(); }, 400));
     EXPECT_EQ(MusicId(), -1);
     EXPECT_EQ(Owed(), c.win);  // nothing more
+    // The end tells what it paid and why: the ride of two steps, and the jackpot it stopped at.
+    const std::string end = LastOf("big.end");
+    for (const std::string& field : {std::string("\"dividend\":\"") + big_reel::DividendName(c.dividend) + "\"",
+                                     std::string("\"jackpotAtLanding\":2001"), std::string("\"rideSeconds\":0.04"),
+                                     std::string("\"squareQueued\":") + (c.squareQueued ? "true" : "false")})
+        EXPECT_NE(end.find(field), std::string::npos) << field << " in " << end;
 }
 
 INSTANTIATE_TEST_SUITE_P(Pockets, BigReelDividend,
@@ -145,7 +153,9 @@ TEST_F(BigReelMachineTest, ReelIdlesAtFullSpeedSlowsInALotteryStopsAtTheLandingA
     EXPECT_EQ(Reel().motion.spd, big_reel::ReelMotion::IDLE_SPEED);  // never slows between lotteries
     const float before = Reel().motion.angle;
     Step();
-    EXPECT_NEAR(Reel().motion.angle - before, 0.465f, 1e-4f);  // the angle is large: float steps
+    EXPECT_NEAR(std::fmod(Reel().motion.angle - before + 360.0f, 360.0f), 0.465f, 1e-4f);
+    EXPECT_GE(Reel().motion.angle, 0.0f);  // kept within one turn
+    EXPECT_LT(Reel().motion.angle, 360.0f);
     Release();
     RunSteps(100);
     EXPECT_LT(Reel().motion.spd, 0.465f);

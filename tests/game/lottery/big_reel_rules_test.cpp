@@ -11,7 +11,11 @@ TEST(ReelMotion, IdleNeverSlows) {
     reel.SetSpeedUp();
     for (int i = 0; i < 100000; ++i) reel.Advance();
     EXPECT_EQ(reel.spd, ReelMotion::IDLE_SPEED);
-    EXPECT_NEAR(reel.angle, 0.465 * 100000, 20.0);  // never wrapped
+    // Kept within one turn, and still where 100,000 whole steps put it: 46,500 degrees is 129
+    // turns and 60 degrees (with a float's rounding over so many additions).
+    EXPECT_GE(reel.angle, 0.0f);
+    EXPECT_LT(reel.angle, 360.0f);
+    EXPECT_NEAR(reel.angle, 60.0f, 0.5f);
 }
 
 TEST(ReelMotion, LotterySlowsAHairPerStepDownToTheFloor) {
@@ -25,6 +29,13 @@ TEST(ReelMotion, LotterySlowsAHairPerStepDownToTheFloor) {
     // A minute of lottery takes less than 1% off.
     for (int i = 1; i < 3000; ++i) reel.Advance();
     EXPECT_NEAR(reel.spd, 0.465f - 3000 * 0.000003f, 1e-4f);
+    // The angle and the texture's offset wrap: one turn, one repeat of the texture.
+    reel.angle = 359.8f;
+    reel.textureAngle = 0.9995f;
+    reel.spd = 0.465f;
+    reel.Advance();
+    EXPECT_NEAR(reel.angle, 0.265f, 1e-4f);
+    EXPECT_NEAR(reel.textureAngle, 0.0005f, 1e-6f);
     // It stops slowing once at the floor.
     reel.spd = 0.2000005f;
     reel.Advance();

@@ -262,6 +262,21 @@ TEST_F(BingoLotteryTest, AnOpenNumberGetsASecondBallOverTheGradeUpFaces) {
                                  ",\"from\":0,\"to\":" + std::to_string(static_cast<int>(GradeOfPocket(pockets[1])));
     EXPECT_NE(grades[0].find(expected), std::string::npos) << grades[0];
     EXPECT_EQ(globals().GetWin(0), 0);
+    // The second ball waited a random part of one turn of the wheel, and the lottery's end tells
+    // both pockets, the wait and what the grade-up made of the cell.
+    const Lot01_Main::ChanceRecord& drawn = made.machine->LastChance();
+    EXPECT_EQ(drawn.firstPocket, pockets[0]);
+    EXPECT_EQ(drawn.secondPocket, pockets[1]);
+    EXPECT_GE(drawn.waitSteps, 0);
+    EXPECT_LT(drawn.waitSteps, Lot01_Main::WHEEL_TURN_STEPS);
+    const std::vector<std::string> ends = EventsOf("bingo.end");
+    ASSERT_EQ(ends.size(), 1u);
+    for (const std::string& field :
+         {"\"number\":" + std::to_string(pockets[0]), std::string("\"drawn\":\"open_already\""),
+          "\"cell\":" + std::to_string(card.FindCell(pockets[0])), "\"gradeUpFirst\":" + std::to_string(pockets[0]),
+          "\"gradeUpSecond\":" + std::to_string(pockets[1]), "\"gradeUpWaitSteps\":" + std::to_string(drawn.waitSteps),
+          "\"gradeUpTo\":" + std::to_string(static_cast<int>(GradeOfPocket(pockets[1])))})
+        EXPECT_NE(ends[0].find(field), std::string::npos) << field << " in " << ends[0];
     // The faces are back to the numbers afterwards.
     for (int pocket = 1; pocket <= 8; ++pocket) EXPECT_EQ(ShownFace(pocket), pocket - 1) << pocket;
 }
@@ -271,6 +286,7 @@ TEST_F(BingoLotteryTest, TheFirstBallRattlingInItsPocketDoesNotPassForTheSecond)
     card.number = {-1, -2, -3, -4, 0, -5, -6, -7, -8};
     card.dividend = {D::NONE, D::NONE, D::NONE, D::NONE, D::JPC, D::NONE, D::NONE, D::NONE, D::NONE};
     Build(card);
+    made.machine->gradeUpWaitRange = 1;  // the second ball at once, while the first is still there
     eng::SequenceHandle run = host->StartSequence(made.machine->PlayLottery());
     for (int step = 0; step < 1000 && BallPockets().empty(); ++step) harness.RunSteps(1);
     ASSERT_EQ(BallPockets().size(), 1u);

@@ -13,6 +13,8 @@
 #include "engine/scene/scene.hpp"
 #include "game/lottery/god_hands.hpp"
 #include "game/lottery/lot_ball.hpp"
+#include "game/lottery/tap_flash.hpp"
+#include "game/scenes/scene_registry.hpp"
 #include "game/state/game_context.hpp"
 #include "tests/support/headless_harness.hpp"
 
@@ -117,42 +119,69 @@ TEST_F(GodHandsTest, ATappedBingoBallStopsDrivingItselfForGood) {
     EXPECT_EQ(ballSize->size, 0.0f);
 }
 
-TEST_F(GodHandsTest, OnlyTheFirstSolidThingUnderTheFingerCounts) {
+TEST_F(GodHandsTest, TheFingerGoesThroughGlassButNotThroughAWall) {
     session.state.lottery.nowLot = LOTTARY::BIG_JPC;
-    // A pane between the camera and the ball: the ball behind it is out of reach.
-    eng::Scene& scene = *harness.GetEngine().CurrentScene();
-    eng::GameObject& pane = scene.CreateObject("Glass");
+    eng::Engine& engine = harness.GetEngine();
+    const int glassLayer = engine.Layers().Define(LAYER_GLASS);
+    eng::Scene& scene = *engine.CurrentScene();
+    // A pane between the camera and the ball, first on the glass layer, then an ordinary wall.
+    eng::GameObject& pane = scene.CreateObject("Pane");
     pane.SetPosition(eng::vec3(0.0f, kHeight, 2.0f));
+    pane.SetLayer(glassLayer);
     eng::phys::BodyDesc desc;
     desc.type = eng::phys::BodyType::Static;
     desc.shape = eng::phys::Shape::MakeBox(eng::vec3(2.0f, 2.0f, 0.05f));
     pane.AddComponent<eng::RigidBody>(desc);
     harness.RunSteps(1);
+    ASSERT_TRUE(hands->Tap(PixelOf(ball->Position()), kScreen));
+    EXPECT_GT(PushedVelocity().z, 0.0f) << "pushed through the glass";
+    ASSERT_NE(ball->GetComponent<TapFlash>(), nullptr);
+    EXPECT_TRUE(ball->GetComponent<TapFlash>()->Glowing()) << "the ball answers the touch";
+    harness.RunSteps(static_cast<int>(TapFlash::SECONDS / kStep) + 1);
+    EXPECT_FALSE(ball->GetComponent<TapFlash>()->Glowing());
+
+    pane.SetLayer(0);
+    body->SetVelocity(eng::vec3(0.0f));
+    harness.RunSteps(1);
     EXPECT_FALSE(hands->Tap(PixelOf(ball->Position()), kScreen));
     EXPECT_EQ(PushedVelocity(), eng::vec3(0.0f));
-    EXPECT_EQ(Taps(), 0);
+    ASSERT_EQ(Taps(), 2);
+    // Both taps are in the log with what the finger met first.
+    EXPECT_NE(events[events.size() - 2].find("\"hit\":true"), std::string::npos) << events[events.size() - 2];
+    EXPECT_NE(events[events.size() - 2].find("\"first\":\"Ball\""), std::string::npos);
+    EXPECT_NE(events.back().find("\"hit\":false"), std::string::npos) << events.back();
+    EXPECT_NE(events.back().find("\"pushed\":false"), std::string::npos);
+    EXPECT_NE(events.back().find("\"first\":\"Pane\""), std::string::npos);
+    EXPECT_NE(events.back().find("\"machine\":\"big\""), std::string::npos);
 }
 
 TEST_F(GodHandsTest, NothingIsPushedOutOfReachOrWithTheHandsOff) {
     session.state.lottery.nowLot = LOTTARY::BIG_JPC;
-    // Beyond the ray's 15 units.
+    // Beyond the ray's 15 units: a miss, logged as one with nothing under the finger.
     ball->SetPosition(eng::vec3(0.0f, kHeight, GodHands::RAY_LENGTH + 1.0f));
     harness.RunSteps(1);
     EXPECT_FALSE(hands->Tap(PixelOf(ball->Position()), kScreen));
-    // Within reach, but tapping switched off.
+    ASSERT_EQ(Taps(), 1);
+    EXPECT_NE(events.back().find("\"first\":\"nothing\""), std::string::npos) << events.back();
+    // Within reach, but tapping switched off: not even a miss.
     ball->SetPosition(eng::vec3(0.0f, kHeight, 5.0f));
     harness.RunSteps(1);
     session.state.globals.godHands = false;
     EXPECT_FALSE(hands->Tap(PixelOf(ball->Position()), kScreen));
     EXPECT_EQ(PushedVelocity(), eng::vec3(0.0f));
-    // A press of the pointer is what taps.
+    EXPECT_EQ(Taps(), 1);
+    // With no machine in view, a tap that misses the balls is the table's business, not logged.
     session.state.globals.godHands = true;
+    session.state.lottery.nowLot = LOTTARY::NONE;
+    EXPECT_FALSE(hands->Tap(eng::vec2(1.0f, 1.0f), kScreen));
+    EXPECT_EQ(Taps(), 1);
+    // A press of the pointer is what taps.
     eng::InputState& input = harness.GetEngine().Input();
     input.screenSize = kScreen;
     input.pointerPosition = PixelOf(ball->Position());
     input.pointerPressed = true;
     harness.RunFrames(1);
-    EXPECT_EQ(Taps(), 1);
+    EXPECT_EQ(Taps(), 2);
 }
 
 }  // namespace

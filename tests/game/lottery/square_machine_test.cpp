@@ -1,6 +1,7 @@
 // The square machine in a scene: panels lit by real balls, and whole lotteries whose balls the
 // test parks and takes out itself, so each phase's end and pay is decided exactly.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/renderers.hpp"
 #include "game/frontend/digit_system.hpp"
@@ -108,7 +109,10 @@ TEST_F(SquareMachineTest, BothBallsOutWithFortyLitPaysTheirPanelsAndEnds) {
     EXPECT_EQ(MusicId(), BGM::BGM_SJPC);  // no change of music
     EXPECT_EQ(Played(SE::SE_THUNDER), 0);
     EXPECT_FALSE(Manager().jpcParent->ActiveSelf());
-    EXPECT_NE(LastOf("square.end").find("\"coins\":120"), std::string::npos) << LastOf("square.end");
+    // Each phase's panels and coins: all in the chance, none past it.
+    for (const char* field : {"\"coins\":120", "\"completed\":false", "\"chanceLit\":40", "\"chanceCoins\":120",
+                              "\"jackpotLit\":0", "\"jackpotCoins\":0"})
+        EXPECT_NE(LastOf("square.end").find(field), std::string::npos) << field << " in " << LastOf("square.end");
 }
 
 TEST_F(SquareMachineTest, ChanceWithNothingLitPostsNothing) {
@@ -222,14 +226,21 @@ TEST_F(SquareMachineTest, BoardRocksWithinFiveDegreesAllTheTime) {
         const eng::vec3 tilt = Lot02_Reel::TiltFor(reel.angle1, reel.angle2);
         maxX = std::max(maxX, std::fabs(tilt.x));
         maxZ = std::max(maxZ, std::fabs(tilt.z));
+        // The phases stay within one period of the sine.
+        ASSERT_GE(reel.angle1, 0.0f);
+        ASSERT_LT(reel.angle1, 2.0f);
+        ASSERT_GE(reel.angle2, 0.0f);
+        ASSERT_LT(reel.angle2, 2.0f);
         Step();
     }
-    EXPECT_NEAR(reel.angle1 - a1, 500 * 0.0043f, 1e-3f);
+    // 500 steps of 0.0043, less the whole period it wrapped.
+    EXPECT_NEAR(std::fmod(reel.angle1 - a1 + 4.0f, 2.0f), 500 * 0.0043f - 2.0f, 1e-3f);
     EXPECT_LE(maxX, 5.0f);
     EXPECT_GT(maxX, 4.9f);  // a whole period of the slower motion
     EXPECT_GT(maxZ, 4.9f);
     // The board's body follows: its rotation relative to the tilt holder is the last tilt.
     eng::GameObject& board = *Scene().Find(SQUARE_BOARD_PART);
+    // (The tilt repeats every 2 of phase, so a wrap in the last step does not matter.)
     const eng::quat expected = eng::QuatFromEuler(Lot02_Reel::TiltFor(reel.angle1 - 0.0043f, reel.angle2 - 0.0049f));
     EXPECT_GT(std::fabs(glm::dot(board.LocalRotation(), expected)), 0.99999f);
 }
