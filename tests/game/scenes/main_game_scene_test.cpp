@@ -165,7 +165,7 @@ TEST_F(MainGameSceneTest, TheGuttersTakeBallsAndCoinsAlongTheSides) {
     EXPECT_EQ(globals.fieldBall(), 0);
     // Queued (the main lottery may have started the first already).
     EXPECT_EQ(CountOf("lottery.queued"), static_cast<size_t>(balls));
-    for (const std::string& line : EventsOf("lottery.queued")) EXPECT_NE(line.find("BINGO_CHANCE"), std::string::npos) << line;
+    for (const std::string& line : EventsOf("lottery.queued")) EXPECT_NE(line.find("\"bingo\""), std::string::npos) << line;
     EXPECT_EQ(CountOf("ball.fell"), static_cast<size_t>(balls));
     for (const std::string& line : EventsOf("ball.fell")) {
         eng::json::Value e;
