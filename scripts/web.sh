@@ -39,7 +39,6 @@ if [ -n "${missing[*]// /}" ]; then
   $SUDO apt-get install -y -qq --no-install-recommends $(printf '%s ' "${missing[@]}")
 fi
 
-export NODE_PATH=/usr/share/nodejs
 jobs=$(nproc)
 [ "$jobs" -gt 6 ] && jobs=6
 CC_WEB_JOBS=$jobs bash scripts/web/build-deps.sh
