@@ -27,3 +27,10 @@ list(JOIN needs_exceptions ":" needs_exceptions)
 add_test(NAME wasm.UnitTests COMMAND node --no-experimental-fetch $<TARGET_FILE:wasm_unit_tests>
                                      --gtest_filter=-${needs_exceptions})
 set_tests_properties(wasm.UnitTests PROPERTIES ENVIRONMENT "CC_TEST_DATA=${CMAKE_CURRENT_BINARY_DIR}/data;NODE_PATH=/usr/share/nodejs")
+
+# Every character the game draws is in the page's cut-down fonts: the list of any that are not.
+set(web_fonts ${CMAKE_BINARY_DIR}/app/fonts)
+add_dependencies(wasm_unit_tests cc_web_fonts)
+add_test(NAME web.FontsHoldEveryDrawnCharacter
+         COMMAND node --no-experimental-fetch $<TARGET_FILE:drawn-characters>
+                 --check ${web_fonts}/DejaVuSans-Bold.ttf ${web_fonts}/NotoSansCJKjp-Bold.otf)
