@@ -7,7 +7,7 @@
 //   drawn_characters --check FONT...   lists each character that none of the fonts holds; exit 1
 //                                      when there is one, 2 when a font cannot be read
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -120,10 +120,11 @@ int Check(const std::vector<std::string>& fontPaths, const Characters& drawn) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    // The scenes load the player's folder like the game; a fresh one in the temporary folder keeps
-    // a saved table from changing what they show.
-    const std::string data = (std::getenv("TMPDIR") ? std::string(std::getenv("TMPDIR")) : std::string("/tmp")) +
-                             "/cc-drawn-characters";
+    // The scenes load and save like the game: a folder of their own in the temporary folder keeps
+    // the player's saves and the build tree out of it.
+    std::error_code noTemporaryFolder;
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path(noTemporaryFolder);
+    const std::string data = (noTemporaryFolder ? std::filesystem::path(".") : temporary).string() + "/cc-drawn-characters";
     if (!args.empty() && args[0] == "--check") {
         if (args.size() < 2) {
             std::fprintf(stderr, "usage: drawn_characters --check FONT...\n");
