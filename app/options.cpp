@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/window_size.hpp"
+#include "game/lab/machine_lab.hpp"
 
 namespace app {
 namespace {
@@ -139,10 +140,11 @@ const std::vector<Row>& Table() {
              o.frames = *n;
              return true;
          }},
-        {"--machine", "NAME", kHeadless, "play a lottery machine's lab instead of the game (bingo)",
+        {"--machine", "NAME", kHeadless,
+         "play a lottery machine's lab instead of the game (bingo: --balls and/or --lotteries; square, big: --lotteries)",
          [](const char* v, Options& o, std::string& want) {
-             if (std::strcmp(v, "bingo") != 0) {
-                 want = "bingo";
+             if (!game::lab::FindMachineLab(v)) {
+                 want = "one of " + game::lab::MachineLabNames();
                  return false;
              }
              o.machine = v;
@@ -336,6 +338,10 @@ bool ParseOptions(int argc, const char* const* argv, Options& o, std::string& er
         if (o.balls == 0) o.balls = 1000;
     } else if (o.machine.empty() != (o.balls == 0 && o.lotteries == 0)) {
         error = "a machine lab takes --machine NAME with --balls N, --lotteries N or both";
+        return false;
+    }
+    if (!o.machine.empty() && o.balls > 0 && !game::lab::FindMachineLab(o.machine)->dropsSingleBalls) {
+        error = "the " + o.machine + " machine's lab plays whole lotteries: --lotteries N, not --balls";
         return false;
     }
     if (!o.machine.empty() && (o.autoplay || o.seconds != Options{}.seconds)) {

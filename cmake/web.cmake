@@ -6,6 +6,14 @@ if(NOT EXISTS "${CC_WEB_DEPS}/lib/libBulletDynamics.a")
   message(FATAL_ERROR "No wasm libraries in ${CC_WEB_DEPS}: run scripts/web.sh (or scripts/web/build-deps.sh) first")
 endif()
 
+# emcc's link step runs JavaScript tools (the minifier's parser, acorn) that node finds only
+# through NODE_PATH on Debian; the link rules set it themselves so that a bare `ninja` in the build
+# tree works, not only a build started by scripts/web.sh or a preset.
+set(CC_NODE_MODULES /usr/share/nodejs CACHE PATH "Where node finds the modules emscripten's tools require")
+foreach(lang C CXX)
+  set(CMAKE_${lang}_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${CC_NODE_MODULES})
+endforeach()
+
 # No exceptions: emscripten's JavaScript-based unwinding sends every call that may throw through a
 # JavaScript trampoline, which made a physics step several times slower. Nothing in the game
 # throws on purpose; the one place that relied on an exception (no threads) asks CanStartThreads.

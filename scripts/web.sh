@@ -3,7 +3,8 @@
 # Chromium, for the browser test), builds SDL2, Bullet, FreeType and zlib for wasm from Debian's
 # source packages (once; kept in build/web-deps/), builds the `web` preset into build/web/ and serves
 # build/web/app/ on http://127.0.0.1:8080/ (another port: --port N; build only: --no-serve; the
-# wasm unit tests under node and the browser test after the build: --test).
+# wasm unit tests under node and the browser test after the build: --test). CC_WEB_JOBS=N caps the
+# parallel jobs (default: every core, at most 6).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -39,8 +40,22 @@ if [ -n "${missing[*]// /}" ]; then
   $SUDO apt-get install -y -qq --no-install-recommends $(printf '%s ' "${missing[@]}")
 fi
 
-export NODE_PATH=/usr/share/nodejs
-jobs=$(nproc)
+# Everything the build and its tests use must be here now: a tool that is still missing is an
+# error, never a skipped step that reads as a pass.
+need=(emcc em++ emcmake node cmake ninja dpkg-source)
+[ "$test" -eq 1 ] && need+=(chromium)
+for tool in "${need[@]}"; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "web.sh: $tool is missing (its Debian package did not install; see above)" >&2
+    exit 1
+  fi
+done
+if ! /usr/bin/python3 -c 'import fontTools' 2>/dev/null; then
+  echo "web.sh: python3-fonttools is missing (its Debian package did not install; see above)" >&2
+  exit 1
+fi
+
+jobs=${CC_WEB_JOBS:-$(nproc)}
 [ "$jobs" -gt 6 ] && jobs=6
 CC_WEB_JOBS=$jobs bash scripts/web/build-deps.sh
 cmake --preset web >/dev/null
@@ -49,10 +64,15 @@ python3 scripts/web/sizes.py build/web/app
 
 if [ "$test" -eq 1 ]; then
   # The unit tests that make sense in wasm, under node; then the page in headless Chromium.
-  cmake --preset web-tests >/dev/null
   cmake --build --preset web-tests -j "$jobs"
   ctest --preset web-tests
-  python3 tests/web/browser_test.py build/web/app
+  # The browser test says 77 when it cannot run at all; here that is a failure like any other.
+  status=0
+  python3 tests/web/browser_test.py build/web/app || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "web.sh: the browser test did not pass (status $status)" >&2
+    exit 1
+  fi
 fi
 if [ "$serve" -eq 1 ]; then
   exec python3 scripts/web/serve.py build/web/app --port "$port"

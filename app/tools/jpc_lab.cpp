@@ -1,14 +1,14 @@
-// Whole lotteries of one jackpot-chance machine, alone and headless:
+// An older name for the jackpot-chance machines' labs, kept for scripts that call it:
 //   jpc_lab --machine square|big [--lotteries N] [--seed S] [--events FILE]
-// Prints the machine's outcome table; exits 1 when a lottery stuck or a ball misbehaved.
+// is `coin-carnival --headless --machine square|big --lotteries N ...` (1000 lotteries unless
+// told), the game's own command, which prints the outcome table and exits 1 when a lottery stuck
+// or a ball misbehaved.
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <exception>
 #include <iostream>
 #include <string>
 
-#include "game/lab/jpc_lab.hpp"
+#include "game/lab/machine_lab.hpp"
 
 namespace {
 
@@ -26,14 +26,14 @@ bool ParseCount(const char* text, unsigned long long max, unsigned long long& va
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string machine;
-    game::lab::JpcLabOptions options;
+    game::lab::MachineLabOptions options;
+    options.lotteries = 1000;
     unsigned long long count = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         if (arg == "--machine" && hasValue) {
-            machine = argv[++i];
+            options.machine = argv[++i];
         } else if (arg == "--lotteries" && hasValue && ParseCount(argv[i + 1], 1'000'000, count) && count >= 1) {
             options.lotteries = static_cast<int>(count);
             ++i;
@@ -47,10 +47,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    try {
-        return game::lab::RunJpcLab(machine, options, std::cout);
-    } catch (const std::exception& e) {
-        std::cerr << "jpc_lab: " << e.what() << "\n";
+    if (options.machine != "square" && options.machine != "big") {
+        std::cerr << "usage: jpc_lab --machine square|big [--lotteries N] [--seed S] [--events FILE]\n";
         return 2;
     }
+    return game::lab::RunMachineLab(options);
 }

@@ -1,12 +1,28 @@
 # The game as a web page: coin-carnival.html (from shell/index.html), .js, .wasm and .data (the two
 # fonts, cut down to what the game shows) in build/web/app/, the folder the server serves.
 find_program(CC_PYTHON3 NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)
+find_program(CC_NODE NAMES node nodejs REQUIRED)
 set(fonts_dir ${CMAKE_CURRENT_BINARY_DIR}/fonts)
-file(GLOB_RECURSE text_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/game/*.cpp ${PROJECT_SOURCE_DIR}/game/*.hpp)
+
+# The characters the game draws, found by drawing every picture and scene text (see
+# app/tools/drawn_characters.cpp), under node on the system's whole fonts; remade whenever the game
+# changes, so the cut-down fonts follow the game's own strings.
+add_executable(drawn-characters ${CMAKE_CURRENT_SOURCE_DIR}/tools/drawn_characters.cpp)
+set_target_properties(drawn-characters PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/node)
+target_include_directories(drawn-characters PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(drawn-characters PRIVATE cc_game cc_engine_bullet)
+target_link_options(drawn-characters PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sWASM_ASYNC_COMPILATION=0)
+set(drawn ${CMAKE_CURRENT_BINARY_DIR}/drawn-characters.txt)  # beside the fonts: the page holds only them
+add_custom_command(
+  OUTPUT ${drawn}
+  COMMAND ${CC_NODE} --no-experimental-fetch $<TARGET_FILE:drawn-characters> --out ${drawn}
+  DEPENDS drawn-characters
+  COMMENT "Listing the characters the game draws")
 add_custom_command(
   OUTPUT ${fonts_dir}/DejaVuSans-Bold.ttf ${fonts_dir}/NotoSansCJKjp-Bold.otf
-  COMMAND ${CC_PYTHON3} ${PROJECT_SOURCE_DIR}/scripts/web/subset_fonts.py ${fonts_dir} ${PROJECT_SOURCE_DIR}/game
-  DEPENDS ${PROJECT_SOURCE_DIR}/scripts/web/subset_fonts.py ${text_sources}
+  COMMAND ${CC_PYTHON3} ${PROJECT_SOURCE_DIR}/scripts/web/subset_fonts.py ${fonts_dir} ${drawn}
+  DEPENDS ${PROJECT_SOURCE_DIR}/scripts/web/subset_fonts.py ${drawn}
   COMMENT "Cutting the fonts down to the game's characters")
 add_custom_target(cc_web_fonts DEPENDS ${fonts_dir}/DejaVuSans-Bold.ttf ${fonts_dir}/NotoSansCJKjp-Bold.otf)
 

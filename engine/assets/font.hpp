@@ -2,6 +2,7 @@
 // Font files from the operating system's font packages, opened with FreeType. Fonts are looked up
 // at run time in a fixed list of standard directories, so nothing is bundled with the game.
 #include <memory>
+#include <set>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,11 @@ public:
 
     bool HasGlyph(char32_t codepoint) const;
     std::string FamilyName() const;
+    // A tool that lists the characters the game draws (to cut a font down to them) has every
+    // character the text rasteriser asks of this face noted in `into`; null, the default, notes
+    // nothing. The set is the caller's and must outlive its use here.
+    void NoteLookupsIn(std::set<char32_t>* into) { lookups_ = into; }
+    std::set<char32_t>* LookupNotes() const { return lookups_; }
     // FreeType handles, for the text rasteriser.
     void* Library() const { return library_; }
     void* Face() const { return face_; }
@@ -38,6 +44,7 @@ private:
     FontFace() = default;
     void* library_ = nullptr;  // FT_Library
     void* face_ = nullptr;     // FT_Face
+    std::set<char32_t>* lookups_ = nullptr;
 };
 
 }  // namespace eng::assets

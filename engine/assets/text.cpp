@@ -53,6 +53,7 @@ GlyphBitmap BitmapOf(FT_Glyph glyph, FT_Vector subpixel, int penX, int penY) {
 FT_Face FaceFor(const TextStyle& style, char32_t cp, FT_UInt& index) {
     for (const FontFace* font : style.fonts) {
         if (!font) continue;
+        if (std::set<char32_t>* notes = font->LookupNotes()) notes->insert(cp);
         FT_Face face = static_cast<FT_Face>(font->Face());
         index = FT_Get_Char_Index(face, static_cast<FT_ULong>(cp));
         if (index != 0) return face;

@@ -21,7 +21,7 @@ constexpr double kBetweenLotteries = 1.0 + 2 * 101 * 0.02;
 BigReelLabResult RunBigReelLab(const JpcLabOptions& options, const BigReelLayout& layout) {
     BigReelLabResult result;
     result.byPocket.assign(layout.pockets.size(), 0);
-    JpcLabScene lab(options.seed, BigReelMachine(layout), options.eventsPath);
+    JpcLabScene lab(options.seed, BigReelMachine(layout), options.eventsPath, options.session);
     auto& manager = *lab.Scene().Find(BIG_MANAGER_PART)->GetComponent<Lot03_Manager>();
     TapProbe probe(lab.Scene(), LOTTARY::BIG_JPC);
     const auto wallStart = std::chrono::steady_clock::now();

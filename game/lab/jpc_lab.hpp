@@ -12,6 +12,10 @@
 #include "game/lottery/big_reel_machine.hpp"
 #include "game/lottery/square_machine.hpp"
 
+namespace game {
+struct GameSession;
+}
+
 namespace game::lab {
 
 struct JpcLabOptions {
@@ -19,6 +23,10 @@ struct JpcLabOptions {
     uint64_t seed = 1;
     std::string eventsPath;           // one JSON object per line; empty: none
     double lotteryLimitSeconds = 900.0;  // game time after which a lottery counts as stuck
+    // The session the machine plays in, whose event log is already open when events were asked
+    // for (the game's own `--headless --machine` command); null: one of the lab's own, with the
+    // log at eventsPath.
+    GameSession* session = nullptr;
 };
 
 struct SquareLabResult {

@@ -9,19 +9,21 @@
 
 namespace game::lab {
 
-JpcLabScene::JpcLabScene(uint64_t seed, const machine::MachineDesc& desc, const std::string& eventsPath) {
+JpcLabScene::JpcLabScene(uint64_t seed, const machine::MachineDesc& desc, const std::string& eventsPath,
+                         GameSession* shared) {
+    if (!shared) own_ = std::make_unique<GameSession>();
+    session_ = shared ? shared : own_.get();
     eng::EngineConfig config;
     config.seed = seed;
     config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };
     engine_ = std::make_unique<eng::Engine>(std::move(config));
     DefineGamePhysics(*engine_);
     // A lab asked for its events must not run without them and look as if it had.
-    if (!eventsPath.empty()) {
-        if (!session_.events.OpenFile(eventsPath)) throw std::runtime_error("cannot write the events file " + eventsPath);
-        session_.events.AttachClock(&engine_->GetClock());
-    }
+    if (own_ && !eventsPath.empty() && !session_->events.OpenFile(eventsPath))
+        throw std::runtime_error("cannot write the events file " + eventsPath);
+    if (session_->events.IsOpen()) session_->events.AttachClock(&engine_->GetClock());
     engine_->RegisterScene("MachineLab", [this, &desc](eng::Scene& scene) {
-        InstallGameContext(scene, session_);
+        InstallGameContext(scene, *session_);
         machine::BuildMachine(scene, desc);
     });
     engine_->LoadScene("MachineLab");
@@ -30,8 +32,8 @@ JpcLabScene::JpcLabScene(uint64_t seed, const machine::MachineDesc& desc, const 
 
 JpcLabScene::~JpcLabScene() {
     engine_.reset();
-    session_.events.AttachClock(nullptr);
-    session_.events.Close();
+    session_->events.AttachClock(nullptr);
+    if (own_) session_->events.Close();
 }
 
 void JpcLabScene::RunSeconds(double seconds) {
@@ -40,10 +42,10 @@ void JpcLabScene::RunSeconds(double seconds) {
 }
 
 void JpcLabScene::ClearWinnings() {
-    Globals& globals = session_.state.globals;
+    Globals& globals = session_->state.globals;
     globals.SetWin(Globals::COIN_1_SILVER, 0);
-    session_.state.jackpot.jackpotNum = 0;
-    session_.state.info.queue.clear();
+    session_->state.jackpot.jackpotNum = 0;
+    session_->state.info.queue.clear();
     while (globals.GetLottary() != LOTTARY::NONE) globals.DeleteLottary();
 }
 

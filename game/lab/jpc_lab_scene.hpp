@@ -1,6 +1,7 @@
 #pragma once
 // A headless engine holding one jackpot-chance machine on its own, stepped one physics step per
-// frame. It keeps a session of its own, so a lab run's coins, posts and queue touch no other run.
+// frame. It plays in a session of its own, or in the one given (a fresh session that the machine
+// lab command made for this run), so a lab run's coins, posts and queue touch no other run.
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,13 +14,15 @@ namespace game::lab {
 
 class JpcLabScene {
 public:
-    // Throws std::runtime_error when `eventsPath` is given and cannot be written.
-    JpcLabScene(uint64_t seed, const machine::MachineDesc& desc, const std::string& eventsPath);
+    // Throws std::runtime_error when `eventsPath` is given and cannot be written. With `shared`,
+    // the machine plays in that session and its event log (opened by its owner) is used instead.
+    JpcLabScene(uint64_t seed, const machine::MachineDesc& desc, const std::string& eventsPath,
+                GameSession* shared = nullptr);
     ~JpcLabScene();
 
     eng::Scene& Scene() { return *engine_->CurrentScene(); }
     eng::Engine& Engine() { return *engine_; }
-    GameState& State() { return session_.state; }
+    GameState& State() { return session_->state; }
     double GameTime() const { return engine_->GetClock().GameTime(); }
     void Step() { engine_->Frame(static_cast<float>(eng::Clock::kStepD)); }
     void RunSeconds(double seconds);
@@ -33,7 +36,8 @@ public:
     void ThawTable();
 
 private:
-    GameSession session_;  // declared before the engine: it outlives the scene's context
+    std::unique_ptr<GameSession> own_;  // declared before the engine: it outlives the scene's context
+    GameSession* session_ = nullptr;    // own_ or the one given
     std::unique_ptr<eng::Engine> engine_;
 };
 

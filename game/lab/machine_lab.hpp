@@ -27,11 +27,12 @@ using MachineLabRun = int (*)(const MachineLabOptions& options, GameSession& ses
 struct MachineLabEntry {
     const char* name;
     MachineLabRun run;
+    bool dropsSingleBalls;  // takes --balls; every lab takes --lotteries
 };
 
 // The labs by machine name; a new machine adds one row in machine_lab.cpp.
 const MachineLabEntry* FindMachineLab(const std::string& name);
-// "bingo, ..." for messages.
+// "bingo, square, big" for messages and the help.
 std::string MachineLabNames();
 
 // Runs the named lab; an unknown name prints the known ones and returns 2.

@@ -21,7 +21,7 @@ constexpr double kBetweenLotteries = 1.0;
 
 SquareLabResult RunSquareLab(const JpcLabOptions& options, const SquareLayout& layout) {
     SquareLabResult result;
-    JpcLabScene lab(options.seed, SquareMachine(layout), options.eventsPath);
+    JpcLabScene lab(options.seed, SquareMachine(layout), options.eventsPath, options.session);
     auto& manager = *lab.Scene().Find(SQUARE_MANAGER_PART)->GetComponent<Lot02_Manager>();
     TapProbe probe(lab.Scene(), LOTTARY::SQUARE_JPC);
     const float half = layout.panelSize * 4.0f;

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/engine.hpp"
-#include "engine/platform/device.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_text.hpp"
+#include "game/frontend/player_language.hpp"
 #include "game/scenes/machine_parts.hpp"
 #include "game/scenes/pusher_table_desc.hpp"
 #include "game/scenes/table_finish_textures.hpp"
@@ -66,8 +66,7 @@ void AddCounterConsole(MachineDesc& d) {
         }));
         const Cell* c = &cell;
         d.attachments.push_back(Attach<eng::ui::UiText>(std::string(cell.name) + "Caption", [c](eng::ui::UiText& text, eng::GameObject& o) {
-            const bool japanese = o.GetScene().GetEngine().Device().PreferredLanguage() == "ja";
-            text.text = japanese ? c->japanese : c->english;
+            text.text = PlayerReadsJapanese(o.GetScene()) ? c->japanese : c->english;
             text.fontSize = 44.0f;
             text.color = vec4(1.0f, 0.93f, 0.7f, 1.0f);
             eng::assets::TextStyle style;

@@ -70,27 +70,72 @@ src_freetype=$(fetch freetype freetype-)
 src_sdl2=$(fetch libsdl2 libsdl2-)
 src_bullet=$(fetch bullet bullet-)
 
-# zlib's CMake project always adds its shared library (and a Windows resource file), so its handful
-# of sources are compiled straight into a static archive.
-if [ ! -f "$root/zlib.stamp" ]; then
-  echo "web-deps: building zlib for wasm"
-  mkdir -p "$root/build-zlib" "$prefix/lib" "$prefix/include"
-  cp "$src_zlib/zconf.h.in" "$root/build-zlib/zconf.h"
-  objs=()
-  for f in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate inftrees trees uncompr zutil; do
-    emcc -O2 -DHAVE_UNISTD_H -DHAVE_STDARG_H -I"$root/build-zlib" -c "$src_zlib/$f.c" -o "$root/build-zlib/$f.o"
-    objs+=("$root/build-zlib/$f.o")
-  done
-  rm -f "$prefix/lib/libz.a"
-  emar rcs "$prefix/lib/libz.a" "${objs[@]}"
-  cp "$src_zlib/zlib.h" "$root/build-zlib/zconf.h" "$prefix/include/"
-  touch "$root/zlib.stamp"
+build_zlib_and_freetype() {
+  # zlib's CMake project always adds its shared library (and a Windows resource file), so its handful
+  # of sources are compiled straight into a static archive.
+  if [ ! -f "$root/zlib.stamp" ]; then
+    echo "web-deps: building zlib for wasm"
+    mkdir -p "$root/build-zlib" "$prefix/lib" "$prefix/include"
+    cp "$src_zlib/zconf.h.in" "$root/build-zlib/zconf.h"
+    objs=()
+    for f in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate inftrees trees uncompr zutil; do
+      objs+=("$root/build-zlib/$f.o")
+    done
+    # One emcc per source, $jobs at a time.
+    printf '%s\n' adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate inftrees trees uncompr zutil |
+      xargs -P "$jobs" -I{} emcc -O2 -DHAVE_UNISTD_H -DHAVE_STDARG_H -I"$root/build-zlib" -c "$src_zlib/{}.c" -o "$root/build-zlib/{}.o"
+    rm -f "$prefix/lib/libz.a"
+    emar rcs "$prefix/lib/libz.a" "${objs[@]}"
+    cp "$src_zlib/zlib.h" "$root/build-zlib/zconf.h" "$prefix/include/"
+    touch "$root/zlib.stamp"
+  fi
+  build freetype "$src_freetype" -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_HARFBUZZ=ON \
+    -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BZIP2=ON -DFT_REQUIRE_ZLIB=ON \
+    -DZLIB_ROOT="$prefix" -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
+}
+
+build_sdl2() {
+  # The game takes only SDL's window, events, timers, files and locale from SDL: sound goes through
+  # emscripten's OpenAL, drawing through WebGL, and there are no joysticks.
+  build sdl2 "$src_sdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_AUDIO=OFF -DSDL_RENDER=OFF \
+    -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF
+}
+
+build_bullet() {
+  # Bullet: only the three libraries the game links (rigid bodies, collision, maths); the soft
+  # bodies and inverse dynamics, a quarter of its build, are left out, so the libraries and headers
+  # are copied rather than installed.
+  if [ ! -f "$root/bullet.stamp" ]; then
+    echo "web-deps: building bullet for wasm"
+    rm -rf "$root/build-bullet"
+    emcmake cmake -S "$src_bullet" -B "$root/build-bullet" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF \
+      -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_BULLET3=OFF -DBUILD_PYBULLET=OFF -DBUILD_SHARED_LIBS=OFF \
+      -DUSE_DOUBLE_PRECISION=OFF >"$root/bullet.log" 2>&1
+    bullet_libs=(BulletDynamics BulletCollision LinearMath)
+    cmake --build "$root/build-bullet" -j "$jobs" --target "${bullet_libs[@]}" >>"$root/bullet.log" 2>&1
+    mkdir -p "$prefix/lib" "$prefix/include/bullet"
+    for lib in "${bullet_libs[@]}"; do
+      cp "$root/build-bullet/src/$lib/lib$lib.a" "$prefix/lib/"
+    done
+    (cd "$src_bullet/src" && find btBulletCollisionCommon.h btBulletDynamicsCommon.h "${bullet_libs[@]}" -name '*.h' \
+       -exec cp --parents {} "$prefix/include/bullet/" \;)
+    touch "$root/bullet.stamp"
+  fi
+}
+
+# Side by side: SDL's configure step is some three hundred compiler checks run one at a time,
+# which leaves the other cores to Bullet's and FreeType's compiles (FreeType needs zlib first).
+pids=()
+build_zlib_and_freetype & pids+=($!)
+build_sdl2 & pids+=($!)
+build_bullet & pids+=($!)
+failed=0
+for pid in "${pids[@]}"; do
+  wait "$pid" || failed=1
+done
+if [ "$failed" -ne 0 ]; then
+  echo "web-deps: a library did not build (see the logs in build/web-deps/)" >&2
+  exit 1
 fi
-build freetype "$src_freetype" -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_HARFBUZZ=ON \
-  -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BZIP2=ON -DFT_REQUIRE_ZLIB=ON \
-  -DZLIB_ROOT="$prefix" -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
-build sdl2 "$src_sdl2" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
-build bullet "$src_bullet" -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_EXTRAS=OFF \
-  -DBUILD_UNIT_TESTS=OFF -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_BULLET3=OFF -DBUILD_PYBULLET=OFF \
-  -DINSTALL_LIBS=ON -DBUILD_SHARED_LIBS=OFF -DUSE_DOUBLE_PRECISION=OFF
 echo "web-deps: ready in build/web-deps/prefix"

@@ -1,12 +1,13 @@
 #!/usr/bin/python3
-"""Cuts the game's two fonts down to the characters it can show, for the web build's download.
+"""Cuts the game's two fonts down to the characters it draws, for the web build's download.
 
 The desktop reads DejaVu Sans Bold and Noto Sans CJK Bold from Debian's font packages (0.7 MB and
-20 MB); a phone should not download those whole. The Latin face keeps ASCII, Latin-1 and general
-punctuation; the Japanese face keeps its kana, CJK punctuation and full-width forms, plus every other
-character that appears in the game's sources, so new text is covered on the next build.
+20 MB); a phone should not download those whole. Both faces keep the characters listed in
+CHARACTERS_FILE (UTF-8; made by the drawn_characters tool, which draws every picture and scene text
+of the game and notes each character asked of the fonts), plus ASCII, Latin-1 and general
+punctuation in the Latin face for text built at run time (numbers, names).
 
-usage: subset_fonts.py OUTPUT_FOLDER SOURCE_FOLDER...
+usage: subset_fonts.py OUTPUT_FOLDER CHARACTERS_FILE
 """
 import pathlib
 import sys
@@ -21,12 +22,11 @@ LATIN_OUT = "DejaVuSans-Bold.ttf"
 CJK_OUT = "NotoSansCJKjp-Bold.otf"
 
 
-def source_characters(folders):
-    chars = set()
-    for folder in folders:
-        for path in pathlib.Path(folder).rglob("*"):
-            if path.suffix in (".cpp", ".hpp") and path.is_file():
-                chars.update(c for c in path.read_text(encoding="utf-8", errors="ignore") if ord(c) > 0x7F)
+def drawn_characters(path):
+    text = pathlib.Path(path).read_text(encoding="utf-8")
+    chars = {c for c in text if c.isprintable()}
+    if not chars:
+        sys.exit(f"subset_fonts: {path} lists no characters")
     return chars
 
 
@@ -46,14 +46,18 @@ def cut(font, chars, out):
 
 
 def main():
+    if len(sys.argv) != 3:
+        sys.exit("usage: subset_fonts.py OUTPUT_FOLDER CHARACTERS_FILE")
     out = pathlib.Path(sys.argv[1])
     out.mkdir(parents=True, exist_ok=True)
-    used = source_characters(sys.argv[2:])
+    drawn = drawn_characters(sys.argv[2])
     basic = ranges((0x20, 0x7E), (0xA0, 0xFF), (0x2010, 0x2044), (0x20AC, 0x20AC))
-    cut(TTFont(LATIN), basic | used, out / LATIN_OUT)
+    cut(TTFont(LATIN), basic | drawn, out / LATIN_OUT)
     japanese = next(f for f in TTCollection(CJK).fonts if "JP" in f["name"].getDebugName(1)
                     and "Mono" not in f["name"].getDebugName(1))
-    cut(japanese, basic | used | ranges((0x3000, 0x30FF), (0xFF01, 0xFF5E)), out / CJK_OUT)
+    # The Japanese face is the fallback for what the Latin one lacks, and the first face of the
+    # Japanese lettering, so it keeps everything drawn.
+    cut(japanese, ranges((0x20, 0x7E)) | drawn, out / CJK_OUT)
 
 
 if __name__ == "__main__":

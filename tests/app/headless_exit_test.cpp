@@ -133,5 +133,40 @@ TEST_F(HeadlessExitTest, ASaveThatFailsAtQuitFailsTheRun) {
     EXPECT_NE(run.Errors().find("MainData.dat"), std::string::npos) << run.Errors();
 }
 
+// Every lottery machine's lab is the game's own command, writes its events, and fails as a
+// headless run does when they cannot be written.
+TEST_F(HeadlessExitTest, EveryMachineLabRunsFromTheGamesCommand) {
+    struct Case {
+        const char* machine;
+        const char* countOption;
+        const char* count;
+        const char* prints;
+    };
+    const Case cases[] = {
+        {"bingo", "--balls", "20", "bingo machine lab: 20 balls"},
+        {"square", "--lotteries", "2", "square: 2 lotteries"},
+        {"big", "--lotteries", "3", "big: 3 lotteries, 3 landed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.machine);
+        const std::string events = (dir_ / (std::string(c.machine) + ".jsonl")).string();
+        test::ChildProcess run(CC_GAME_EXECUTABLE,
+                               {"--headless", "--machine", c.machine, c.countOption, c.count, "--seed", "2", "--events", events},
+                               Stem(c.machine));
+        ASSERT_TRUE(run.Started());
+        EXPECT_EQ(run.Wait().code, 0) << run.Errors();
+        EXPECT_NE(run.Output().find(c.prints), std::string::npos) << run.Output();
+        EXPECT_FALSE(test::ChildProcess::Read(events).empty());
+
+        const std::string unwritable = (dir_ / "missing" / "events.jsonl").string();
+        test::ChildProcess refused(CC_GAME_EXECUTABLE,
+                                   {"--headless", "--machine", c.machine, c.countOption, c.count, "--events", unwritable},
+                                   Stem(std::string(c.machine) + "_refused"));
+        ASSERT_TRUE(refused.Started());
+        EXPECT_EQ(refused.Wait().code, 1);
+        EXPECT_NE(refused.Errors().find("No such file"), std::string::npos) << refused.Errors();
+    }
+}
+
 }  // namespace
 }  // namespace app

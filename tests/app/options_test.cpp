@@ -55,6 +55,20 @@ TEST(Options, AMachineLabTakesItsMachineAndItsCounts) {
     EXPECT_EQ(o.machine, "bingo");
     EXPECT_EQ(o.balls, 2000);
     EXPECT_EQ(o.lotteries, 5);
+    // The jackpot-chance machines' labs are the same command; they play whole lotteries only.
+    for (const char* machine : {"square", "big"}) {
+        Options jpc;
+        ASSERT_TRUE(Parse({"--headless", "--machine", machine, "--lotteries", "20"}, jpc, error)) << error;
+        EXPECT_EQ(jpc.machine, machine);
+        EXPECT_EQ(jpc.lotteries, 20);
+        EXPECT_FALSE(Parse({"--headless", "--machine", machine, "--balls", "20"}, jpc, error)) << machine;
+        EXPECT_NE(error.find("plays whole lotteries"), std::string::npos) << error;
+    }
+    EXPECT_FALSE(Parse({"--headless", "--machine", "slot", "--lotteries", "2"}, o, error));
+    EXPECT_NE(error.find("--machine wants one of bingo, square, big"), std::string::npos) << error;
+    // The help names every machine lab.
+    for (const char* machine : {"bingo", "square", "big"})
+        EXPECT_NE(Usage().find(machine), std::string::npos) << machine;
 }
 
 TEST(Options, BadInputIsRefusedWithAReason) {

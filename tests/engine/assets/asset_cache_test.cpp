@@ -182,12 +182,16 @@ TEST_F(AssetCacheTest, AClipClaimingBillionsOfSamplesCostsNoMemory) {
     WriteBytes(fs::path(cache.Folder()) / "tune.clip", ClipEntry(44100, 0xFFFFFFF0u, std::vector<int16_t>(64, 1)));
     if (!::test::kCanCapMemory) GTEST_SKIP() << "address space cannot be capped under the sanitizers";
     // Refused for its header, not for running out of memory while believing it.
+#if GTEST_HAS_DEATH_TEST
     EXPECT_EXIT(::test::RunWithMemoryCap(size_t{256} << 20,
                                          [&] {
                                              return !cache.LoadClip("tune") && logged_.size() == 1 &&
                                                     logged_[0].find("samples claimed") != std::string::npos;
                                          }),
                 ::testing::ExitedWithCode(0), "");
+#else
+    GTEST_SKIP() << "no child processes to cap (the wasm build)";
+#endif
 }
 
 TEST_F(AssetCacheTest, AMissingEntryIsNotWorthALogLine) {

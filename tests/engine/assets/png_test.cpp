@@ -117,8 +117,12 @@ TEST(PngReader, AHeaderClaimingMorePixelsThanItsDataHoldsCostsNoMemory) {
     for (int k = 0; k < 4; ++k) png[ihdr + 21 + static_cast<size_t>(k)] = static_cast<uint8_t>(crc >> (24 - 8 * k));
     EXPECT_FALSE(DecodePng(png));
     if (!::test::kCanCapMemory) GTEST_SKIP() << "address space cannot be capped under the sanitizers";
+#if GTEST_HAS_DEATH_TEST
     EXPECT_EXIT(::test::RunWithMemoryCap(size_t{256} << 20, [&] { return !DecodePng(png); }),
                 ::testing::ExitedWithCode(0), "");
+#else
+    GTEST_SKIP() << "no child processes to cap (the wasm build)";
+#endif
 }
 
 // Output the user asked for: a failure to write all of it is reported, with the reason.

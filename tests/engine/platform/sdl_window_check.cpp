@@ -117,3 +117,19 @@ TEST_F(SdlWindowTest, ClockIsMonotonic) {
 }
 
 }  // namespace
+
+// Every window closes its connection to the display when it goes, so between two windows of one
+// process the X server sees its last client leave. A server that resets then (Xvfb unless told
+// -noreset) drops connections made while it resets, and the next window finds no display and falls
+// back to drawing off screen: a test's second window failing on a slow machine only. Windows
+// opened one after another, none kept open in between, show whether the display stays.
+TEST(SdlWindowInARow, EveryWindowFindsTheDisplayTheLastOneLeft) {
+    for (int i = 0; i < 40; ++i) {
+        eng::SdlWindowOptions options;
+        options.size = {64, 64};
+        options.vsync = false;
+        std::string error;
+        std::unique_ptr<eng::Window> window = eng::CreateSdlWindow(options, &error);
+        ASSERT_TRUE(window) << "window " << i + 1 << " in a row: " << error;
+    }
+}

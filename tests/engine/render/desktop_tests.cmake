@@ -12,13 +12,13 @@ if(TARGET cc_showcase_scene)
   gtest_discover_tests(showcase_scene_tests DISCOVERY_TIMEOUT 60)
 endif()
 
-find_program(XVFB_RUN xvfb-run)
+include(${PROJECT_SOURCE_DIR}/tests/xvfb.cmake)
 if(XVFB_RUN AND TARGET cc_showcase)
   add_executable(screenshot_check ${CMAKE_CURRENT_LIST_DIR}/screenshot_check.cpp)
   target_link_libraries(screenshot_check PRIVATE cc_showcase_scene)
   foreach(size 540x960 960x540)
     add_test(NAME showcase_screenshot_${size}
-             COMMAND ${CMAKE_COMMAND} -DXVFB_RUN=${XVFB_RUN} -DSHOWCASE=$<TARGET_FILE:cc_showcase>
+             COMMAND ${CMAKE_COMMAND} -DXVFB_RUN=${XVFB_RUN} "-DXVFB_SERVER_ARGS=${CC_XVFB_SERVER_ARGS}" -DSHOWCASE=$<TARGET_FILE:cc_showcase>
                      -DCHECK=$<TARGET_FILE:screenshot_check> -DSIZE=${size} -DFRAMES=45
                      -DOUT=${CMAKE_CURRENT_BINARY_DIR}/showcase_${size}.png
                      -P ${CMAKE_CURRENT_LIST_DIR}/run_showcase_screenshot.cmake)
@@ -31,8 +31,8 @@ if(XVFB_RUN AND TARGET cc_showcase)
                                        ${CMAKE_CURRENT_LIST_DIR}/../platform/sdl_window_check.cpp)
   target_include_directories(desktop_backend_tests PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(desktop_backend_tests PRIVATE cc_engine_desktop PkgConfig::SDL2 GTest::gtest GTest::gtest_main)
-  add_test(NAME desktop_backend_tests
-           COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x1024x24" $<TARGET_FILE:desktop_backend_tests>)
+  cc_xvfb_command(xvfb 1280x1024x24)
+  add_test(NAME desktop_backend_tests COMMAND ${xvfb} $<TARGET_FILE:desktop_backend_tests>)
   # D-Bus and Mesa's driver leave allocations behind at exit that are not ours (see
   # run_showcase_screenshot.cmake); leak checking stays on for the headless tests.
   set_tests_properties(desktop_backend_tests PROPERTIES

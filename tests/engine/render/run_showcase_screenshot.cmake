@@ -1,4 +1,4 @@
-# cmake -DXVFB_RUN=... -DSHOWCASE=... -DCHECK=... -DSIZE=WxH -DFRAMES=N -DOUT=file.png -P run_showcase_screenshot.cmake
+# cmake -DXVFB_RUN=... -DXVFB_SERVER_ARGS=... -DSHOWCASE=... -DCHECK=... -DSIZE=WxH -DFRAMES=N -DOUT=file.png -P run_showcase_screenshot.cmake
 string(REPLACE "x" ";" dims ${SIZE})
 list(GET dims 0 width)
 list(GET dims 1 height)
@@ -10,7 +10,7 @@ set(sanitizer_options "$ENV{ASAN_OPTIONS}")
 if(sanitizer_options)
   set(ENV{ASAN_OPTIONS} "${sanitizer_options}:detect_leaks=0")
 endif()
-execute_process(COMMAND ${XVFB_RUN} -a -s "-screen 0 1920x1200x24"
+execute_process(COMMAND ${XVFB_RUN} -a -s "${XVFB_SERVER_ARGS} -screen 0 1920x1200x24"
                         ${SHOWCASE} --window ${SIZE} --screenshot ${OUT} --frames ${FRAMES}
                 RESULT_VARIABLE run_result)
 if(NOT run_result EQUAL 0)
