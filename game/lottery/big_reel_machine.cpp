@@ -10,8 +10,8 @@
 #include "game/lottery/lot03_manager.hpp"
 #include "game/lottery/lot03_reel.hpp"
 #include "game/lottery/lot03_trigger.hpp"
+#include "game/machine/physics_layers.hpp"
 #include "game/scenes/scene_art.hpp"
-#include "game/scenes/scene_registry.hpp"
 #include "game/state/globals.hpp"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "game/frontend/se.hpp"
 #include "game/lottery/lot_ball.hpp"
 #include "game/lottery/tap_flash.hpp"
-#include "game/scenes/scene_registry.hpp"
+#include "game/machine/physics_layers.hpp"
 #include "game/state/game_context.hpp"
 
 namespace game {

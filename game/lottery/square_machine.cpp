@@ -12,8 +12,8 @@
 #include "game/lottery/lot02_reel.hpp"
 #include "game/lottery/lot02_trigger.hpp"
 #include "game/lottery/square_rules.hpp"
+#include "game/machine/physics_layers.hpp"
 #include "game/scenes/scene_art.hpp"
-#include "game/scenes/scene_registry.hpp"
 #include "game/state/globals.hpp"
 
 namespace game {

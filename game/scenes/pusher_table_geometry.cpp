@@ -2,13 +2,13 @@
 #include <cmath>
 
 #include "engine/scene/renderers.hpp"
+#include "game/machine/physics_layers.hpp"
 #include "game/pusher/coin_ledger.hpp"
 #include "game/pusher/delete_wall.hpp"
 #include "game/pusher/input_coins.hpp"
 #include "game/pusher/pusher.hpp"
 #include "game/scenes/machine_parts.hpp"
 #include "game/scenes/pusher_table_desc.hpp"
-#include "game/scenes/scene_registry.hpp"
 #include "game/scenes/table_layout.hpp"
 #include "game/state/globals.hpp"
 
