@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include <emscripten.h>
+
 #include "app/desktop_host.hpp"
 #include "app/web/web_status.hpp"
 #include "engine/engine.hpp"
@@ -127,22 +129,37 @@ private:
             return false;
         }
         status_.hasTitle = engine().HasScene(TITLE_SCENE);
-        eng::web::OnVisibilityChange([this](bool hidden) { Hidden(hidden); });
+        eng::web::OnVisibilityChange([this](bool hidden) { SetAway(kHidden, hidden); });
+        if (eng::web::PageHidden()) SetAway(kHidden, true);
         return true;
     }
 
-    // A hidden tab may be closed without warning (phones end background tabs): the game saves
-    // (OnApplicationPause) and the save folder goes to IndexedDB before the page sleeps.
-    void Hidden(bool hidden) {
-        engine().Pause(hidden);
-        if (hidden) {
-            ++status_.pauses;
-            host_->Device().PersistData();
+public:
+    // Why the page is away from the player; the game pauses while any holds.
+    enum AwayReason : unsigned {
+        kHidden = 1,    // another tab, the phone's home screen, a locked screen
+        kSideways = 2,  // a phone on its side: the page covers the game and asks to turn it back
+        kLeaving = 4,   // closed, reloaded or navigated away (it may return from the back-forward cache)
+    };
+
+    // A hidden tab may be closed without warning (phones end background tabs), and a page being
+    // left gets no second chance: pausing saves (OnApplicationPause), and the save folder goes to
+    // IndexedDB before the page sleeps.
+    void SetAway(unsigned reason, bool on) {
+        if (!host_) return;
+        const bool wasAway = away_ != 0;
+        away_ = on ? (away_ | reason) : (away_ & ~reason);
+        status_.away = static_cast<int>(away_);
+        if (wasAway != (away_ != 0)) {
+            engine().Pause(away_ != 0);
+            if (away_ != 0) ++status_.pauses;
         }
-        status_.paused = hidden;
+        if (away_ != 0) host_->Device().PersistData();
+        status_.paused = away_ != 0;
         Publish();
     }
 
+private:
     void FitCanvas() {
         const double ratio = eng::web::DevicePixelRatio();
         const glm::ivec2 want = eng::CanvasDrawableSize(eng::web::CanvasLayoutSize(), ratio);
@@ -184,13 +201,25 @@ private:
     glm::ivec2 drawable_{0, 0};
     double lastStatus_ = 0.0;
     bool shownBuilding_ = false;
+    unsigned away_ = 0;
 };
 
+WebGame* thePage = nullptr;  // the one game of the page, for the page's script to call
+
 }  // namespace
+
+// The page's script (shell/pre.js) tells the game of what the browser tells only the page: a phone
+// turned on its side, the page being left or coming back.
+extern "C" EMSCRIPTEN_KEEPALIVE void cc_page_away(int sideways, int leaving) {
+    if (!thePage) return;
+    thePage->SetAway(WebGame::kSideways, sideways != 0);
+    thePage->SetAway(WebGame::kLeaving, leaving != 0);
+}
 
 int main() {
     // The browser keeps calling the loop after main() has returned: the game lives on the heap.
     auto* game = new WebGame();
+    thePage = game;
     eng::web::RunFrameLoop([game] { return game->Frame(); });
     return 0;
 }
