@@ -114,12 +114,23 @@ def wait_saves_stored(browser, before, timeout=20):
                      "the save folder to reach IndexedDB")
 
 
-# What the save files in the page's folder say: the balance of SubData.dat (offset 4) and the coin
-# count of Field.dat (offset 12), or None for a file not there.
+# What the save files in the page's folder say: the balance of SubData.dat (offset 4), the coin
+# count of Field.dat (offset 12) and how many of its coins a load brings back (the loader skips
+# coins at the back wall, under the table and behind the pusher's front: y > 0.3, z > -3.38, and
+# y > 1.638 or z > -0.453), or None for a file not there.
 SAVED = """(() => {
-  const int32 = (name, at) => FS.analyzePath('/saves/' + name).exists
-    ? new DataView(FS.readFile('/saves/' + name).buffer).getInt32(at, true) : null;
-  return {balance: int32('SubData.dat', 4), coins: int32('Field.dat', 12)};
+  const view = (name) => FS.analyzePath('/saves/' + name).exists
+    ? new DataView(FS.readFile('/saves/' + name).buffer) : null;
+  const sub = view('SubData.dat'), field = view('Field.dat');
+  let kept = null;
+  if (field) {
+    kept = 0;
+    for (let j = 0, n = field.getInt32(12, true); j < n && 16 + 72 * (j + 1) <= field.byteLength; ++j) {
+      const y = field.getFloat64(16 + 72 * j + 8, true), z = field.getFloat64(16 + 72 * j + 16, true);
+      if (y > 0.3 && z > -3.38 && (y > 1.638 || z > -0.453)) ++kept;
+    }
+  }
+  return {balance: sub && sub.getInt32(4, true), coins: field && field.getInt32(12, true), kept: kept};
 })()"""
 
 
@@ -136,7 +147,7 @@ def tap_through_title(browser, out):
         browser.screenshot(str(out / "web-title-tapped.png"))
 
 
-def hold_finger(browser, seconds, release=True):
+def hold_finger(browser, seconds):
     x, y = TABLE_POINT
     browser.touch("touchStart", x, y)
     start = time.monotonic()
@@ -144,8 +155,7 @@ def hold_finger(browser, seconds, release=True):
         time.sleep(0.5)
         x = TABLE_POINT[0] + 40 * ((time.monotonic() - start) % 4 - 2) / 2  # a finger drifts
         browser.touch("touchMove", x, y)
-    if release:
-        browser.touch("touchEnd")
+    browser.touch("touchEnd")
 
 
 def installing(browser, server, out):
@@ -241,17 +251,17 @@ def compare_with_left(browser, left, what):
     # The first status comes within a quarter second of play; a coin may have been won meanwhile.
     check(abs(back["balance"] - left["balance"]) <= 2,
           f"{what}: the game plays on with that balance ({back['balance']})")
-    check(abs(back["coinsOnTable"] - saved["coins"]) <= max(4, saved["coins"] // 10),
-          f"{what}: and with that table ({back['coinsOnTable']} coins)")
+    check(abs(back["coinsOnTable"] - saved["kept"]) <= max(4, saved["kept"] // 20),
+          f"{what}: and with that table ({back['coinsOnTable']} coins; {saved['kept']} of the saved are brought back)")
 
 
 def reloading(browser, out):
-    print("reloading the page with a finger still on the table")
+    print("reloading the page straight after drops")
     browser.evaluate(REMEMBER_LEAVING)
-    hold_finger(browser, 3.0, release=False)
+    # Drops until just before: an older save (the autosave's) would hold another balance.
+    hold_finger(browser, 3.0)
     browser.evaluate("window.ccOldPage = true")
     browser.send("Page.reload", {"ignoreCache": False})
-    browser.touch("touchEnd")
     wait_ready(browser, "the first frame after the reload")
     left = json.loads(browser.evaluate("sessionStorage.getItem('cc-left')"))
     check(left["paused"] and left["away"] & 4, "leaving the page paused the game")
@@ -263,7 +273,8 @@ def reloading(browser, out):
 def offline(browser, server, build, out):
     print("stopping the server and loading the page again")
     server.stop()
-    check(browser.evaluate("fetch('/not-in-the-copy').then(() => false, () => true)"), "the network is gone")
+    answer = browser.evaluate("fetch('/not-in-the-copy', {cache: 'no-store'}).then(r => 'HTTP ' + r.status, e => '')")
+    check(not answer, f"the network is gone ({answer or 'no answer'})")
     load(browser, server.url(), "the first frame offline")
     check(browser.evaluate("!!navigator.serviceWorker.controller") and browser.evaluate("ccBuild") == build,
           f"the offline copy of build {build} served the page")

@@ -58,6 +58,9 @@ function ccFlushSaves() {
     changed.forEach(function (file) {
       store.put({ timestamp: file.stat.mtime, mode: file.stat.mode, contents: file.bytes }, file.path);
     });
+    // No more requests come: the store may commit at once, without waiting for this page's event
+    // loop to turn, which a closing page's does not.
+    if (transaction.commit) transaction.commit();
   } catch (e) {
     ccSaveFailed(e);
     return;
