@@ -10,6 +10,8 @@ On a phone-sized screen (360 x 640 at pixel ratio 3), served from a local server
   offline      with the server stopped, a new load starts the game from the offline copy
   killed       a tab hidden and then killed with the browser keeps its last state (offline still)
   storage      a browser refusing site data, and a full store, say so on screen; the game plays on
+  updating     a new build on the server is cached whole beside the old one, which plays on until
+               the next start, when the new one takes over and the old copy goes
   screens      9:21 to 3:4 fill the safe area uncut, a phone on its side pauses and asks to turn it
                back, a desktop gets a 3:4 column, a double tap does not zoom
   frame time   CPU time per frame on tables of 300 and 800 coins (?coins=N), beside the native
@@ -22,8 +24,11 @@ reason printed. Screenshots go to the output folder.
 import argparse
 import json
 import pathlib
+import shutil
+import socket
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -68,11 +73,26 @@ class Server:
     def start(self):
         self.server = serve.make_server(self.folder, port=self.port)
         self.port = self.server.server_address[1]
+        # Connections the browser opened ahead of need (it preconnects) would outlive the listening
+        # socket and be answered by their waiting handlers: they are cut when the server stops.
+        self.connections = []
+        accept = self.server.process_request
+
+        def process_request(request, address):
+            self.connections.append(request)
+            accept(request, address)
+
+        self.server.process_request = process_request
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
 
     def stop(self):
         self.server.shutdown()
         self.server.server_close()
+        for connection in self.connections:
+            try:
+                connection.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass  # closed already
 
     def url(self, query=""):
         return f"http://127.0.0.1:{self.port}/{query}"
@@ -360,6 +380,58 @@ def storage_faults(chromium, folder, out):
         server.stop()
 
 
+def another_build(folder, into):
+    """A copy of the build with other code, stamped as the build scripts stamp one: what a server
+    holds after the next deployment."""
+    for name in ("coin-carnival.js", "coin-carnival.wasm", "coin-carnival.data", "icon-192.png", "icon-512.png"):
+        shutil.copyfile(pathlib.Path(folder) / name, into / name)
+    with open(into / "coin-carnival.js", "a", encoding="utf-8") as js:
+        js.write("\n// the next deployment\n")
+    shell = HERE.parent.parent / "app" / "web" / "shell"
+    stamp = HERE.parent.parent / "scripts" / "web" / "stamp_page.py"
+    run = subprocess.run([sys.executable, str(stamp), str(shell), str(into)], capture_output=True, text=True)
+    if run.returncode != 0:
+        raise Failure(f"stamping the next build failed: {run.stderr.strip()}")
+    return run.stdout.split()[-1]
+
+
+def updating(chromium, folder, out):
+    print("deploying a new build")
+    server = Server(folder)
+    browser = cdp.Browser(chromium)
+    with tempfile.TemporaryDirectory(prefix="cc-next-build-") as next_folder:
+        try:
+            open_phone(browser)
+            load(browser, server.url())
+            old = browser.evaluate("ccBuild")
+            browser.wait_for("navigator.serviceWorker.getRegistration().then(r => r && r.active"
+                             " && r.active.state === 'activated')", 60, "the worker to activate")
+            new = another_build(folder, pathlib.Path(next_folder))
+            server.stop()
+            server.folder = next_folder
+            server.start()
+            load(browser, server.url(), "the first frame after the deployment")
+            check(browser.evaluate("ccBuild") == old and browser.evaluate("ccStatus.ready"),
+                  f"the next visit still plays build {old} from its copy")
+            browser.wait_for("navigator.serviceWorker.getRegistration().then(r => !!r.waiting)", 60,
+                             "the new build to be cached")
+            notices = browser.evaluate("window.ccNotices || []")
+            check(any("update" in n for n in notices), f"meanwhile the page says an update is ready ({notices[-1:]})")
+            load(browser, server.url(), "the first frame of the new build")
+            check(browser.evaluate("ccBuild") == new, f"the visit after starts build {new}")
+            caches_now = browser.evaluate("caches.keys()")
+            check(caches_now == [f"coin-carnival-{new}"], f"and only its copy is kept ({caches_now})")
+            # Every file of the running page came from the new build's copy or server.
+            served = browser.evaluate("performance.getEntriesByType('resource').map(e => e.name)"
+                                      ".filter(n => /coin-carnival\\.(js|wasm|data)/.test(n))")
+            check(served and all(n.endswith("?v=" + new) for n in served),
+                  f"its code, wasm and data are those of the new build ({len(served)} files)")
+            browser.screenshot(str(out / "web-updated.png"))
+        finally:
+            browser.close()
+            server.stop()
+
+
 def canvas_box(browser):
     return browser.evaluate("(() => { const r = canvas.getBoundingClientRect();"
                             " return [r.left, r.top, r.width, r.height, innerWidth, innerHeight]; })()")
@@ -377,11 +449,15 @@ def screens(browser, out):
             insets = (0, 0)
         time.sleep(0.8)
         left, top, width, height, iw, ih = canvas_box(browser)
-        check(left == 0 and width == iw and top == insets[0] and abs(top + height - (ih - insets[1])) < 1,
-              f"{name} ({w} x {h}): the game fills the screen inside the safe area "
-              f"({width:.0f} x {height:.0f} at {left:.0f}, {top:.0f})")
+        safe_height = ih - insets[0] - insets[1]
+        # Full height of the safe area, and full width up to the 3:4 the column stops at.
+        want_width = min(iw, safe_height * 3 / 4)
+        check(top == insets[0] and abs(height - safe_height) < 1 and abs(width - want_width) < 1
+              and abs(left - (iw - width) / 2) < 1,
+              f"{name} ({w} x {h}, notch {insets[0]} px, home bar {insets[1]} px): the game fills the safe area"
+              f" ({width:.0f} x {height:.0f} at {left:.0f}, {top:.0f})")
         s = status(browser)
-        check(not s["paused"] and s["drawable"] == [round(width * 2), round(height * 2)],
+        check(not s["paused"] and abs(s["drawable"][0] - width * 2) <= 1 and abs(s["drawable"][1] - height * 2) <= 1,
               f"{name}: drawn at its own shape ({s['drawable'][0]} x {s['drawable'][1]})")
         browser.screenshot(str(out / f"web-screen-{name.replace(':', 'x')}.png"))
     try:
@@ -429,13 +505,20 @@ def native_step_ms(bench):
     """The native step benchmark's milliseconds per step by heap size, or {} without it."""
     if not bench:
         return {}
-    run = subprocess.run([bench, "--benchmark_filter=BM_MainGameStep/(300|1000)$", "--benchmark_format=json"],
+    if not pathlib.Path(bench).exists():
+        print(f"  no native figure: {pathlib.Path(bench).name} is not built")
+        return {}
+    run = subprocess.run([bench, "--benchmark_filter=BM_MainGameStep/(300|1000)/", "--benchmark_format=json"],
                          capture_output=True, text=True, timeout=300)
-    if run.returncode != 0:
-        print(f"  the native benchmark failed: {run.stderr.strip()[:200]}")
+    try:
+        benchmarks = json.loads(run.stdout)["benchmarks"] if run.returncode == 0 else []
+    except ValueError:
+        benchmarks = []
+    if not benchmarks:
+        print(f"  the native benchmark gave no figures: {run.stderr.strip()[:200]}")
         return {}
     out = {}
-    for b in json.loads(run.stdout)["benchmarks"]:
+    for b in benchmarks:
         out[int(b["name"].split("/")[1])] = (b["real_time"], b.get("coins", 0))
     return out
 
@@ -444,7 +527,7 @@ def frame_time(browser, server, native):
     print("CPU time per frame (software GL: the frame rate says little here)")
     figures = {}
     for coins in (300, 800):
-        load(browser, server.url(f"?coins={coins}&seed=7&mute=1"), f"the table of {coins} coins")
+        load(browser, server.url(f"?coins={coins}&scene=MainGame&seed=7&mute=1"), f"the table of {coins} coins")
         time.sleep(2.0)  # past the first frames' uploads
         samples = []
         start = time.monotonic()
@@ -480,6 +563,7 @@ def run(chromium, folder, out, native_bench):
     finally:
         browser.close()
     storage_faults(chromium, folder, out)
+    updating(chromium, folder, out)
 
     server = Server(folder)
     browser = cdp.Browser(chromium)
