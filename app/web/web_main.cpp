@@ -18,6 +18,11 @@
 #include "engine/platform/web/web_device.hpp"
 #include "engine/platform/web/web_page.hpp"
 #include "engine/platform/window.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/canvas_mapping.hpp"
+#include "engine/ui/ui_button.hpp"
+#include "engine/ui/ui_rect.hpp"
 #include "game/pusher/coin_ledger.hpp"
 #include "game/scenes/main_game_scene.hpp"
 #include "game/scenes/scene_registry.hpp"
@@ -190,7 +195,28 @@ private:
         status_.frameMs = meter_.frameMs;
         status_.drawableWidth = drawable_.x;
         status_.drawableHeight = drawable_.y;
+        status_.smallestButtonCss = e.CurrentScene() ? SmallestButtonCss(*e.CurrentScene()) : 0.0;
         eng::web::PublishStatus(app::web::StatusJson(status_));
+    }
+
+    // The shorter side, in CSS pixels, of the smallest button a finger can press now: a phone's
+    // touch target should be 44 px at least.
+    double SmallestButtonCss(const eng::Scene& scene) const {
+        const glm::vec2 layout = eng::web::CanvasLayoutSize();
+        if (layout.x <= 0.0f || drawable_.x <= 0) return 0.0;
+        const eng::ui::CanvasMapping mapping = eng::ui::CanvasMapping::Fit(glm::vec2(drawable_));
+        const double cssPerUnit = mapping.scale * layout.x / static_cast<double>(drawable_.x);
+        double smallest = 0.0;
+        scene.ForEachObject([&](const eng::GameObject& object) {
+            if (object.IsTemplate() || !object.ActiveInHierarchy()) return;
+            const eng::ui::UiButton* button = object.GetComponent<eng::ui::UiButton>();
+            const eng::ui::UiRect* rect = object.GetComponent<eng::ui::UiRect>();
+            if (!button || !rect || !button->IsInteractable()) return;
+            const glm::vec2 size = glm::abs(rect->Layout().CanvasSize());
+            const double side = std::min(size.x, size.y) * cssPerUnit;
+            if (side > 0.0 && (smallest == 0.0 || side < smallest)) smallest = side;
+        });
+        return smallest;
     }
 
     // Declared before the host, so the state outlives every scene the host's engine holds.

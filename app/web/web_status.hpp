@@ -26,6 +26,7 @@ struct WebStatus {
     int drawableWidth = 0, drawableHeight = 0;
     double pixelRatio = 1.0;
     int pauses = 0;             // times the game paused for the page being away (each saved)
+    double smallestButtonCss = 0.0;  // shorter side of the smallest pressable button, CSS px
     int away = 0;               // why it is away now: 1 hidden, 2 sideways, 4 being left (summed)
 };
 

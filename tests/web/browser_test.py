@@ -459,6 +459,10 @@ def screens(browser, out):
         s = status(browser)
         check(not s["paused"] and abs(s["drawable"][0] - width * 2) <= 1 and abs(s["drawable"][1] - height * 2) <= 1,
               f"{name}: drawn at its own shape ({s['drawable'][0]} x {s['drawable'][1]})")
+        # The game's own buttons are its layout's business, not the page's: their size is a figure.
+        smallest = s.get("smallestButtonCss", 0)
+        print(f"  {name}: the smallest button on the table is {smallest:.0f} CSS px across"
+              + ("" if smallest >= 44 else " (under the 44 px a finger wants)"))
         browser.screenshot(str(out / f"web-screen-{name.replace(':', 'x')}.png"))
     try:
         browser.send("Emulation.setSafeAreaInsetsOverride", {"insets": {}})
@@ -525,23 +529,31 @@ def native_step_ms(bench):
 
 def frame_time(browser, server, native):
     print("CPU time per frame (software GL: the frame rate says little here)")
-    figures = {}
+    # A slow machine runs several physics steps in one frame to keep game time; the frame a phone
+    # at 60 Hz draws runs 50/60 of a step. Both are printed: the measured frame, and one made of
+    # the measured drawing part and 5/6 of the measured step.
+    measured = {}
     for coins in (300, 800):
         load(browser, server.url(f"?coins={coins}&scene=MainGame&seed=7&mute=1"), f"the table of {coins} coins")
         time.sleep(2.0)  # past the first frames' uploads
+        first = status(browser)
         samples = []
         start = time.monotonic()
         while time.monotonic() - start < MEASURE_SECONDS:
             time.sleep(1.0)
             samples.append(status(browser))
+        last = samples[-1]
         frame = sorted(s["frameMs"] for s in samples)[len(samples) // 2]
         step = sorted(s["stepMs"] for s in samples)[len(samples) // 2]
-        figures[coins] = (frame, step, samples[-1]["coinsOnTable"])
-        print(f"  web {coins:4} coins ({samples[-1]['coinsOnTable']} on the table): frame CPU {frame:.2f} ms,"
-              f" of which {step:.2f} ms a physics step (median of {len(samples)} s)")
+        steps_per_frame = (last["steps"] - first["steps"]) / max(1, last["frames"] - first["frames"])
+        drawing = max(0.0, frame - steps_per_frame * step)
+        measured[coins] = frame
+        print(f"  web {coins:4} coins ({last['coinsOnTable']} on the table): frame CPU {frame:.2f} ms with "
+              f"{steps_per_frame:.2f} steps of {step:.2f} ms; drawing {drawing:.2f} ms; "
+              f"a 60 Hz frame {drawing + step * 50 / 60:.2f} ms")
     for heap, (ms, on_table) in sorted(native.items()):
         print(f"  native step benchmark, heap of {heap} ({on_table:.0f} on the table): {ms:.2f} ms a step")
-    check(all(f[0] > 0 for f in figures.values()), "the frame times were measured")
+    check(all(ms > 0 for ms in measured.values()), "the frame times were measured")
 
 
 def run(chromium, folder, out, native_bench):
