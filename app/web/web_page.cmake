@@ -20,7 +20,7 @@ target_link_libraries(coin-carnival PRIVATE cc_app)
 target_link_options(coin-carnival PRIVATE
   -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
-  -lopenal -lidbfs.js -sFORCE_FILESYSTEM=1
+  -sENVIRONMENT=web -lopenal -lidbfs.js -sFORCE_FILESYSTEM=1
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${shell}/deps.json"
   --pre-js ${shell}/pre.js
   --preload-file ${fonts_dir}@/fonts)
