@@ -91,6 +91,30 @@ public:
         return running;
     }
 
+    // Why the page is away from the player; the game pauses while any holds.
+    enum AwayReason : unsigned {
+        kHidden = 1,    // another tab, the phone's home screen, a locked screen
+        kSideways = 2,  // a phone on its side: the page covers the game and asks to turn it back
+        kLeaving = 4,   // closed, reloaded or navigated away (it may return from the back-forward cache)
+    };
+
+    // A hidden tab may be closed without warning (phones end background tabs), and a page being
+    // left gets no second chance: pausing saves (OnApplicationPause), and the save folder goes to
+    // IndexedDB before the page sleeps.
+    void SetAway(unsigned reason, bool on) {
+        if (!host_) return;
+        const bool wasAway = away_ != 0;
+        away_ = on ? (away_ | reason) : (away_ & ~reason);
+        status_.away = static_cast<int>(away_);
+        if (wasAway != (away_ != 0)) {
+            engine().Pause(away_ != 0);
+            if (away_ != 0) ++status_.pauses;
+        }
+        if (away_ != 0) host_->Device().PersistData();
+        status_.paused = away_ != 0;
+        Publish();
+    }
+
 private:
     eng::Engine& engine() { return host_->GetEngine(); }
 
@@ -139,32 +163,6 @@ private:
         return true;
     }
 
-public:
-    // Why the page is away from the player; the game pauses while any holds.
-    enum AwayReason : unsigned {
-        kHidden = 1,    // another tab, the phone's home screen, a locked screen
-        kSideways = 2,  // a phone on its side: the page covers the game and asks to turn it back
-        kLeaving = 4,   // closed, reloaded or navigated away (it may return from the back-forward cache)
-    };
-
-    // A hidden tab may be closed without warning (phones end background tabs), and a page being
-    // left gets no second chance: pausing saves (OnApplicationPause), and the save folder goes to
-    // IndexedDB before the page sleeps.
-    void SetAway(unsigned reason, bool on) {
-        if (!host_) return;
-        const bool wasAway = away_ != 0;
-        away_ = on ? (away_ | reason) : (away_ & ~reason);
-        status_.away = static_cast<int>(away_);
-        if (wasAway != (away_ != 0)) {
-            engine().Pause(away_ != 0);
-            if (away_ != 0) ++status_.pauses;
-        }
-        if (away_ != 0) host_->Device().PersistData();
-        status_.paused = away_ != 0;
-        Publish();
-    }
-
-private:
     void FitCanvas() {
         const double ratio = eng::web::DevicePixelRatio();
         const glm::ivec2 want = eng::CanvasDrawableSize(eng::web::CanvasLayoutSize(), ratio);
