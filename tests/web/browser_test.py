@@ -423,7 +423,8 @@ def updating(chromium, folder, out):
             if browser.evaluate("ccBuild") != new:
                 # The page may have started just as the new build took over on its own (the old
                 # page was gone): then it played the old build whole, and the next start is new.
-                print(f"  the visit after still played build {old} whole; one more start")
+                print(f"  the visit after still played build {old} whole "
+                      f"({browser.evaluate('JSON.stringify(ccOffline)')}); one more start")
                 load(browser, server.url(), "the first frame of the new build")
             check(browser.evaluate("ccBuild") == new, f"the visit after (at the latest the one after that) starts build {new}")
             caches_now = browser.evaluate("caches.keys()")
