@@ -48,7 +48,8 @@ self.addEventListener('activate', (event) => {
 
 // The page of an older build, starting while this one waits, asks it to take over and reloads.
 self.addEventListener('message', (event) => {
-  if (event.data === 'take-over') self.skipWaiting();
+  // Kept alive until it is done: an idle worker may be stopped as soon as the event returns.
+  if (event.data === 'take-over') event.waitUntil(self.skipWaiting());
 });
 
 // The file of `name` from the cache of `build`; a build whose cache is gone answers 409 so that its
