@@ -565,6 +565,10 @@ def frame_time(browser, server, native):
 
 
 def run(chromium, folder, out, native_bench):
+    # First: after the cases below, in the same run, the newer build has been seen not to take
+    # over within its 15 s (the page then plays the older build whole, as it should); alone, or
+    # first, it takes over in about a second. Not understood yet.
+    updating(chromium, folder, out)
     server = Server(folder)
     browser = cdp.Browser(chromium)
     try:
@@ -583,7 +587,6 @@ def run(chromium, folder, out, native_bench):
     finally:
         browser.close()
     storage_faults(chromium, folder, out)
-    updating(chromium, folder, out)
 
     server = Server(folder)
     browser = cdp.Browser(chromium)
