@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include <emscripten.h>
+
 #include "app/desktop_host.hpp"
 #include "app/web/web_status.hpp"
 #include "engine/engine.hpp"
@@ -16,6 +18,11 @@
 #include "engine/platform/web/web_device.hpp"
 #include "engine/platform/web/web_page.hpp"
 #include "engine/platform/window.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/ui/canvas_mapping.hpp"
+#include "engine/ui/ui_button.hpp"
+#include "engine/ui/ui_rect.hpp"
 #include "game/pusher/coin_ledger.hpp"
 #include "game/scenes/main_game_scene.hpp"
 #include "game/scenes/scene_registry.hpp"
@@ -84,6 +91,30 @@ public:
         return running;
     }
 
+    // Why the page is away from the player; the game pauses while any holds.
+    enum AwayReason : unsigned {
+        kHidden = 1,    // another tab, the phone's home screen, a locked screen
+        kSideways = 2,  // a phone on its side: the page covers the game and asks to turn it back
+        kLeaving = 4,   // closed, reloaded or navigated away (it may return from the back-forward cache)
+    };
+
+    // A hidden tab may be closed without warning (phones end background tabs), and a page being
+    // left gets no second chance: pausing saves (OnApplicationPause), and the save folder goes to
+    // IndexedDB before the page sleeps.
+    void SetAway(unsigned reason, bool on) {
+        if (!host_) return;
+        const bool wasAway = away_ != 0;
+        away_ = on ? (away_ | reason) : (away_ & ~reason);
+        status_.away = static_cast<int>(away_);
+        if (wasAway != (away_ != 0)) {
+            engine().Pause(away_ != 0);
+            if (away_ != 0) ++status_.pauses;
+        }
+        if (away_ != 0) host_->Device().PersistData();
+        status_.paused = away_ != 0;
+        Publish();
+    }
+
 private:
     eng::Engine& engine() { return host_->GetEngine(); }
 
@@ -127,20 +158,9 @@ private:
             return false;
         }
         status_.hasTitle = engine().HasScene(TITLE_SCENE);
-        eng::web::OnVisibilityChange([this](bool hidden) { Hidden(hidden); });
+        eng::web::OnVisibilityChange([this](bool hidden) { SetAway(kHidden, hidden); });
+        if (eng::web::PageHidden()) SetAway(kHidden, true);
         return true;
-    }
-
-    // A hidden tab may be closed without warning (phones end background tabs): the game saves
-    // (OnApplicationPause) and the save folder goes to IndexedDB before the page sleeps.
-    void Hidden(bool hidden) {
-        engine().Pause(hidden);
-        if (hidden) {
-            ++status_.pauses;
-            host_->Device().PersistData();
-        }
-        status_.paused = hidden;
-        Publish();
     }
 
     void FitCanvas() {
@@ -173,7 +193,28 @@ private:
         status_.frameMs = meter_.frameMs;
         status_.drawableWidth = drawable_.x;
         status_.drawableHeight = drawable_.y;
+        status_.smallestButtonCss = e.CurrentScene() ? SmallestButtonCss(*e.CurrentScene()) : 0.0;
         eng::web::PublishStatus(app::web::StatusJson(status_));
+    }
+
+    // The shorter side, in CSS pixels, of the smallest button a finger can press now: a phone's
+    // touch target should be 44 px at least.
+    double SmallestButtonCss(const eng::Scene& scene) const {
+        const glm::vec2 layout = eng::web::CanvasLayoutSize();
+        if (layout.x <= 0.0f || drawable_.x <= 0) return 0.0;
+        const eng::ui::CanvasMapping mapping = eng::ui::CanvasMapping::Fit(glm::vec2(drawable_));
+        const double cssPerUnit = mapping.scale * layout.x / static_cast<double>(drawable_.x);
+        double smallest = 0.0;
+        scene.ForEachObject([&](const eng::GameObject& object) {
+            if (object.IsTemplate() || !object.ActiveInHierarchy()) return;
+            const eng::ui::UiButton* button = object.GetComponent<eng::ui::UiButton>();
+            const eng::ui::UiRect* rect = object.GetComponent<eng::ui::UiRect>();
+            if (!button || !rect || !button->IsInteractable()) return;
+            const glm::vec2 size = glm::abs(rect->Layout().CanvasSize());
+            const double side = std::min(size.x, size.y) * cssPerUnit;
+            if (side > 0.0 && (smallest == 0.0 || side < smallest)) smallest = side;
+        });
+        return smallest;
     }
 
     // Declared before the host, so the state outlives every scene the host's engine holds.
@@ -184,13 +225,25 @@ private:
     glm::ivec2 drawable_{0, 0};
     double lastStatus_ = 0.0;
     bool shownBuilding_ = false;
+    unsigned away_ = 0;
 };
 
+WebGame* thePage = nullptr;  // the one game of the page, for the page's script to call
+
 }  // namespace
+
+// The page's script (shell/pre.js) tells the game of what the browser tells only the page: a phone
+// turned on its side, the page being left or coming back.
+extern "C" EMSCRIPTEN_KEEPALIVE void cc_page_away(int sideways, int leaving) {
+    if (!thePage) return;
+    thePage->SetAway(WebGame::kSideways, sideways != 0);
+    thePage->SetAway(WebGame::kLeaving, leaving != 0);
+}
 
 int main() {
     // The browser keeps calling the loop after main() has returned: the game lives on the heap.
     auto* game = new WebGame();
+    thePage = game;
     eng::web::RunFrameLoop([game] { return game->Frame(); });
     return 0;
 }

@@ -1,5 +1,7 @@
-# The game as a web page: coin-carnival.html (from shell/index.html), .js, .wasm and .data (the two
-# fonts, cut down to what the game shows) in build/web/app/, the folder the server serves.
+# The game as a web page, in build/web/app/ (the folder the server serves): coin-carnival.js, .wasm
+# and .data (the two fonts, cut down to what the game shows), and once they are linked the page
+# (coin-carnival.html, from shell/index.html), its web app manifest, its two icons and the service
+# worker that keeps it offline, all named by the build's identity (scripts/web/stamp_page.py).
 find_program(CC_PYTHON3 NAMES python3 PATHS /usr/bin NO_DEFAULT_PATH)
 find_program(CC_NODE NAMES node nodejs REQUIRED)
 set(fonts_dir ${CMAKE_CURRENT_BINARY_DIR}/fonts)
@@ -28,21 +30,36 @@ add_custom_target(cc_web_fonts DEPENDS ${fonts_dir}/DejaVuSans-Bold.ttf ${fonts_
 
 set(shell ${CMAKE_CURRENT_SOURCE_DIR}/web/shell)
 add_executable(coin-carnival web/web_main.cpp)
-set_target_properties(coin-carnival PROPERTIES SUFFIX ".html")
+set_target_properties(coin-carnival PROPERTIES SUFFIX ".js")
 add_dependencies(coin-carnival cc_web_fonts)
 target_link_libraries(coin-carnival PRIVATE cc_app)
 target_link_options(coin-carnival PRIVATE
   -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
-  -lopenal -lidbfs.js -sFORCE_FILESYSTEM=1
-  -sMINIFY_HTML=0
+  -sENVIRONMENT=web -lopenal -lidbfs.js -sFORCE_FILESYSTEM=1
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${shell}/deps.json"
-  --shell-file ${shell}/index.html
   --pre-js ${shell}/pre.js
   --preload-file ${fonts_dir}@/fonts)
 set_property(TARGET coin-carnival APPEND PROPERTY LINK_DEPENDS
-  ${shell}/index.html ${shell}/pre.js ${shell}/deps.json
+  ${shell}/pre.js ${shell}/deps.json
   ${fonts_dir}/DejaVuSans-Bold.ttf ${fonts_dir}/NotoSansCJKjp-Bold.otf)
+
+# The home-screen icons, drawn by our own script (a coin on the page's colours).
+set(page_dir ${CMAKE_CURRENT_BINARY_DIR})
+add_custom_command(
+  OUTPUT ${page_dir}/icon-192.png ${page_dir}/icon-512.png
+  COMMAND ${CC_PYTHON3} ${PROJECT_SOURCE_DIR}/scripts/web/draw_icons.py ${page_dir} 192 512
+  DEPENDS ${PROJECT_SOURCE_DIR}/scripts/web/draw_icons.py
+  COMMENT "Drawing the home-screen icons")
+# The page, the manifest and the worker, stamped with the identity of the files just linked.
+add_custom_command(
+  OUTPUT ${page_dir}/coin-carnival.html ${page_dir}/service-worker.js ${page_dir}/coin-carnival.webmanifest
+  COMMAND ${CC_PYTHON3} ${PROJECT_SOURCE_DIR}/scripts/web/stamp_page.py ${shell} ${page_dir}
+  DEPENDS coin-carnival ${page_dir}/icon-192.png ${page_dir}/icon-512.png ${PROJECT_SOURCE_DIR}/scripts/web/stamp_page.py
+          ${shell}/index.html ${shell}/service-worker.js ${shell}/manifest.webmanifest
+  COMMENT "Stamping the page and its offline worker with the build's identity")
+add_custom_target(cc_web_page ALL DEPENDS ${page_dir}/coin-carnival.html ${page_dir}/service-worker.js
+                                          ${page_dir}/coin-carnival.webmanifest)
 
 # The headless game (`--headless --autoplay --seconds N --seed S --events FILE`, the desktop's
 # command line) as a node program: the web build's rules against the desktop's, on real files.

@@ -8,7 +8,7 @@ namespace app::web {
 
 struct WebStatus {
     bool ready = false;         // the first frame is drawn
-    bool paused = false;        // the tab is hidden
+    bool paused = false;        // the page is away from the player (hidden, sideways, being left)
     std::string scene;
     bool hasTitle = false;      // whether the game has a title scene to tap through
     int32_t balance = 0;        // Globals.coin
@@ -25,7 +25,9 @@ struct WebStatus {
     double firstFrameMs = 0.0;  // from the start of navigation
     int drawableWidth = 0, drawableHeight = 0;
     double pixelRatio = 1.0;
-    int pauses = 0;             // times the tab was hidden (each saved)
+    int pauses = 0;             // times the game paused for the page being away (each saved)
+    double smallestButtonCss = 0.0;  // shorter side of the smallest pressable button, CSS px
+    int away = 0;               // why it is away now: 1 hidden, 2 sideways, 4 being left (summed)
 };
 
 // One JSON object; strings are escaped, so a scene name cannot break out of it.

@@ -29,8 +29,11 @@ class CdpError(RuntimeError):
 class Browser:
     """Headless Chromium with WebGL2 on SwiftShader (the only GL a machine without a GPU has)."""
 
-    def __init__(self, chromium, extra_args=(), headless=True):
-        self.profile = tempfile.mkdtemp(prefix="cc-chromium-")
+    def __init__(self, chromium, extra_args=(), headless=True, profile=None):
+        # A profile handed in outlives this browser (a test restarts the browser on it); one made
+        # here is removed on close.
+        self.own_profile = profile is None
+        self.profile = profile or tempfile.mkdtemp(prefix="cc-chromium-")
         cmd_r, self._cmd_w = os.pipe()
         self._res_r, res_w = os.pipe()
 
@@ -147,14 +150,27 @@ class Browser:
         self.send("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
 
     def close(self):
-        try:
-            self.send("Browser.close", session=False, timeout=10)
-        except CdpError:
-            pass
+        if self.proc.poll() is None:
+            try:
+                self.send("Browser.close", session=False, timeout=10)
+            except CdpError:
+                pass
         try:
             self.proc.wait(timeout=10)
         except subprocess.TimeoutExpired:
             self.proc.kill()
             self.proc.wait()
-        os.close(self._cmd_w)
-        shutil.rmtree(self.profile, ignore_errors=True)
+        self._close_pipe()
+        if self.own_profile:
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+    def kill(self):
+        """Ends the browser at once, as a phone ends a background app: no unload, no goodbye."""
+        self.proc.kill()
+        self.proc.wait()
+        self._close_pipe()
+
+    def _close_pipe(self):
+        if self._cmd_w is not None:
+            os.close(self._cmd_w)
+            self._cmd_w = None

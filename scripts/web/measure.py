@@ -24,7 +24,7 @@ GL_FLAGS = {
     "swiftshader": [],
     "llvmpipe": ["--use-angle=gl-egl", "--ignore-gpu-blocklist"],
 }
-# A desktop browser window: the table letterboxed at 9:16 in 1280 x 800.
+# A desktop browser window: the table in a 3:4 column of 1280 x 800.
 DESKTOP = {"width": 1280, "height": 800, "deviceScaleFactor": 1, "mobile": False}
 
 
@@ -78,7 +78,7 @@ def main():
     port = server.server_address[1]
     for gl in args.gl.split(","):
         for coins in (int(c) for c in args.coins.split(",")):
-            url = f"http://127.0.0.1:{port}/?coins={coins}&seed=7&mute=1"
+            url = f"http://127.0.0.1:{port}/?coins={coins}&scene=MainGame&seed=7&mute=1"
             r = measure(chromium, url, gl, args.seconds)
             print(f"{gl:11} {coins:4} coins ({r['coins']} on the table at the end), drawable "
                   f"{r['drawable'][0]}x{r['drawable'][1]}: {r['fps']:5.1f} fps, game at {r['game_speed']:.2f}x "

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """A tiny static server for the web build, with the MIME types browsers insist on (application/wasm
-for streaming compilation) and no caching, so a rebuilt game is what the next reload gets.
+for streaming compilation, the manifest's own) and no HTTP caching. The page's service worker keeps
+its own copy of each build: after a rebuild, the first reload plays the old build while the new one
+is fetched, and the reload after that starts the new one.
 
 usage: serve.py FOLDER [--port N] [--host ADDRESS]
 Serves on 127.0.0.1 unless told otherwise; "/" opens the game's page.
@@ -16,6 +18,7 @@ TYPES = {
     ".wasm": "application/wasm",
     ".data": "application/octet-stream",
     ".json": "application/json",
+    ".webmanifest": "application/manifest+json",
     ".png": "image/png",
 }
 
