@@ -92,7 +92,7 @@ TEST(LongPlay, TheLabsTableSaysWhatTheEventsSay) {
     std::filesystem::create_directories(dir);
     HeadlessOptions run;
     run.seconds = 45.0;
-    run.seed = 5;
+    run.seed = 20;
     run.autoplay = true;
     run.eventsPath = (dir / "run.jsonl").string();
     std::FILE* quiet = std::tmpfile();
@@ -100,7 +100,7 @@ TEST(LongPlay, TheLabsTableSaysWhatTheEventsSay) {
     std::fclose(quiet);
 
     lab::LabRun labRun;
-    labRun.seed = 5;
+    labRun.seed = 20;
     ASSERT_TRUE(lab::TallyEventFile(run.eventsPath, labRun.tally));
     std::string error;
     ASSERT_TRUE(lab::WriteLabFiles(dir.string(), {labRun}, 0.75, "", error)) << error;
@@ -123,7 +123,7 @@ TEST(LongPlay, TheLabsTableSaysWhatTheEventsSay) {
         auto it = plain.lostBy.find(where);
         return std::to_string(it == plain.lostBy.end() ? 0 : it->second);
     };
-    EXPECT_EQ(row["seed"], "5");
+    EXPECT_EQ(row["seed"], "20");
     EXPECT_EQ(row["dropped"], n("coin.dropped"));
     EXPECT_EQ(row["credited"], n("coin.credited"));
     EXPECT_EQ(row["paid_payout"], n("payout.coin"));
@@ -186,7 +186,9 @@ TEST(LongPlay, ASoakStoppedEarlyEndsAtOnceWithItsFigures) {
 TEST(LongPlay, TheSoakWatchdogFiresOnAPusherForcedToStall) {
     SoakOptions soak;
     soak.hours = 3.0 / 60.0;
-    soak.seed = 3;
+    // A seed whose table is out of lotteries for most of the pinned stretch: a lottery holds the
+    // pusher, and its time is rightly not counted against it.
+    soak.seed = 4;
     soak.checkEvery = 10.0;
     soak.limits.pusherStill = 30.0;
     // From the first minute on the plate's phase is pinned: the pusher may move but does not.
