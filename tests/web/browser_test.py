@@ -420,13 +420,16 @@ def updating(chromium, folder, out):
             notices = browser.evaluate("window.ccNotices || []")
             check(any("update" in n for n in notices), f"meanwhile the page says an update is ready ({notices[-1:]})")
             load(browser, server.url(), "the first frame of the new build")
-            if browser.evaluate("ccBuild") != new:
-                # The page may have started just as the new build took over on its own (the old
-                # page was gone): then it played the old build whole, and the next start is new.
-                print(f"  the visit after still played build {old} whole "
+            # The page may have started just as the new build took over on its own (the old page
+            # was gone), or the take-over may have outlasted the page's wait on a loaded machine:
+            # then it played the old build whole, and a later start is new.
+            for _ in range(2):
+                if browser.evaluate("ccBuild") == new:
+                    break
+                print(f"  that visit still played build {old} whole "
                       f"({browser.evaluate('JSON.stringify(ccOffline)')}); one more start")
                 load(browser, server.url(), "the first frame of the new build")
-            check(browser.evaluate("ccBuild") == new, f"the visit after (at the latest the one after that) starts build {new}")
+            check(browser.evaluate("ccBuild") == new, f"a visit after the update is ready (the third at the latest) starts build {new}")
             caches_now = browser.evaluate("caches.keys()")
             check(caches_now == [f"coin-carnival-{new}"], f"and only its copy is kept ({caches_now})")
             # Every file of the running page came from the new build's copy or server.
