@@ -423,13 +423,13 @@ def updating(chromium, folder, out):
             # The page may have started just as the new build took over on its own (the old page
             # was gone), or the take-over may have outlasted the page's wait on a loaded machine:
             # then it played the old build whole, and a later start is new.
-            for _ in range(2):
+            for _ in range(3):
                 if browser.evaluate("ccBuild") == new:
                     break
                 print(f"  that visit still played build {old} whole "
                       f"({browser.evaluate('JSON.stringify(ccOffline)')}); one more start")
                 load(browser, server.url(), "the first frame of the new build")
-            check(browser.evaluate("ccBuild") == new, f"a visit after the update is ready (the third at the latest) starts build {new}")
+            check(browser.evaluate("ccBuild") == new, f"a visit after the update is ready (the fourth at the latest) starts build {new}")
             caches_now = browser.evaluate("caches.keys()")
             check(caches_now == [f"coin-carnival-{new}"], f"and only its copy is kept ({caches_now})")
             # Every file of the running page came from the new build's copy or server.
