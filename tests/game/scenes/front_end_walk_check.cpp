@@ -19,6 +19,7 @@
 #include "game/state/game_context.hpp"
 #include "game/state/game_session.hpp"
 #include "game/state/scene_names.hpp"
+#include "support/game_window.hpp"
 #include "support/ui_tap.hpp"
 
 namespace {
@@ -26,19 +27,8 @@ namespace {
 class FrontEndWalk : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        eng::SdlWindowOptions options;
-        options.size = {540, 960};
-        options.vsync = false;
         std::string error;
-        window = eng::CreateSdlWindow(options, &error);
-        ASSERT_TRUE(window) << error;
-        eng::EngineConfig config;
-        config.seed = 5;
-        config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };
-        config.renderer = &window->GetRenderer();
-        engine = std::make_unique<eng::Engine>(config);
-        fonts = std::make_unique<game::assets::ArtFonts>(game::assets::ArtFonts::Load());
-        engine->Ui().SetDefaultFonts({fonts->latin.get(), fonts->japanese.get()});
+        ASSERT_TRUE(test::OpenGameWindow(5, window, fonts, engine, error)) << error;
         session.settings.language = GetParam();
         game::RegisterScenes(*engine, session);
         // The first smart ball table, as far as its menu goes.
@@ -47,7 +37,6 @@ protected:
             game::InstallGameContext(s, *shared);
             game::BuildSmartBallMenu(s);
         });
-        engine->Input().screenSize = glm::vec2(540.0f, 960.0f);
         engine->LoadScene(game::TITLE_SCENE);
     }
     void TearDown() override {

@@ -29,30 +29,19 @@
 #include "game/smartball/table_library.hpp"
 #include "game/state/game_session.hpp"
 #include "game/state/scene_names.hpp"
+#include "support/game_window.hpp"
 
 namespace {
 
 class ScreenTour : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        eng::SdlWindowOptions options;
-        options.size = {540, 960};
-        options.vsync = false;
         std::string error;
-        window = eng::CreateSdlWindow(options, &error);
-        ASSERT_TRUE(window) << error;
-        eng::EngineConfig config;
-        config.seed = 11;
-        config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };
-        config.renderer = &window->GetRenderer();
-        engine = std::make_unique<eng::Engine>(config);
-        fonts = std::make_unique<game::assets::ArtFonts>(game::assets::ArtFonts::Load());
-        engine->Ui().SetDefaultFonts({fonts->latin.get(), fonts->japanese.get()});
+        ASSERT_TRUE(test::OpenGameWindow(11, window, fonts, engine, error)) << error;
         session.settings.language = GetParam();
         session.state.globals.setCoin(1234);
         session.state.globals.bet = 2;
         game::RegisterScenes(*engine, session);
-        engine->Input().screenSize = glm::vec2(540.0f, 960.0f);
         std::filesystem::create_directories("screens/small");
     }
     void TearDown() override {
