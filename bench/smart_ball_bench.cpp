@@ -30,7 +30,7 @@ void BM_SmartBallTable(benchmark::State& state) {
     const int table = static_cast<int>(state.range(0));
     const int balls = static_cast<int>(state.range(1));
     game::GameSession session;
-    session.state.globals.setCoin(game::Globals::MAX_COIN / 2);
+    session.state.wallet.Set(game::Wallet::MAX_COIN / 2, game::BalanceReason::Grant);
     eng::EngineConfig config;
     config.seed = 7;
     config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };

@@ -49,7 +49,7 @@ void Require(bool holds, const char* what) {
 
 void CheckPlayable(const GameState& state) {
     const Globals& g = state.globals;
-    Require(g.coin() >= 0 && g.coin() <= Globals::MAX_COIN, "balance");
+    Require(state.wallet.Balance() >= 0 && state.wallet.Balance() <= Wallet::MAX_COIN, "balance");
     for (int32_t owed : g.win) Require(owed >= 0, "owed coins");
     Require(g.goalBonus >= 0, "goal bonus");
     Require(g.slotMode() >= Globals::SLOT_MODE_NORMAL && g.slotMode() <= Globals::SLOT_MODE_SPECIAL, "slot mode");

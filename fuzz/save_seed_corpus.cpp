@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     };
 
     game::GameState state;
-    state.globals.setCoin(1234);
+    state.wallet.Set(1234, game::BalanceReason::Grant);
     state.globals.SetWin(0, 56);
     state.globals.goalBonus = 3;
     state.globals.setSlotMode(game::Globals::SLOT_MODE_SPECIAL);

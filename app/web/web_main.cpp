@@ -176,7 +176,7 @@ private:
         eng::Engine& e = engine();
         const game::GameState& state = session_.state;
         status_.scene = e.CurrentScene() ? e.CurrentScene()->Name() : "";
-        status_.balance = state.globals.coin();
+        status_.balance = state.wallet.Balance();
         status_.coinsOwed = 0;
         for (int32_t owed : state.globals.win) status_.coinsOwed += owed;
         status_.coinsOnTable = e.CurrentScene() ? game::CoinLedger::CountOnTable(*e.CurrentScene()) : 0;

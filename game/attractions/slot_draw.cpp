@@ -97,7 +97,7 @@ int32_t SlotManager::GetRandomSlot() {
     state.forceSeven = globals.forceSeven;
     state.forceFever = globals.forceFever;
     state.fieldBall = globals.fieldBall();
-    state.coin = globals.coin();
+    state.coin = Ctx(*this).state.wallet.Balance();
     const int32_t win = game::GetRandomSlot(state, Rng());
     globals.forceSeven = state.forceSeven;
     globals.forceFever = state.forceFever;

@@ -40,7 +40,7 @@ eng::Task<> Title::UnlockAllAfterLoad() {
 
 eng::Task<> Title::CheckUpdate() {
     for (;;) {
-        if (coinDigit) coinDigit->value = Ctx(*this).state.globals.coin();
+        if (coinDigit) coinDigit->value = Ctx(*this).state.wallet.Balance();
         CheckCanUnlock();
         CheckUnlock();
         ShowPlayable();
@@ -74,8 +74,7 @@ void Title::UnLock(int32_t unlockID) {
     if (unlockID < 0 || unlockID >= UNLOCK_ENTRY_COUNT) return;
     Globals& globals = Ctx(*this).state.globals;
     const int32_t cost = UNLOCK_NEEDS[static_cast<size_t>(unlockID)];
-    if (globals.coin() < cost) return;
-    globals.setCoin(globals.coin() - cost);
+    if (!Ctx(*this).state.wallet.Spend(cost, BalanceReason::Unlock)) return;
     globals.isUnlockGame[static_cast<size_t>(unlockID)] = true;
     Ctx(*this).events.Record("title.unlock").Int("entry", unlockID).Int("cost", cost);
     CheckUnlock();
@@ -92,7 +91,7 @@ void Title::CheckUnlock() {
 }
 
 void Title::CheckCanUnlock() {
-    const int32_t coin = Ctx(*this).state.globals.coin();
+    const int32_t coin = Ctx(*this).state.wallet.Balance();
     for (int i = 2; i < EntryCount(); ++i) {
         eng::GameObject* need = ChildOf(games[static_cast<size_t>(i)], NEED_CHILD);
         if (!need) continue;

@@ -47,7 +47,7 @@ void CoinLedger::NoteExit(eng::GameObject& coin, CoinExit exit, const std::strin
     const eng::vec3 p = coin.Position();
     if (exit == CoinExit::Win) {
         ++counts_.credited;
-        Ctx(*this).events.Record("coin.credited").Num("x", p.x).Int("balance", Ctx(*this).state.globals.coin());
+        Ctx(*this).events.Record("coin.credited").Num("x", p.x).Int("balance", Ctx(*this).state.wallet.Balance());
     } else {
         ++(exit == CoinExit::Side ? counts_.lostSide : counts_.lostCatch);
         Ctx(*this).events.Record("coin.lost").Str("where", where).Num("x", p.x).Num("y", p.y).Num("z", p.z);

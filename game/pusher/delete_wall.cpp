@@ -25,7 +25,7 @@ void DeleteWall::OnTriggerEnter(eng::GameObject& other) {
     if (other.Tag() == Globals::TAG_COIN) {
         if (isWinWall) {
             PlaySound(ctx, SE::SE_WIN_HOLE);
-            globals.setCoin(globals.coin() + 1);
+            ctx.state.wallet.Credit(1, BalanceReason::WinPocket);
             if (onCredited) onCredited(other);
         }
         if (CoinLedger* ledger = ctx.ledger) {

@@ -34,23 +34,22 @@ float InputCoins::DropX(float pointerX, float screenWidth) {
 
 eng::Task<> InputCoins::InputCoin() {
     Globals& globals = Ctx(*this).state.globals;
+    Wallet& wallet = Ctx(*this).state.wallet;
     // Passes are due every 0.25 s from the press, so the rhythm is exactly four a second although
     // 0.25 s is not a whole number of physics steps.
     double due = Time().GameTime();
     for (;;) {
         // A lottery has closed the coin economy: the player presses again once it is over.
         if (!globals.canWinCoin) co_return;
-        if (globals.coin() <= 0) {
-            globals.setCoin(FREE_REFILL);
-        } else {
+        // An empty balance is refilled in place of this pass's drop.
+        if (!wallet.Refill(EmptyBalance::PusherDrop) && wallet.Spend(1, BalanceReason::Drop)) {
             PlaySound(SE::SE_COIN_INSERT);
-            globals.setCoin(globals.coin() - 1);
             const int32_t type =
                 globals.slotMode() == Globals::SLOT_MODE_SPECIAL ? Globals::COIN_5_GOLD : Globals::COIN_1_SILVER;
             const eng::InputState& input = Input();
             const float x = DropX(input.pointerPosition.x, input.screenSize.x);
             CreateCoin(type, eng::vec3(x, DROP_Y, DROP_Z), DROP_VELOCITY, Globals::LAYER_DEFAULT);
-            Ctx(*this).events.Record("coin.dropped").Num("x", x).Int("balance", globals.coin());
+            Ctx(*this).events.Record("coin.dropped").Num("x", x).Int("balance", wallet.Balance());
         }
         due += DROP_INTERVAL;
         co_await eng::WaitSeconds(static_cast<float>(due - Time().GameTime()));
@@ -179,7 +178,7 @@ void InputCoins::Start() {
 
 void InputCoins::Update() {
     winDigit->value = Ctx(*this).state.globals.GetTotalWin();
-    coinDigit->value = Ctx(*this).state.globals.coin();
+    coinDigit->value = Ctx(*this).state.wallet.Balance();
 }
 
 void InputCoins::OnDestroy() {

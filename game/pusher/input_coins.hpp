@@ -45,7 +45,6 @@ public:
     // --- Fixed numbers of the table -----------------------------------------------------------
     static constexpr float GRAVITY_Y = -20.0f;
     static constexpr float DROP_INTERVAL = 0.25f;
-    static constexpr int32_t FREE_REFILL = 100;
     static constexpr float DROP_Y = 3.5f;
     static constexpr float DROP_Z = 6.5f;
     static constexpr float DROP_HALF_SPAN = 1.6f;  // left screen edge drops at +1.6, right at -1.6

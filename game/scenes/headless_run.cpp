@@ -122,7 +122,7 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
     result.steps = engine.GetClock().step;
     if (timedSteps > 0) result.meanStepMs = totalMs / static_cast<double>(timedSteps);
     const Globals& globals = session.state.globals;
-    result.balance = globals.coin();
+    result.balance = session.state.wallet.Balance();
     std::fprintf(out, "coin-carnival headless: %.1f s of game time, %llu physics steps, seed %llu%s%s\n",
                  engine.GetClock().GameTime(), static_cast<unsigned long long>(result.steps),
                  static_cast<unsigned long long>(options.seed), options.autoplay ? ", autoplay" : "",
@@ -132,7 +132,7 @@ HeadlessResult RunHeadless(const HeadlessOptions& options, std::FILE* out) {
         result.balanced = ledger->Balances();
         result.coinsOnTable = CoinLedger::CountOnTable(ledger->GetScene());
     }
-    std::fprintf(out, "balance %d, owed %d, field balls %d, lotteries waiting %zu\n", globals.coin(),
+    std::fprintf(out, "balance %d, owed %d, field balls %d, lotteries waiting %zu\n", session.state.wallet.Balance(),
                  globals.GetTotalWin(), globals.fieldBall(), globals.GetLottaryAll().size());
     std::fprintf(out, "physics step (game logic included): mean %.3f ms, worst %.3f ms\n", result.meanStepMs,
                  result.worstStepMs);

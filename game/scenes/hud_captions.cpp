@@ -168,7 +168,7 @@ MachineDesc PusherHudDesc(bool japanese) {
     AddTableCaption(d, "OddsCaption", "OddsCaptionPoint", vec2(0.0f), Words{"NEXT\nODDS", "次の\n倍率"}.In(japanese), 22.0f);
     // Over the two counters, above the square chance's counters: a coin into the win pocket, a win owed.
     AddPopup(d, "CoinPopup", vec2(-248.0f, -500.0f), 64.0f);
-    PopRises(d, "CoinPopup", [](const GameState& s) { return s.globals.coin(); });
+    PopRises(d, "CoinPopup", [](const GameState& s) { return s.wallet.Balance(); });
     AddPopup(d, "WinPopup", vec2(248.0f, -500.0f), 64.0f);
     PopRises(d, "WinPopup", [](const GameState& s) { return s.globals.GetTotalWin(); });
     return d;
@@ -184,7 +184,7 @@ void AddSmartBallHud(MachineDesc& d, const smartball::SmartBallTable& table, boo
                                                       : "BET " + std::to_string(bet) + (bet == 1 ? " COIN A BALL" : " COINS A BALL");
                              }, {}});
     AddPopup(d, "SmartCoinPopup", vec2(250.0f, 760.0f), 60.0f);
-    PopRises(d, "SmartCoinPopup", [](const GameState& s) { return s.globals.coin(); });
+    PopRises(d, "SmartCoinPopup", [](const GameState& s) { return s.wallet.Balance(); });
 
     // A pocket that pays shows its coins (balls times the stake) over itself.
     for (const smartball::TablePocket& p : table.pockets) {

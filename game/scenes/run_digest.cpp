@@ -28,7 +28,7 @@ uint64_t Bits(float f) {
 std::string StateDigest(const GameState& state, eng::Scene& scene) {
     uint64_t h = 1469598103934665603ull;
     const Globals& g = state.globals;
-    Mix(h, static_cast<uint64_t>(g.coin()));
+    Mix(h, static_cast<uint64_t>(state.wallet.Balance()));
     for (int32_t w : g.win) Mix(h, static_cast<uint64_t>(w));
     Mix(h, static_cast<uint64_t>(g.slotMode()));
     Mix(h, static_cast<uint64_t>(g.feverTime()));

@@ -195,8 +195,8 @@ SmartBallLabResult RunSmartBallLab(const SmartBallLabOptions& options, std::FILE
     // Enough coins that the player never waits for a credit.
     Globals& globals = session.state.globals;
     globals.bet = options.bet;
-    const int64_t startCoins = std::min<int64_t>(Globals::MAX_COIN / 2, static_cast<int64_t>(options.balls) * options.bet + 1000);
-    globals.setCoin(static_cast<int32_t>(startCoins));
+    const int64_t startCoins = std::min<int64_t>(Wallet::MAX_COIN / 2, static_cast<int64_t>(options.balls) * options.bet + 1000);
+    session.state.wallet.Set(static_cast<int32_t>(startCoins), BalanceReason::Grant);
 
     DefineGamePhysics(engine);
     const std::string sceneName = SmartBallSceneName(options.table);
@@ -241,7 +241,7 @@ SmartBallLabResult RunSmartBallLab(const SmartBallLabOptions& options, std::FILE
     }
     result.neverDrained = static_cast<int>(tracker.alive.size());
 
-    const int64_t change = static_cast<int64_t>(globals.coin()) - startCoins;
+    const int64_t change = static_cast<int64_t>(session.state.wallet.Balance()) - startCoins;
     result.coinsAddUp = change == (result.credited - result.launched) * static_cast<int64_t>(options.bet) && result.credited == result.won;
     result.returnPerBall = result.launched ? static_cast<double>(result.credited) / result.launched : 0.0;
     if (!tracker.ballSeconds.empty()) {

@@ -34,8 +34,8 @@ int64_t ResidentKb() {
     return static_cast<int64_t>(resident) * static_cast<int64_t>(sysconf(_SC_PAGESIZE)) / 1024;
 }
 
-// The free refill: an empty balance becomes this before the next drop.
-constexpr int64_t REFILL = 100;
+// The free refill: an empty balance becomes this before the next drop (or at the autosave).
+constexpr int64_t REFILL = Wallet::PUSHER_REFILL;
 // Frames spent on the title between two visits to the table.
 constexpr int TITLE_VISIT_FRAMES = 300;
 constexpr float kFrame = 1.0f / 60.0f;
@@ -79,8 +79,8 @@ struct SmartBallTrip {
 SmartBallTrip VisitSmartBall(eng::Engine& engine, GameSession& session, SmartBallBooks& books, int table, double seconds,
                              const SoakOptions& options, SoakResult& result, const std::function<void(const std::string&)>& fail) {
     const double start = engine.GetClock().GameTime();
-    Globals& globals = session.state.globals;
-    const int32_t before = globals.coin();
+    const Wallet& wallet = session.state.wallet;
+    const int32_t before = wallet.Balance();
     books = SmartBallBooks{};
     engine.LoadScene(SmartBallSceneName(table));
     engine.Frame(kFrame);  // the table starts: an empty balance is refilled here
@@ -90,7 +90,7 @@ SmartBallTrip VisitSmartBall(eng::Engine& engine, GameSession& session, SmartBal
     if (!launcher) {
         std::snprintf(line, sizeof line, "smart ball table %d has no launcher", table);
         fail(line);
-        return {globals.coin() - before, engine.GetClock().GameTime() - start};
+        return {wallet.Balance() - before, engine.GetClock().GameTime() - start};
     }
     launcher->ClickEnter();
     while (engine.GetClock().GameTime() - start < seconds && !Stopping(options)) engine.Frame(kFrame);
@@ -99,7 +99,7 @@ SmartBallTrip VisitSmartBall(eng::Engine& engine, GameSession& session, SmartBal
     double emptySince = -1.0;
     for (;;) {
         // Stopped mid-trip: the balls in flight are left, and with them the trip's books.
-        if (Stopping(options)) return {globals.coin() - before, engine.GetClock().GameTime() - start};
+        if (Stopping(options)) return {wallet.Balance() - before, engine.GetClock().GameTime() - start};
         engine.Frame(kFrame);
         const double now = engine.GetClock().GameTime();
         if (!books.onTable.empty() || session.state.smartBall.winBuf > 0) {
@@ -117,22 +117,22 @@ SmartBallTrip VisitSmartBall(eng::Engine& engine, GameSession& session, SmartBal
             break;
         }
     }
-    const int64_t came = before > 0 ? before : Sm_Start::EMPTY_BALANCE_REFILL;
+    const int64_t came = before > 0 ? before : Wallet::RefillAmount(EmptyBalance::SmartBallTable);
     const int64_t expected = came - books.staked + books.paidBack;
     if (books.launched == 0) {
         std::snprintf(line, sizeof line, "at %.0f s: smart ball table %d launched no ball", engine.GetClock().GameTime(), table);
         fail(line);
     }
-    if (expected != globals.coin()) {
+    if (expected != wallet.Balance()) {
         ++result.walletFailures;
         std::snprintf(line, sizeof line,
                       "at %.0f s: after smart ball table %d the balance is %d, its launches and credits say %lld",
-                      engine.GetClock().GameTime(), table, globals.coin(), static_cast<long long>(expected));
+                      engine.GetClock().GameTime(), table, wallet.Balance(), static_cast<long long>(expected));
         fail(line);
     }
     ++result.smartBallVisits;
     result.smartBallLaunched += books.launched;
-    return {globals.coin() - before, engine.GetClock().GameTime() - start};
+    return {wallet.Balance() - before, engine.GetClock().GameTime() - start};
 }
 
 }  // namespace
@@ -217,7 +217,7 @@ SoakResult RunSoak(const SoakOptions& options, std::FILE* out) {
         sample.rssKb = ResidentKb();
         sample.meanStepMs = stepsTimed ? stepMsSum / static_cast<double>(stepsTimed) : 0.0;
         sample.worstStepMs = stepMsWorst;
-        sample.balance = session.state.globals.coin();
+        sample.balance = session.state.wallet.Balance();
         stepMsSum = stepMsWorst = 0.0;
         stepsTimed = 0;
 

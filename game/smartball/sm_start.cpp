@@ -56,8 +56,7 @@ eng::Task<> Sm_Start::InsertBallCoroutine() {
 eng::GameObject* Sm_Start::StartBall() {
     GameContext& ctx = Ctx(*this);
     Globals& globals = ctx.state.globals;
-    if (globals.coin() < globals.bet) return nullptr;
-    globals.setCoin(globals.coin() - globals.bet);
+    if (!ctx.state.wallet.Spend(globals.bet, BalanceReason::SmartBallStake)) return nullptr;
     ShowCoin();
     if (ctx.se) ctx.se->PlaySE(SE::SE_SM_BALL);
     if (!ballPrefab) return nullptr;
@@ -78,7 +77,7 @@ eng::GameObject* Sm_Start::StartBall() {
         .Num("speed", -speed)
         .Num("bounce", bounce)
         .Int("bet", globals.bet)
-        .Int("coin", globals.coin());
+        .Int("coin", ctx.state.wallet.Balance());
     return &ball;
 }
 
@@ -90,7 +89,7 @@ eng::Task<> Sm_Start::WinCtrl() {
         if (winBuf > 0) {
             --winBuf;
             Globals& globals = ctx.state.globals;
-            globals.setCoin(globals.coin() + globals.bet);
+            ctx.state.wallet.Credit(globals.bet, BalanceReason::SmartBallCredit);
             if (ctx.se) ctx.se->PlaySE(SE::SE_SM_WIN);
             ShowCoin();
             if (ballPrefab) {
@@ -98,7 +97,7 @@ eng::Task<> Sm_Start::WinCtrl() {
                 eng::GameObject& ball = GetScene().Instantiate(*ballPrefab, at, eng::quat(1.0f, 0.0f, 0.0f, 0.0f));
                 if (eng::RigidBody* body = ball.Body()) body->SetMaxAngularVelocity(MAX_ANGULAR_VELOCITY);
             }
-            ctx.events.Record("sm.credit").Int("bet", globals.bet).Int("coin", globals.coin()).Int("owed", winBuf);
+            ctx.events.Record("sm.credit").Int("bet", globals.bet).Int("coin", ctx.state.wallet.Balance()).Int("owed", winBuf);
         }
         co_await eng::WaitSeconds(CREDIT_INTERVAL);
     }
@@ -108,11 +107,7 @@ eng::Task<> Sm_Start::RefillAfterLoad() {
     // Before the load the balance is not the player's yet: refilled then, the load would put the
     // saved 0 back.
     co_await WaitForSceneLoad(*this);
-    Globals& globals = Ctx(*this).state.globals;
-    if (globals.coin() <= 0) {
-        globals.setCoin(EMPTY_BALANCE_REFILL);
-        ShowCoin();
-    }
+    if (Ctx(*this).state.wallet.Refill(EmptyBalance::SmartBallTable)) ShowCoin();
 }
 
 eng::Task<> Sm_Start::SetCoin() {
@@ -121,7 +116,7 @@ eng::Task<> Sm_Start::SetCoin() {
 }
 
 void Sm_Start::ShowCoin() const {
-    if (coinDigit) coinDigit->value = Ctx(*this).state.globals.coin();
+    if (coinDigit) coinDigit->value = Ctx(*this).state.wallet.Balance();
 }
 
 }  // namespace game

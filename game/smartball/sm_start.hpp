@@ -42,7 +42,6 @@ public:
     static constexpr float CREDIT_DELAY = 1.0f;     // before the first credit of a table
     static constexpr float CREDIT_Y = 4.878f;       // returned balls appear over the tray
     static constexpr float CREDIT_Z = 43.574f;
-    static constexpr int32_t EMPTY_BALANCE_REFILL = 500;
 
     // --- Launch control -----------------------------------------------------------------------
     void ClickEnter();
@@ -57,7 +56,7 @@ public:
     eng::Task<> InsertBallCoroutine();
     eng::Task<> WinCtrl();
     eng::Task<> SetCoin();
-    // An empty balance becomes EMPTY_BALANCE_REFILL once the scene's saves are read.
+    // An empty balance is refilled (Wallet::SMART_BALL_REFILL) once the scene's saves are read.
     eng::Task<> RefillAfterLoad();
 
     void Start() override;

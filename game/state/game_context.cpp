@@ -22,6 +22,7 @@ void QueueLottery(GameContext& ctx, LOTTARY lot, std::string_view by) {
 GameContext& InstallGameContext(eng::Scene& scene, GameSession& session) {
     session.events.Record("scene.load").Str("name", scene.Name());
     session.saves.AttachEvents(&session.events);
+    session.state.wallet.AttachEvents(&session.events);
     return scene.Services().Own(
         std::make_unique<GameContext>(session.state, session.events, session.settings, session.adverts, &session.saves));
 }

@@ -1,14 +1,16 @@
 #pragma once
-// Everything the game keeps between scenes, as one plain value: the shared Globals plus the few
-// fields through which components of different scenes or machines coordinate (the pusher's phase,
-// the pending jackpot, the slot's busy flag, the bingo chance wheel, the main lottery's camera,
-// the ticker's queue, the current music track). A default-constructed GameState is a fresh start; `state = GameState{}`
-// brings a run back to one. The save files are written from and read into this value.
+// Everything the game keeps between scenes, as one plain value: the shared Globals, the balance's
+// wallet, and the few fields through which components of different scenes or machines coordinate
+// (the pusher's phase, the pending jackpot, the slot's busy flag, the bingo chance wheel, the main
+// lottery's camera, the ticker's queue, the current music track). A default-constructed GameState
+// is a fresh start; `state = GameState{}` brings a run back to one. The save files are written from
+// and read into this value.
 #include <cstdint>
 #include <deque>
 
 #include "game/state/bingo_chance_state.hpp"
 #include "game/state/globals.hpp"
+#include "game/state/wallet.hpp"
 
 namespace game {
 
@@ -60,6 +62,7 @@ struct SaveHistory {
 
 struct GameState {
     Globals globals;
+    Wallet wallet;
     PusherState pusher;
     JackpotState jackpot;
     SlotState slot;

@@ -1,14 +1,14 @@
 #pragma once
-// The state every scene shares: balance, coins owed, slot mode, the lottery queue, unlock flags and
-// volumes. One instance lives in the game's state (GameState) for the whole run and survives scene
+// The state every scene shares: coins owed, slot mode, the lottery queue, unlock flags and volumes.
+// The balance is not here: the wallet beside it in GameState owns it, with every rule that changes
+// it. One instance lives in the game's state (GameState) for the whole run and survives scene
 // changes; only the explicit writes of the game's components change it. A default-constructed
 // Globals holds the values of a fresh start.
 //
-// Plain fields are public and components read and write them directly. The five values that the
-// rest of the game treats as properties (coin, slotMode, feverTime, ballBuf, fieldBall) are
-// reached through accessor pairs, `coin()` / `setCoin(v)`, because only an explicit setter can
-// enforce the coin cap and a wrapper object with implicit conversions would make `coin += 1`
-// silently bypass or duplicate that rule.
+// Plain fields are public and components read and write them directly. The four values that the
+// design treats as properties (slotMode, feverTime, ballBuf, fieldBall) are reached through
+// accessor pairs, `slotMode()` / `setSlotMode(v)`, so that one of them can take a rule of its own
+// later without every caller changing.
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -59,7 +59,6 @@ public:
     static constexpr int32_t SLOT_MODE_FEVER = 1;
     static constexpr int32_t SLOT_MODE_SPECIAL = 2;
 
-    static constexpr int32_t MAX_COIN = 999'999'999;
     static constexpr int UNLOCK_GAME_COUNT = 200;
 
     // --- Plain fields -------------------------------------------------------------------------
@@ -76,11 +75,6 @@ public:
     bool canLottaryBufUpdate = false;  // the queue display polls and clears it
 
     // --- Properties ---------------------------------------------------------------------------
-    int32_t coin() const { return _coin; }
-    // Stores the value, capped at MAX_COIN; there is deliberately no lower bound (the refills
-    // elsewhere bring a non-positive balance back to a playable one).
-    void setCoin(int32_t value) { _coin = value > MAX_COIN ? MAX_COIN : value; }
-
     int32_t slotMode() const { return _slotMode; }
     void setSlotMode(int32_t value) { _slotMode = value; }
     int32_t feverTime() const { return _feverTime; }
@@ -106,7 +100,6 @@ public:
     void DeleteLottary();
 
 private:
-    int32_t _coin = 0;
     int32_t _slotMode = SLOT_MODE_NORMAL;
     int32_t _feverTime = 0;
     int32_t _ballBuf = 0;

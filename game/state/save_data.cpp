@@ -26,7 +26,7 @@ void SaveData::Awake() {
     if (!ctx.state.saves.anyLoadDone && ctx.saves && ctx.saves->Enabled()) {
         const save::SaveFolder* folder = ctx.saves->FolderForReading();
         if (folder && !folder->Exists(save::MAIN_FILE) && !folder->Exists(save::COIN_FILE))
-            save::RefillEmptyBalance(ctx.state);
+            ctx.state.wallet.Refill(EmptyBalance::NewPlayer);
     }
 }
 
@@ -74,7 +74,7 @@ eng::Task<> SaveData::LoadAll(bool isField) {
     const Globals& globals = ctx.state.globals;
     ctx.events.Record("save.load")
         .Str("files", files)
-        .Int("coin", globals.coin())
+        .Int("coin", ctx.state.wallet.Balance())
         .Int("owed", globals.GetTotalWin())
         .Bool("table", isField)
         .Int("errors", static_cast<int64_t>(outcome.errors.size()));
@@ -90,7 +90,7 @@ eng::Task<> SaveData::LoadAll(bool isField) {
 eng::Task<> SaveData::AutoSave() {
     for (;;) {
         co_await eng::WaitRealSeconds(AUTOSAVE_SECONDS);
-        save::RefillEmptyBalance(Ctx(*this).state);
+        Ctx(*this).state.wallet.Refill(EmptyBalance::Autosave);
         if (loaded_) SaveForScene();
     }
 }
@@ -183,7 +183,7 @@ void SaveData::PrepareToLeave() {
 void SaveData::Settle() {
     GameContext& ctx = Ctx(*this);
     const int32_t credited = save::CreditWonBalls(ctx.state);
-    if (credited > 0) ctx.events.Record("sm.credit_on_leaving").Int("balls", credited).Int("coin", ctx.state.globals.coin());
+    if (credited > 0) ctx.events.Record("sm.credit_on_leaving").Int("balls", credited).Int("coin", ctx.state.wallet.Balance());
 }
 
 void SaveData::OnApplicationQuit() {

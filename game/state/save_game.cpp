@@ -123,7 +123,7 @@ SaveBatch EncodeSaveAll(const GameState& state, const FieldData& table,
     batch.files.push_back({FIELD_FILE, EncodeField(table)});
     MainData main = CaptureMainData(state, cells);
     main.win[Globals::COIN_1_SILVER] += owedInTransit;
-    batch.coin = state.globals.coin();
+    batch.coin = state.wallet.Balance();
     batch.files.push_back({MAIN_FILE, EncodeMain(main)});
     batch.files.push_back({COIN_FILE, EncodeSub(CaptureSubData(state))});
     return batch;
@@ -131,14 +131,14 @@ SaveBatch EncodeSaveAll(const GameState& state, const FieldData& table,
 
 SaveBatch EncodeSaveCoin(const GameState& state) {
     SaveBatch batch;
-    batch.coin = state.globals.coin();
+    batch.coin = state.wallet.Balance();
     batch.files.push_back({COIN_FILE, EncodeSub(CaptureSubData(state))});
     return batch;
 }
 
 SaveBatch EncodeSaveCoinAndMain(const GameState& state, const std::array<BingoCellData, BINGO_CELL_COUNT>& cells) {
     SaveBatch batch;
-    batch.coin = state.globals.coin();
+    batch.coin = state.wallet.Balance();
     batch.files.reserve(2);
     batch.files.push_back({MAIN_FILE, EncodeMain(CaptureMainData(state, cells))});
     batch.files.push_back({COIN_FILE, EncodeSub(CaptureSubData(state))});

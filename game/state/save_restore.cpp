@@ -62,7 +62,7 @@ bool IsRemovedAfterSave(const glm::vec3& position) {
 
 MainData CaptureMainData(const GameState& state, const std::array<BingoCellData, BINGO_CELL_COUNT>& cells) {
     MainData d;
-    d.coin = state.globals.coin();
+    d.coin = state.wallet.Balance();
     d.win = state.globals.win;
     d.cells = cells;
     d.goalBonus = state.globals.goalBonus;
@@ -78,23 +78,17 @@ MainData CaptureMainData(const GameState& state, const std::array<BingoCellData,
 
 SubData CaptureSubData(const GameState& state) {
     SubData d;
-    d.coin = state.globals.coin();
+    d.coin = state.wallet.Balance();
     d.isUnlockGame = state.globals.isUnlockGame;
     return d;
-}
-
-void RefillEmptyBalance(GameState& state) {
-    if (state.globals.coin() <= 0) state.globals.setCoin(REFILL_COIN);
 }
 
 int32_t CreditWonBalls(GameState& state) {
     const int32_t balls = state.smartBall.winBuf;
     if (balls <= 0) return 0;
     state.smartBall.winBuf = 0;
-    const int64_t credit = static_cast<int64_t>(balls) * state.globals.bet;
-    const int64_t total = static_cast<int64_t>(state.globals.coin()) + credit;
-    // The capped setter clips at the balance's top; the sum alone could overflow an int32.
-    state.globals.setCoin(static_cast<int32_t>(total > Globals::MAX_COIN ? Globals::MAX_COIN : total));
+    // The wallet caps the sum at the balance's top (the sum alone could overflow an int32).
+    state.wallet.Credit(static_cast<int64_t>(balls) * state.globals.bet, BalanceReason::WonBallsOnLeaving);
     return balls;
 }
 
@@ -202,7 +196,7 @@ std::optional<CardRestore> CardToRestore(const MainRead& read, Rejections* rejec
 void ApplyMainData(GameState& state, const MainRead& read, const LoadPass& pass, Rejections* rejected) {
     const MainData& d = read.data;
     if (read.Has(main_layout::kCoin) && BalanceToRestore(d.coin, "MainData.dat", rejected))
-        state.globals.setCoin(d.coin);
+        state.wallet.Set(d.coin, BalanceReason::Restore);
     int negativeWins = 0;
     for (int i = 0; i < WIN_COUNT; ++i) {
         if (!read.Has(main_layout::Win(i))) break;
@@ -251,7 +245,7 @@ void ApplyMainData(GameState& state, const MainRead& read, const LoadPass& pass,
 
 void ApplySubData(GameState& state, const SubRead& read, Rejections* rejected) {
     if (read.Has(sub_layout::kCoin) && BalanceToRestore(read.data.coin, "SubData.dat", rejected))
-        state.globals.setCoin(read.data.coin);
+        state.wallet.Set(read.data.coin, BalanceReason::Restore);
     for (int i = 0; i < UNLOCK_FLAG_COUNT; ++i) {
         if (!read.Has(sub_layout::UnlockFlag(i))) break;
         state.globals.isUnlockGame[static_cast<size_t>(i)] = read.data.isUnlockGame[static_cast<size_t>(i)];

@@ -25,7 +25,6 @@ struct GameState;
 
 namespace game::save {
 
-inline constexpr int32_t REFILL_COIN = 100;   // the autosave's floor for an empty balance
 inline constexpr int32_t STARTER_WIN = 120;   // coins owed on the first load of a process
 inline constexpr const char* SAVE_ERROR_PREFIX = "SaveData Error!:";
 inline constexpr const char* QUIT_LOG_LINE = "Application quit.";
@@ -48,9 +47,6 @@ bool IsRemovedAfterSave(const glm::vec3& position);
 
 MainData CaptureMainData(const GameState& state, const std::array<BingoCellData, BINGO_CELL_COUNT>& cells);
 SubData CaptureSubData(const GameState& state);
-
-// The autosave brings a balance of 0 or less back to REFILL_COIN before it writes.
-void RefillEmptyBalance(GameState& state);
 
 // Won smart balls the launcher has not credited yet (SmartBallState::winBuf), credited at once at
 // the bet in force, as the launcher would have: leaving the table or quitting must not take back
@@ -104,8 +100,8 @@ inline constexpr int32_t MAX_RESTORED_OWED = 1'000'000;
 // Applies what the bytes held to the state's Globals and bingo chance wheel, value by value in file
 // order; the card is left to CardToRestore and the saved field-ball count is ignored. A negative
 // balance is damage and leaves the balance as it was (the game never stores one: the autosave
-// refills an empty balance first); a negative owed-coin counter is raised to 0, since it would
-// swallow the next wins; an owed-coin counter beyond MAX_RESTORED_OWED is refused and the
+// refills an empty balance first, Wallet::Refill); a negative owed-coin counter is raised to 0,
+// since it would swallow the next wins; an owed-coin counter beyond MAX_RESTORED_OWED is refused and the
 // current value kept, with the rest of the file.
 void ApplyMainData(GameState& state, const MainRead& read, const LoadPass& pass, Rejections* rejected = nullptr);
 void ApplySubData(GameState& state, const SubRead& read, Rejections* rejected = nullptr);

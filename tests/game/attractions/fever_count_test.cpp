@@ -60,7 +60,7 @@ TEST_F(FeverCountTest, ExtensionsAddThreeAndAWinOnTheLastDrawStartsAFreshFever) 
 // A long seeded run of real draws: every fever-mode draw is counted against the fever that
 // covers it, and each fever ends on exactly the draw its count allows, which is drawn normally.
 TEST_F(FeverCountTest, DrawsInAFeverMatchItsCountOverALongRun) {
-    session.state.globals.setCoin(100);  // every normal draw is a fever win: fevers follow each other
+    session.state.wallet.Set(100, BalanceReason::Grant);  // every normal draw is a fever win: fevers follow each other
     Build(12, SlotMachineOptions{.autoplay = true});
     int remaining = -1;  // fever draws left; -1 when no fever runs
     int fevers = 0, extensions = 0, feverDraws = 0;

@@ -25,7 +25,7 @@ protected:
     }
     void Restart() {
         ResetSlotState();
-        session.state.globals.setCoin(10000);
+        session.state.wallet.Set(10000, BalanceReason::Grant);
         session.state.globals.setFieldBall(3);
         audio.ClearOneShots();
         ListenToEvents();

@@ -39,7 +39,7 @@ TEST_F(SlotDrawTest, NoDrawStartsWhileAnythingHoldsItBack) {
     };
     for (const Hold& hold : holds) {
         ResetSlotState();
-        session.state.globals.setCoin(10000);
+        session.state.wallet.Set(10000, BalanceReason::Grant);
         session.state.globals.setFieldBall(3);
         ListenToEvents();
         Build();
@@ -92,7 +92,7 @@ TEST_F(SlotDrawTest, EachStopPatternTakesItsWaitsInPhysicsSteps) {
 // then step face by face (10 wrapping to 1) from the first face to the outcome, within the fast
 // steps plus at most ten slow ones, and all three cards end on the outcome.
 TEST_F(SlotDrawTest, ReSlotStepsThroughTheFacesToTheOutcome) {
-    session.state.globals.setCoin(60);
+    session.state.wallet.Set(60, BalanceReason::Grant);
     Build(3, SlotMachineOptions{.autoplay = true});
 
     std::vector<int> faces;  // card 0's faces since the draw began, blanks left out

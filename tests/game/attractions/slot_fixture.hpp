@@ -44,7 +44,7 @@ struct SlotEvent {
 class SlotSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        session.state.globals.setCoin(10000);   // above the low-balance rule
+        session.state.wallet.Set(10000, BalanceReason::Grant);   // above the low-balance rule
         session.state.globals.setFieldBall(3);  // no ball chance
         ListenToEvents();
     }

@@ -69,23 +69,23 @@ TEST_F(TitleTest, UnlockingPaysTheCostOnlyWhenTheBalanceCoversIt) {
     session.settings.unlockAllOnTitle = false;
     std::vector<std::string> lines;
     session.events.OpenSink([&lines](const std::string& line) { lines.push_back(line); });
-    session.state.globals.setCoin(499);
+    session.state.wallet.Set(499, BalanceReason::Grant);
     LoadTitle();
     EXPECT_FALSE(Child(2, Title::PLAY_CHILD).ActiveSelf());
     EXPECT_FALSE(Child(2, Title::NEED_CHILD).GetComponent<eng::ui::UiButton>()->interactable) << "499 coins cannot pay 500";
 
     TheTitle().UnLock(2);
-    EXPECT_EQ(session.state.globals.coin(), 499);
+    EXPECT_EQ(session.state.wallet.Balance(), 499);
     EXPECT_FALSE(session.state.globals.isUnlockGame[2]);
 
-    session.state.globals.setCoin(500);
+    session.state.wallet.Set(500, BalanceReason::Grant);
     RunSteps(static_cast<int>(Title::REFRESH_SECONDS / eng::Clock::kStep) + 1);
     EXPECT_TRUE(Child(2, Title::NEED_CHILD).GetComponent<eng::ui::UiButton>()->interactable) << "refreshed within a second";
     EXPECT_EQ(TheTitle().coinDigit->value, 500) << "the balance on the title follows within a second";
     EXPECT_FALSE(Child(3, Title::NEED_CHILD).GetComponent<eng::ui::UiButton>()->interactable) << "entry 3 costs 1000";
 
     test::Tap(*engine, Child(2, Title::NEED_CHILD));
-    EXPECT_EQ(session.state.globals.coin(), 0);
+    EXPECT_EQ(session.state.wallet.Balance(), 0);
     EXPECT_TRUE(session.state.globals.isUnlockGame[2]);
     EXPECT_TRUE(Child(2, Title::PLAY_CHILD).ActiveSelf());
     EXPECT_FALSE(Child(2, Title::NEED_CHILD).ActiveSelf());
@@ -96,10 +96,10 @@ TEST_F(TitleTest, UnlockingPaysTheCostOnlyWhenTheBalanceCoversIt) {
     EXPECT_TRUE(recorded);
 
     // Out of range asks for nothing.
-    session.state.globals.setCoin(1000000);
+    session.state.wallet.Set(1000000, BalanceReason::Grant);
     TheTitle().UnLock(-1);
     TheTitle().UnLock(Title::UNLOCK_ENTRY_COUNT);
-    EXPECT_EQ(session.state.globals.coin(), 1000000);
+    EXPECT_EQ(session.state.wallet.Balance(), 1000000);
 }
 
 TEST_F(TitleTest, TheCostsRiseAlongTheList) {

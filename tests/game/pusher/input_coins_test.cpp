@@ -25,31 +25,31 @@ protected:
 };
 
 TEST_F(InputCoinsTest, HoldingForOneSecondDropsOneCoinEveryQuarterSecond) {
-    session.state.globals.setCoin(10);
+    session.state.wallet.Set(10, BalanceReason::Grant);
     Input().PointerEnter();
     EXPECT_EQ(CountOf("coin.dropped"), 1u) << "the first coin drops at the press";
     RunSeconds(1.0);
     Input().PointerExit();
     const size_t dropped = CountOf("coin.dropped");
     EXPECT_TRUE(dropped == 4 || dropped == 5) << dropped;
-    EXPECT_EQ(session.state.globals.coin(), 10 - static_cast<int32_t>(dropped));
+    EXPECT_EQ(session.state.wallet.Balance(), 10 - static_cast<int32_t>(dropped));
     EXPECT_EQ(effects.Count(SE::SE_COIN_INSERT), static_cast<int>(dropped));
     RunSeconds(1.0);
     EXPECT_EQ(CountOf("coin.dropped"), dropped) << "lifting stops the drop";
 }
 
 TEST_F(InputCoinsTest, AnEmptyBalanceIsRefilledWithoutDropping) {
-    session.state.globals.setCoin(0);
+    session.state.wallet.Set(0, BalanceReason::Grant);
     Input().PointerEnter();
-    EXPECT_EQ(session.state.globals.coin(), 100);
+    EXPECT_EQ(session.state.wallet.Balance(), 100);
     EXPECT_EQ(CountOf("coin.dropped"), 0u);
     RunSeconds(0.26);
     EXPECT_EQ(CountOf("coin.dropped"), 1u);
-    EXPECT_EQ(session.state.globals.coin(), 99);
+    EXPECT_EQ(session.state.wallet.Balance(), 99);
 }
 
 TEST_F(InputCoinsTest, PressingDuringALotteryDropsNothingUntilPressedAgain) {
-    session.state.globals.setCoin(10);
+    session.state.wallet.Set(10, BalanceReason::Grant);
     session.state.globals.canWinCoin = false;
     Input().PointerEnter();
     RunSeconds(0.5);
@@ -67,7 +67,7 @@ TEST_F(InputCoinsTest, DropPositionFollowsTheFingerAcrossTheScreen) {
     for (const Case& c : {Case{0, 540, 1.6f}, Case{270, 540, 0.0f}, Case{540, 540, -1.6f}, Case{135, 540, 0.8f}})
         EXPECT_NEAR(InputCoins::DropX(c.pointer, c.width), c.x, 1e-5f) << c.pointer;
 
-    session.state.globals.setCoin(5);
+    session.state.wallet.Set(5, BalanceReason::Grant);
     engine->Input().screenSize = eng::vec2(540.0f, 960.0f);
     engine->Input().pointerPosition = eng::vec2(0.0f, 400.0f);
     Input().PointerEnter();

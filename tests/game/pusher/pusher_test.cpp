@@ -72,11 +72,11 @@ TEST_P(WallRulesTest, AppliesTheRuleForWhatEntered) {
     eng::GameObject& wall = Object(c.winWall ? "WinPocket" : "DropLeft");
     eng::GameObject& body = Scene().CreateObject("Visitor");
     body.SetTag(c.tag);
-    session.state.globals.setCoin(c.balanceBefore);
+    session.state.wallet.Set(c.balanceBefore, BalanceReason::Grant);
     session.state.globals.setFieldBall(1);
     wall.GetComponent<DeleteWall>()->OnTriggerEnter(body);
 
-    EXPECT_EQ(session.state.globals.coin(), c.balanceAfter);
+    EXPECT_EQ(session.state.wallet.Balance(), c.balanceAfter);
     EXPECT_EQ(body.IsDestroyed(), c.removed);
     if (c.sound < 0)
         EXPECT_TRUE(effects.played.empty());
@@ -98,13 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PusherTest, CoinsFallingPastTheFrontEdgeReachTheRightPocket) {
     LoadTable();
-    session.state.globals.setCoin(0);
+    session.state.wallet.Set(0, BalanceReason::Grant);
     // One coin over the middle of the win pocket and one over each side pocket.
     for (float x : {0.0f, 2.7f, -2.7f})
         Context().coins->Create(0, eng::vec3(x, 0.4f, table::FRONT_EDGE_Z + 0.4f), eng::vec3(0.0f), eng::vec3(0.0f),
                                 "Default", CoinSource::Restore);
     RunSeconds(1.5);
-    EXPECT_EQ(session.state.globals.coin(), 1);
+    EXPECT_EQ(session.state.wallet.Balance(), 1);
     EXPECT_EQ(Ledger().GetCounts().credited, 1);
     EXPECT_EQ(Ledger().GetCounts().lostSide, 2);
     EXPECT_EQ(effects.Count(SE::SE_WIN_HOLE), 1);

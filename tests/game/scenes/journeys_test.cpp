@@ -96,6 +96,10 @@ const Journey kJourneys[] = {
      {Open(TITLE_SCENE), Wait(20), Play(5), Wait(90), Close()}, {.coin = 500}},
     {"a tap in the first frame of every scene keeps the saves", 123456,
      {Open(TITLE_SCENE), Play(0), Menu(), Back(), Play(6), Menu(), Back(), Play(0), Kill()}, {.coin = 123456}},
+    {"an empty balance refilled on a table, won on, carried through the pusher and a restart", 0,
+     {Open(SmartBallSceneName(3)), Wait(90), Win(7), Menu(), Back(), Wait(20), Play(0), Wait(30), Menu(), Back(), Wait(20),
+      Close()},
+     {.coin = 507}},
     {"won balls not yet credited are credited on leaving", 1000,
      {Open(TITLE_SCENE), Wait(20), Play(1), Wait(20), Win(12), Menu(), Back(), Wait(20), Close()}, {.coin = 1012}},
     {"a table left mid-lottery keeps the balance and the coins owed", 5000,
@@ -224,7 +228,7 @@ TEST_P(Journeys, TheNextStartFindsWhatThePlayerLeft) {
     Start(TITLE_SCENE);
     Frames(20);
     const Globals& g = State().globals;
-    if (j.expect.coin >= 0) EXPECT_EQ(g.coin(), j.expect.coin) << "balance";
+    if (j.expect.coin >= 0) EXPECT_EQ(State().wallet.Balance(), j.expect.coin) << "balance";
     if (j.expect.owedAtLeast >= 0) EXPECT_GE(g.GetTotalWin(), j.expect.owedAtLeast) << "coins owed";
     if (j.expect.bgm >= 0.0f) EXPECT_FLOAT_EQ(g.bgmVolume, j.expect.bgm) << "music volume";
     if (j.expect.se >= 0.0f) EXPECT_FLOAT_EQ(g.seVolume, j.expect.se) << "sound volume";

@@ -39,7 +39,7 @@ protected:
         std::string error;
         ASSERT_TRUE(test::OpenGameWindow(11, window, fonts, engine, error)) << error;
         session.settings.language = GetParam();
-        session.state.globals.setCoin(1234);
+        session.state.wallet.Set(1234, game::BalanceReason::Grant);
         session.state.globals.bet = 2;
         game::RegisterScenes(*engine, session);
         std::filesystem::create_directories("screens/small");
@@ -131,7 +131,7 @@ TEST_P(ScreenTour, EveryScreenAndStateReadsWhole) {
 
     // A win: coins into the pocket and a slot win owed, each showing its amount.
     game::Globals& globals = session.state.globals;
-    globals.setCoin(globals.coin() + 3);
+    session.state.wallet.Credit(3, game::BalanceReason::WinPocket);
     globals.AddWin(game::Globals::COIN_1_SILVER, 40);
     Run(0.3f);
     Shoot("win");

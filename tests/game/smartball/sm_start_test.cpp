@@ -10,26 +10,26 @@ namespace {
 
 TEST_F(SmartBallTest, StartingATableEmptiesTheWinsSetsTheSlopeAndRefillsAnEmptyBalance) {
     session.state.smartBall.winBuf = 7;  // left over from the last table: lost with it
-    G().setCoin(0);
+    session.state.wallet.Set(0, BalanceReason::Grant);
     Load();
     Steps(1);
     EXPECT_EQ(WinBuf(), 0);
-    EXPECT_EQ(G().coin(), Sm_Start::EMPTY_BALANCE_REFILL);
+    EXPECT_EQ(session.state.wallet.Balance(), Wallet::SMART_BALL_REFILL);
     EXPECT_EQ(Scene().Physics().GetGravity(), eng::vec3(0.0f, -45.0f, -20.0f));
 }
 
 TEST_F(SmartBallTest, APositiveBalanceIsKept) {
-    G().setCoin(3);
+    session.state.wallet.Set(3, BalanceReason::Grant);
     Load();
     Steps(1);
-    EXPECT_EQ(G().coin(), 3);
+    EXPECT_EQ(session.state.wallet.Balance(), 3);
 }
 
 TEST_F(SmartBallTest, TheLauncherSweepsNineEitherSideWithItsPhase) {
     EXPECT_NEAR(Sm_Start::SweepX(0.5f), 9.0f, 1e-4f);
     EXPECT_NEAR(Sm_Start::SweepX(1.0f), 0.0f, 1e-4f);
     EXPECT_NEAR(Sm_Start::SweepX(1.5f), -9.0f, 1e-4f);
-    G().setCoin(10);
+    session.state.wallet.Set(10, BalanceReason::Grant);
     Load();
     // 0.006 a step: a quarter period (phase 0.5) after about 83 steps.
     Steps(250);
@@ -40,28 +40,28 @@ TEST_F(SmartBallTest, TheLauncherSweepsNineEitherSideWithItsPhase) {
 }
 
 TEST_F(SmartBallTest, HoldingWithOneBetLaunchesOnceAndResumesWhenACreditArrives) {
-    G().setCoin(2);
+    session.state.wallet.Set(2, BalanceReason::Grant);
     G().bet = 2;
     Load();
     Steps(1);
     launcher->ClickEnter();
     Steps(1);
-    EXPECT_EQ(G().coin(), 0);
+    EXPECT_EQ(session.state.wallet.Balance(), 0);
     EXPECT_EQ(Count("sm.launch"), 1);
     Seconds(2.0);  // five more tries, none paid for
     EXPECT_EQ(Count("sm.launch"), 1);
-    EXPECT_EQ(G().coin(), 0);
+    EXPECT_EQ(session.state.wallet.Balance(), 0);
     // A won ball comes back as one bet, and the held control launches with it at its next try.
     session.state.smartBall.winBuf = 1;
     Seconds(0.2);
     EXPECT_EQ(Count("sm.credit"), 1);
     Seconds(0.4);
     EXPECT_EQ(Count("sm.launch"), 2);
-    EXPECT_EQ(G().coin(), 0);
+    EXPECT_EQ(session.state.wallet.Balance(), 0);
 }
 
 TEST_F(SmartBallTest, HoldingLaunchesEveryPointFourSeconds) {
-    G().setCoin(100);
+    session.state.wallet.Set(100, BalanceReason::Grant);
     Load();
     Steps(1);
     launcher->ClickEnter();
@@ -72,11 +72,11 @@ TEST_F(SmartBallTest, HoldingLaunchesEveryPointFourSeconds) {
     launcher->ClickExit();
     Seconds(2.0);
     EXPECT_EQ(Count("sm.launch"), 11);
-    EXPECT_EQ(G().coin(), 89);
+    EXPECT_EQ(session.state.wallet.Balance(), 89);
 }
 
 TEST_F(SmartBallTest, APressSoonAfterALaunchWaitsAPressLaterDoesNot) {
-    G().setCoin(100);
+    session.state.wallet.Set(100, BalanceReason::Grant);
     Load();
     Steps(1);
     launcher->ClickEnter();
@@ -98,7 +98,7 @@ TEST_F(SmartBallTest, APressSoonAfterALaunchWaitsAPressLaterDoesNot) {
 }
 
 TEST_F(SmartBallTest, ASecondPressRestartsTheHoldLoop) {
-    G().setCoin(100);
+    session.state.wallet.Set(100, BalanceReason::Grant);
     Load();
     Steps(1);
     launcher->ClickEnter();
@@ -114,7 +114,7 @@ TEST_F(SmartBallTest, ASecondPressRestartsTheHoldLoop) {
 }
 
 TEST_F(SmartBallTest, ALaunchCostsOneBetAndSendsTheBallDownTheTable) {
-    G().setCoin(1000);
+    session.state.wallet.Set(1000, BalanceReason::Grant);
     G().bet = 5;
     Load();
     Steps(1);
@@ -132,7 +132,7 @@ TEST_F(SmartBallTest, ALaunchCostsOneBetAndSendsTheBallDownTheTable) {
         Scene().Destroy(*ball);
         Steps(1);
     }
-    EXPECT_EQ(G().coin(), 1000 - 150 * 5);
+    EXPECT_EQ(session.state.wallet.Balance(), 1000 - 150 * 5);
     EXPECT_EQ(fastest, 30.0f);
     EXPECT_EQ(slowest, 6.0f);
     // The bounce each ball got, as its launch event tells it.
@@ -145,30 +145,30 @@ TEST_F(SmartBallTest, ALaunchCostsOneBetAndSendsTheBallDownTheTable) {
 }
 
 TEST_F(SmartBallTest, TooFewCoinsLaunchNothing) {
-    G().setCoin(4);
+    session.state.wallet.Set(4, BalanceReason::Grant);
     G().bet = 5;
     Load();
     Steps(1);
     EXPECT_EQ(launcher->StartBall(), nullptr);
-    EXPECT_EQ(G().coin(), 4);
+    EXPECT_EQ(session.state.wallet.Balance(), 4);
     EXPECT_EQ(Count("sm.launch"), 0);
 }
 
 TEST_F(SmartBallTest, TwentyWonBallsComeBackOneBetEveryTenthOfASecond) {
-    G().setCoin(100);
+    session.state.wallet.Set(100, BalanceReason::Grant);
     G().bet = 10;
     Load();
     Seconds(1.1);  // past the credit loop's first wait
     session.state.smartBall.winBuf = 20;
     Seconds(1.0);
-    const int32_t afterOne = G().coin();
+    const int32_t afterOne = session.state.wallet.Balance();
     EXPECT_GE(afterOne, 100 + 9 * 10);
     EXPECT_LE(afterOne, 100 + 11 * 10);
     G().bet = 1;  // a credit pays the bet in force when it is made
     Seconds(1.2);
     EXPECT_EQ(WinBuf(), 0);
     EXPECT_EQ(Count("sm.credit"), 20);
-    EXPECT_EQ(G().coin(), afterOne + (20 - (afterOne - 100) / 10));
+    EXPECT_EQ(session.state.wallet.Balance(), afterOne + (20 - (afterOne - 100) / 10));
     // Every credited ball was dropped over the tray.
     int overTray = 0;
     for (eng::GameObject* ball : Scene().FindAllWithTag(Globals::TAG_LOTTARY_BALL)) overTray += ball->Position().z < 44.0f;
@@ -176,13 +176,13 @@ TEST_F(SmartBallTest, TwentyWonBallsComeBackOneBetEveryTenthOfASecond) {
 }
 
 TEST_F(SmartBallTest, CreditsStopAtTheCoinCap) {
-    G().setCoin(Globals::MAX_COIN - 3);
+    session.state.wallet.Set(Wallet::MAX_COIN - 3, BalanceReason::Grant);
     G().bet = 2;
     Load();
     Steps(1);
     session.state.smartBall.winBuf = 3;
     Seconds(1.5);
-    EXPECT_EQ(G().coin(), Globals::MAX_COIN);
+    EXPECT_EQ(session.state.wallet.Balance(), Wallet::MAX_COIN);
 }
 
 }  // namespace

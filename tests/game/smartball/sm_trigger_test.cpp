@@ -14,7 +14,7 @@ class PocketTest : public SmartBallTest {
 protected:
     // One pocket with two gates, two image displays and distinguishable images.
     void Build(POCKET_TYPE kind) {
-        G().setCoin(100);
+        session.state.wallet.Set(100, BalanceReason::Grant);
         Load([this, kind](eng::Scene& scene) {
             eng::GameObject& object = scene.CreateObject("Pocket");
             pocket = &object.AddComponent<Sm_Trigger>();

@@ -19,7 +19,7 @@ protected:
     // What a long session leaves in every part of the state a scene can reach.
     void Dirty() {
         GameState& s = session.state;
-        s.globals.setCoin(777);
+        s.wallet.Set(777, BalanceReason::Grant);
         s.globals.SetWin(Globals::COIN_5_GOLD, 9);
         s.globals.setSlotMode(Globals::SLOT_MODE_SPECIAL);
         s.globals.AddLottary(LOTTARY::BIG_JPC);
@@ -48,7 +48,7 @@ TEST_F(GameContextTest, TheStateOutlivesTheSceneAndAResetBetweenScenesLeavesNoth
     LoadTable(5);
     ASSERT_NE(Context().ledger, nullptr);
     EXPECT_EQ(&Context().ledger->GetScene(), &Scene());
-    EXPECT_EQ(State().coin(), 777);
+    EXPECT_EQ(session.state.wallet.Balance(), 777);
     EXPECT_EQ(State().GetLottary(), LOTTARY::BIG_JPC);
     EXPECT_EQ(session.state.jackpot.jackpotNum, 300);
 
@@ -57,7 +57,7 @@ TEST_F(GameContextTest, TheStateOutlivesTheSceneAndAResetBetweenScenesLeavesNoth
     LoadTable(5);
     const GameState& s = session.state;
     const GameState fresh;
-    EXPECT_EQ(s.globals.coin(), fresh.globals.coin());
+    EXPECT_EQ(s.wallet.Balance(), fresh.wallet.Balance());
     EXPECT_EQ(s.globals.GetTotalWin(), 0);
     EXPECT_EQ(s.globals.slotMode(), Globals::SLOT_MODE_NORMAL);
     EXPECT_TRUE(s.globals.GetLottaryAll().empty());

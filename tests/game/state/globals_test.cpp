@@ -13,7 +13,7 @@ namespace {
 using GlobalsTest = testing::SharedStateTest;
 
 TEST_F(GlobalsTest, FreshStateHasTheInitialValues) {
-    EXPECT_EQ(state.globals.coin(), 0);
+    EXPECT_EQ(state.wallet.Balance(), 0);
     EXPECT_EQ(state.globals.slotMode(), Globals::SLOT_MODE_NORMAL);
     EXPECT_EQ(state.globals.feverTime(), 0);
     EXPECT_EQ(state.globals.ballBuf(), 0);
@@ -30,23 +30,6 @@ TEST_F(GlobalsTest, FreshStateHasTheInitialValues) {
     EXPECT_EQ(state.globals.GetTotalWin(), 0);
     EXPECT_TRUE(state.globals.GetLottaryAll().empty());
     for (bool unlocked : state.globals.isUnlockGame) EXPECT_FALSE(unlocked);
-}
-
-TEST_F(GlobalsTest, CoinSetterCapsAtMaximumOnly) {
-    struct Case { int32_t set; int32_t stored; };
-    const Case cases[] = {
-        {999'999'999 + 1, 999'999'999},
-        {999'999'999, 999'999'999},
-        {std::numeric_limits<int32_t>::max(), 999'999'999},
-        {-5, -5},
-        {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min()},
-        {0, 0},
-        {100, 100},
-    };
-    for (const Case& c : cases) {
-        state.globals.setCoin(c.set);
-        EXPECT_EQ(state.globals.coin(), c.stored) << "set " << c.set;
-    }
 }
 
 TEST_F(GlobalsTest, PlainPropertiesStoreValuesUnchanged) {
@@ -131,14 +114,14 @@ TEST_F(GlobalsTest, QueueHasNoLengthLimit) {
 }
 
 TEST_F(GlobalsTest, ResetRestoresEverything) {
-    state.globals.setCoin(5);
+    state.wallet.Set(5, BalanceReason::Grant);
     state.globals.SetWin(3, 4);
     state.globals.AddLottary(LOTTARY::BIG_JPC);
     state.globals.isUnlockGame[42] = true;
     state.globals.bgmVolume = 0.1f;
     state.globals.canWinCoin = false;
     state = GameState{};
-    EXPECT_EQ(state.globals.coin(), 0);
+    EXPECT_EQ(state.wallet.Balance(), 0);
     EXPECT_EQ(state.globals.GetTotalWin(), 0);
     EXPECT_EQ(state.globals.GetLottary(), LOTTARY::NONE);
     EXPECT_FALSE(state.globals.isUnlockGame[42]);

@@ -140,7 +140,7 @@ TEST_F(SaveDataTest, FirstStartLaysTheHeapOwesTheStarterCoinsAndDealsACard) {
 TEST_F(SaveDataTest, QuitAndRestartPutsTheTableTheCardAndTheBalanceBack) {
     LoadGame();
     RunSeconds(3.0);
-    State().setCoin(321);
+    session.state.wallet.Set(321, BalanceReason::Grant);
     State().SetWin(0, 7);
     State().goalBonus = 3;
     State().bgmVolume = 0.5f;
@@ -180,7 +180,7 @@ TEST_F(SaveDataTest, QuitAndRestartPutsTheTableTheCardAndTheBalanceBack) {
     for (eng::GameObject* coin : coins)
         EXPECT_EQ(coin->GetComponent<eng::MeshRenderer>()->material.color, CoinFactory::GetCoinColor(0));
     EXPECT_EQ(session.state.pusher.angle, angle);
-    EXPECT_EQ(State().coin(), 321);
+    EXPECT_EQ(session.state.wallet.Balance(), 321);
     // The saved count, not 120 more.
     EXPECT_EQ(State().win, (std::array<int32_t, 5>{7 + inTransit, 0, 0, 0, 0}));
     EXPECT_EQ(State().goalBonus, 3);
@@ -204,12 +204,12 @@ TEST_F(SaveDataTest, AutosaveKeepsRealTimeWhateverTheGameSpeed) {
     EXPECT_EQ(session.saves.Submitted(), 0u);
     // Emptier than the few coins the pile may push into the win pocket before the autosave can
     // fill, so the balance is still empty when the autosave looks at it.
-    State().setCoin(-1000);
+    session.state.wallet.Set(-1000, BalanceReason::Grant);
     RunRealSeconds(0.2);
     EXPECT_EQ(session.saves.Submitted(), 1u);
     // An empty balance is refilled before it is saved; coins credited since then add to it.
-    EXPECT_EQ(save::DecodeSub(FileBytes("SubData.dat")).data.coin, save::REFILL_COIN);
-    EXPECT_GE(State().coin(), save::REFILL_COIN);
+    EXPECT_EQ(save::DecodeSub(FileBytes("SubData.dat")).data.coin, Wallet::PUSHER_REFILL);
+    EXPECT_GE(session.state.wallet.Balance(), Wallet::PUSHER_REFILL);
     EXPECT_EQ(FileBytes("MainData.dat").size(), save::main_layout::kFileSize);
     EXPECT_EQ(FileBytes("SubData.dat").size(), save::sub_layout::kFileSize);
     // Paused and slowed play still saves on the wall clock.
@@ -222,13 +222,13 @@ TEST_F(SaveDataTest, AutosaveKeepsRealTimeWhateverTheGameSpeed) {
 TEST_F(SaveDataTest, LeavingTheSceneSavesAndAQuitBeforeTheLoadWritesNothing) {
     LoadGame();
     RunSteps(3);
-    State().setCoin(4321);
+    session.state.wallet.Set(4321, BalanceReason::Grant);
     LoadGame();  // a scene change: the old scene saves on its way out
     EXPECT_EQ(save::DecodeSub(FileBytes("SubData.dat")).data.coin, 4321);
     const Bytes before = FileBytes("MainData.dat");
 
     // A scene closed before its load ran knows nothing worth saving: the files stay.
-    State().setCoin(5);
+    session.state.wallet.Set(5, BalanceReason::Grant);
     engine->Quit();
     EXPECT_EQ(FileBytes("MainData.dat"), before);
     EXPECT_EQ(save::DecodeSub(FileBytes("SubData.dat")).data.coin, 4321);
@@ -262,7 +262,7 @@ TEST_F(SaveDataTest, GoingToTheBackgroundSavesAtOnceAndComingBackDoesNot) {
     // A phone may end a hidden game without a quit: the background is where the last save is made.
     LoadGame();
     RunSteps(3);
-    State().setCoin(2468);
+    session.state.wallet.Set(2468, BalanceReason::Grant);
     const uint64_t before = session.saves.Submitted();
     engine->Pause(true);
     EXPECT_EQ(session.saves.Submitted(), before + 1);
@@ -281,23 +281,23 @@ TEST_F(SaveDataTest, AScreenOffThePusherKeepsOnlyTheBalanceAndUnlocks) {
     });
     engine->LoadScene("Title");
     RunRealSeconds(5.1);
-    EXPECT_EQ(State().coin(), save::REFILL_COIN);  // from 0, by the autosave
-    EXPECT_EQ(save::DecodeSub(FileBytes("SubData.dat")).data.coin, save::REFILL_COIN);
+    EXPECT_EQ(session.state.wallet.Balance(), Wallet::PUSHER_REFILL);  // from 0, by the autosave
+    EXPECT_EQ(save::DecodeSub(FileBytes("SubData.dat")).data.coin, Wallet::PUSHER_REFILL);
     EXPECT_FALSE(fs::exists(dir_ / "Field.dat"));
     EXPECT_FALSE(fs::exists(dir_ / "MainData.dat"));
     EXPECT_EQ(State().GetWin(0), save::STARTER_WIN);  // a first start, wherever it happens
 
     // Spent here, the balance is what the pusher finds next: SubData.dat is read last.
-    State().setCoin(40);
+    session.state.wallet.Set(40, BalanceReason::Grant);
     State().isUnlockGame[9] = true;
     LoadGame();
     RunSteps(2);
-    EXPECT_EQ(State().coin(), 40);
+    EXPECT_EQ(session.state.wallet.Balance(), 40);
     engine->Quit();
     Restart();
     LoadGame();
     RunSteps(2);
-    EXPECT_EQ(State().coin(), 40);
+    EXPECT_EQ(session.state.wallet.Balance(), 40);
     EXPECT_TRUE(State().isUnlockGame[9]);
 }
 
@@ -348,7 +348,7 @@ TEST_F(SaveDataTest, AMissingShortDamagedOrUnwritableFileNeverStopsTheGame) {
         fs::remove_all(dir_);
         LoadGame();
         RunSteps(3);
-        State().setCoin(600);
+        session.state.wallet.Set(600, BalanceReason::Grant);
         State().goalBonus = 2;
         State().isUnlockGame[3] = true;
         Restart();  // a good save of all three files
@@ -373,14 +373,14 @@ TEST_F(SaveDataTest, AMissingShortDamagedOrUnwritableFileNeverStopsTheGame) {
         const bool damaged = c.harm == Harm::Short || c.harm == Harm::Garbage || c.harm == Harm::Unwritable;
         EXPECT_EQ(SaveErrors() > 0, damaged) << what;
         const std::string file = c.file;
-        EXPECT_EQ(State().coin(), 600) << what;  // from SubData.dat, or else MainData.dat
+        EXPECT_EQ(session.state.wallet.Balance(), 600) << what;  // from SubData.dat, or else MainData.dat
         if (file != "SubData.dat") EXPECT_TRUE(State().isUnlockGame[3]) << what;
         if (file != "MainData.dat") EXPECT_EQ(State().goalBonus, 2) << what;
         EXPECT_TRUE(Ledger().Balances()) << what;
 
         // The next save writes whole files again, except where a folder blocks one: then none
         // is replaced, and saying so once is enough.
-        State().setCoin(700);
+        session.state.wallet.Set(700, BalanceReason::Grant);
         log_.clear();
         Save().SaveAll();
         Save().SaveAll();

@@ -76,7 +76,7 @@ TEST_F(SaveGameTest, FirstStartOwesStarterCoinsAndOneBallAndDealsACard) {
     LoadAll(state, &Storage(), true, table.Hooks());
     EXPECT_EQ(state.globals.GetWin(0), 120);
     EXPECT_EQ(state.globals.ballBuf(), 1);
-    EXPECT_EQ(state.globals.coin(), 0);
+    EXPECT_EQ(state.wallet.Balance(), 0);
     EXPECT_EQ(table.cardsDealt, 1);
     EXPECT_FALSE(table.angle.has_value());
     EXPECT_TRUE(table.coins.empty());
@@ -85,7 +85,7 @@ TEST_F(SaveGameTest, FirstStartOwesStarterCoinsAndOneBallAndDealsACard) {
 }
 
 TEST_F(SaveGameTest, PusherSaveAndRestartRestoresTheGame) {
-    state.globals.setCoin(300);
+    state.wallet.Set(300, BalanceReason::Grant);
     state.globals.SetWin(0, 7);
     state.globals.goalBonus = 3;
     state.globals.bgmVolume = 0.5f;
@@ -103,7 +103,7 @@ TEST_F(SaveGameTest, PusherSaveAndRestartRestoresTheGame) {
     Restart();
     FakeTable table;
     LoadAll(state, &Storage(), true, table.Hooks());
-    EXPECT_EQ(state.globals.coin(), 300);
+    EXPECT_EQ(state.wallet.Balance(), 300);
     EXPECT_EQ(state.globals.win, (std::array<int32_t, 5>{7, 0, 0, 0, 0}));  // saved value replaces 120
     EXPECT_EQ(state.globals.goalBonus, 3);
     EXPECT_FLOAT_EQ(state.globals.bgmVolume, 0.5f);
@@ -122,13 +122,13 @@ TEST_F(SaveGameTest, PusherSaveAndRestartRestoresTheGame) {
 }
 
 TEST_F(SaveGameTest, SubDataBalanceWinsOverMainData) {
-    state.globals.setCoin(500);
+    state.wallet.Set(500, BalanceReason::Grant);
     ASSERT_TRUE(SaveAll(state, Storage(), {}, kSavedCells));
-    state.globals.setCoin(42);  // spent in a smart ball scene, which saves only SubData.dat
+    state.wallet.Set(42, BalanceReason::Grant);  // spent in a smart ball scene, which saves only SubData.dat
     ASSERT_TRUE(SaveCoin(state, Storage()));
     Restart();
     LoadAll(state, &Storage(), false, {});
-    EXPECT_EQ(state.globals.coin(), 42);
+    EXPECT_EQ(state.wallet.Balance(), 42);
 }
 
 TEST_F(SaveGameTest, SpecialModeSavedOutsideALotteryQueuesOneBingoChanceAfterRestart) {
@@ -150,27 +150,27 @@ TEST_F(SaveGameTest, StarterCoinsAreOwedOnceHoweverManyScenesLoadBeforeThePusher
 
 TEST_F(SaveGameTest, BalanceAndUnlocksSurviveWhenOnlySubDataExists) {
     // A player who has only visited the title and the smart ball tables has no pusher files.
-    state.globals.setCoin(900);
+    state.wallet.Set(900, BalanceReason::Grant);
     state.globals.isUnlockGame[1] = true;
     ASSERT_TRUE(SaveCoin(state, Storage()));
     for (bool isField : {false, true}) {
         Restart();
         FakeTable table;
         LoadAll(state, &Storage(), isField, table.Hooks());
-        EXPECT_EQ(state.globals.coin(), 900) << isField;
+        EXPECT_EQ(state.wallet.Balance(), 900) << isField;
         EXPECT_TRUE(state.globals.isUnlockGame[1]) << isField;
     }
 }
 
 TEST_F(SaveGameTest, MainDataCutAfterTheVolumesLogsAndStillReadsSubData) {
-    state.globals.setCoin(10);
+    state.wallet.Set(10, BalanceReason::Grant);
     state.globals.bgmVolume = 0.5f;
     state.bingoChance.continueChancePocket = {8, 12, 14, 14, 8, 14, 14, 14};
     ASSERT_TRUE(SaveAll(state, Storage(), {}, kSavedCells));
     Bytes main = FileBytes("MainData.dat");
     main.resize(160);
     PutFile("MainData.dat", main);
-    state.globals.setCoin(11);
+    state.wallet.Set(11, BalanceReason::Grant);
     ASSERT_TRUE(SaveCoin(state, Storage()));
 
     Restart();
@@ -182,7 +182,7 @@ TEST_F(SaveGameTest, MainDataCutAfterTheVolumesLogsAndStillReadsSubData) {
     EXPECT_FLOAT_EQ(state.globals.bgmVolume, 0.5f);
     EXPECT_EQ(state.bingoChance.continueChancePocket, (BingoChanceState::Wheel{8, 12, 14, 14, 8, 14, 14, 14}));
     EXPECT_TRUE(table.card.has_value());
-    EXPECT_EQ(state.globals.coin(), 11);
+    EXPECT_EQ(state.wallet.Balance(), 11);
 }
 
 TEST_F(SaveGameTest, DamagedFieldRestoresTheWholeRecordsAndGoesOn) {
@@ -193,7 +193,7 @@ TEST_F(SaveGameTest, DamagedFieldRestoresTheWholeRecordsAndGoesOn) {
     Bytes bytes = FileBytes("Field.dat");
     bytes.resize(16 + 72 + 30);
     PutFile("Field.dat", bytes);
-    state.globals.setCoin(0);
+    state.wallet.Set(0, BalanceReason::Grant);
 
     Restart();
     FakeTable table;
@@ -211,13 +211,13 @@ TEST_F(SaveGameTest, GarbageFilesNeverBreakTheLoad) {
     PutFile("Field.dat", garbage);
     PutFile("MainData.dat", garbage);
     PutFile("SubData.dat", garbage);
-    state.globals.setCoin(25);
+    state.wallet.Set(25, BalanceReason::Grant);
     FakeTable table;
     LoadAll(state, &Storage(), true, table.Hooks());
     EXPECT_TRUE(table.coins.empty());
     EXPECT_FALSE(table.card.has_value());
     EXPECT_FALSE(table.angle.has_value());  // the bytes held a NaN
-    EXPECT_EQ(state.globals.coin(), 25);
+    EXPECT_EQ(state.wallet.Balance(), 25);
     for (const char* file : {"Field.dat", "MainData.dat", "SubData.dat"}) {
         int lines = 0;
         for (const std::string& line : log_) lines += line.find(file) != std::string::npos;
@@ -260,12 +260,12 @@ TEST_F(SaveGameTest, OtherScenesNeitherReadTheTableNorTouchTheCard) {
 
 TEST_F(SaveGameTest, LoadCoinReadsOnlySubDataWhenItExists) {
     EXPECT_FALSE(LoadCoin(state, Storage()));
-    state.globals.setCoin(77);
+    state.wallet.Set(77, BalanceReason::Grant);
     state.globals.goalBonus = 5;
     ASSERT_TRUE(SaveAll(state, Storage(), {}, kSavedCells));
     Restart();
     EXPECT_TRUE(LoadCoin(state, Storage()));
-    EXPECT_EQ(state.globals.coin(), 77);
+    EXPECT_EQ(state.wallet.Balance(), 77);
     EXPECT_EQ(state.globals.goalBonus, 0);
     EXPECT_EQ(state.globals.GetWin(0), 0);
 }
@@ -275,7 +275,7 @@ TEST_F(SaveGameTest, WhenOneFileCannotBeWrittenNoneIsReplaced) {
     PutFile("Field.dat", {1, 2, 3});
     PutFile("SubData.dat", {4, 5, 6});
     fs::create_directories(dir_ / "MainData.dat" / "inside");  // nothing can replace this
-    state.globals.setCoin(500);
+    state.wallet.Set(500, BalanceReason::Grant);
     WriteFailureMemo memo;
     EXPECT_FALSE(SaveAll(state, Storage(), {}, kSavedCells, &memo));
     EXPECT_EQ(FileBytes("Field.dat"), (Bytes{1, 2, 3}));
@@ -322,7 +322,7 @@ TEST_F(SaveGameTest, RandomBytesNeverOweMoreThanPlayCanReach) {
 
 // Bytes after a whole layout: the values apply, and the log says the file held more.
 TEST_F(SaveGameTest, BytesAfterALayoutAreLoggedAndTheValuesKept) {
-    state.globals.setCoin(4321);
+    state.wallet.Set(4321, BalanceReason::Grant);
     ASSERT_TRUE(SaveAll(state, Storage(), {}, kSavedCells));
     for (const char* name : {"Field.dat", "MainData.dat", "SubData.dat"}) {
         Bytes bytes = FileBytes(name);
@@ -332,7 +332,7 @@ TEST_F(SaveGameTest, BytesAfterALayoutAreLoggedAndTheValuesKept) {
     Restart();
     log_.clear();
     LoadAll(state, &Storage(), true, {});
-    EXPECT_EQ(state.globals.coin(), 4321);
+    EXPECT_EQ(state.wallet.Balance(), 4321);
     int trailing = 0;
     for (const std::string& line : log_)
         trailing += line.rfind("SaveData Error!:", 0) == 0 && line.find("3 bytes after") != std::string::npos;

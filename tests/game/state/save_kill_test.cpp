@@ -36,7 +36,7 @@ size_t CoinsOf(int32_t g) { return 200 + static_cast<size_t>(g % 7) * 150; }
 
 void WriteGeneration(const SaveStorage& storage, int32_t g) {
     GameState state;
-    state.globals.setCoin(g);
+    state.wallet.Set(g, BalanceReason::Grant);
     state.globals.SetWin(0, g);
     state.globals.goalBonus = g;
     FieldData table;

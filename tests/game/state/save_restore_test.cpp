@@ -140,7 +140,7 @@ TEST_F(SaveRestoreTest, CardIsRestoredOnlyWhenCompleteAndAPermutation) {
 }
 
 TEST_F(SaveRestoreTest, MainDataRestoresTheSavedState) {
-    state.globals.setCoin(5);
+    state.wallet.Set(5, BalanceReason::Grant);
     state.globals.SetWin(0, 7);
     state.globals.goalBonus = 3;
     state.globals.bgmVolume = 0.5f;
@@ -151,7 +151,7 @@ TEST_F(SaveRestoreTest, MainDataRestoresTheSavedState) {
 
     state = GameState{};
     ApplyMainData(state, FullRead(saved), LoadPass{true});
-    EXPECT_EQ(state.globals.coin(), 5);
+    EXPECT_EQ(state.wallet.Balance(), 5);
     EXPECT_EQ(state.globals.win, (std::array<int32_t, 5>{7, 0, 0, 0, 0}));
     EXPECT_EQ(state.globals.goalBonus, 3);
     EXPECT_FLOAT_EQ(state.globals.bgmVolume, 0.5f);
@@ -202,7 +202,7 @@ TEST_F(SaveRestoreTest, FileCutAfterTheVolumesKeepsThePreviousLoyalMode) {
     saved.forceSeven = false;
     state.globals.forceSeven = true;
     ApplyMainData(state, CutRead(saved, main_layout::kSeVolume.end()), LoadPass{true});
-    EXPECT_EQ(state.globals.coin(), 77);
+    EXPECT_EQ(state.wallet.Balance(), 77);
     EXPECT_EQ(state.globals.win, (std::array<int32_t, 5>{1, 2, 3, 4, 5}));
     EXPECT_EQ(state.globals.goalBonus, 6);
     EXPECT_EQ(state.bingoChance.continueChancePocket, saved.continueChancePocket);
@@ -218,7 +218,7 @@ TEST_F(SaveRestoreTest, FileCutInsideTheWinCountersAppliesTheCountersBeforeTheCu
     saved.win = {1, 2, 3, 4, 5};
     state.globals.win = {10, 20, 30, 40, 50};
     ApplyMainData(state, CutRead(saved, main_layout::Win(2).end() + 3), LoadPass{true});
-    EXPECT_EQ(state.globals.coin(), 9);
+    EXPECT_EQ(state.wallet.Balance(), 9);
     EXPECT_EQ(state.globals.win, (std::array<int32_t, 5>{1, 2, 3, 40, 50}));
 }
 
@@ -262,11 +262,11 @@ TEST_F(SaveRestoreTest, MainDataCoinGoesThroughTheCap) {
     MainData saved;
     saved.coin = std::numeric_limits<int32_t>::max();
     ApplyMainData(state, FullRead(saved), LoadPass{true});
-    EXPECT_EQ(state.globals.coin(), Globals::MAX_COIN);
+    EXPECT_EQ(state.wallet.Balance(), Wallet::MAX_COIN);
 }
 
 TEST_F(SaveRestoreTest, SubDataRestoresBalanceAndUnlockFlags) {
-    state.globals.setCoin(1234);
+    state.wallet.Set(1234, BalanceReason::Grant);
     state.globals.isUnlockGame[3] = true;
     state.globals.isUnlockGame[199] = true;
     const SubData saved = CaptureSubData(state);
@@ -275,14 +275,14 @@ TEST_F(SaveRestoreTest, SubDataRestoresBalanceAndUnlockFlags) {
     read.data = saved;
     read.validBytes = sub_layout::kFileSize;
     ApplySubData(state, read);
-    EXPECT_EQ(state.globals.coin(), 1234);
+    EXPECT_EQ(state.wallet.Balance(), 1234);
     EXPECT_EQ(state.globals.isUnlockGame, saved.isUnlockGame);
 
     state = GameState{};
     read.validBytes = sub_layout::UnlockFlag(3).offset;  // cut just before flag 3
     read.error = "cut";
     ApplySubData(state, read);
-    EXPECT_EQ(state.globals.coin(), 1234);
+    EXPECT_EQ(state.wallet.Balance(), 1234);
     EXPECT_FALSE(state.globals.isUnlockGame[3]);
 }
 
@@ -303,15 +303,6 @@ TEST_F(SaveRestoreTest, BeginLoadReleasesALotteryLeftRunningByTheLastScene) {
     state.globals.canWinCoin = false;
     BeginLoad(state);
     EXPECT_TRUE(state.globals.canWinCoin);
-}
-
-TEST_F(SaveRestoreTest, AutosaveRefillsOnlyAnEmptyBalance) {
-    struct Case { int32_t before, after; };
-    for (const Case& c : {Case{0, 100}, Case{-7, 100}, Case{1, 1}, Case{5000, 5000}}) {
-        state.globals.setCoin(c.before);
-        RefillEmptyBalance(state);
-        EXPECT_EQ(state.globals.coin(), c.after) << c.before;
-    }
 }
 
 TEST_F(SaveRestoreTest, ErrorLineStartsWithTheSaveErrorPrefix) {
