@@ -31,26 +31,26 @@ std::string AmountText(double amount) {
 
 }  // namespace
 
-void AdmobReword::Start() { StartSequence(LoadAfterAFrame()); }
+void FeverAdvert::Start() { StartSequence(LoadAfterAFrame()); }
 
-eng::Task<> AdmobReword::LoadAfterAFrame() {
+eng::Task<> FeverAdvert::LoadAfterAFrame() {
     // Every component of the scene has started by then, the menu included.
     co_await eng::NextFrame();
     LoadAd();
 }
 
-void AdmobReword::OnDestroy() {
+void FeverAdvert::OnDestroy() {
     // The advert goes before the component its handlers point at.
     rewardedAd.reset();
 }
 
-ads::AdvertProvider& AdmobReword::Provider() {
+ads::AdvertProvider& FeverAdvert::Provider() {
     if (ads::AdvertProvider* given = Ctx(*this).adverts) return *given;
     if (!house_) house_ = std::make_unique<ads::HouseAdvertProvider>();
     return *house_;
 }
 
-void AdmobReword::LoadAd() {
+void FeverAdvert::LoadAd() {
     // The old advert is dropped first, so none of its events arrive once the new one exists.
     rewardedAd.reset();
     rewardedAd = Provider().CreateRewardedAdvert(adUnitId, GetScene());
@@ -86,7 +86,7 @@ void AdmobReword::LoadAd() {
     rewardedAd->Load(ads::AdvertRequest{});
 }
 
-void AdmobReword::ShowAd() {
+void FeverAdvert::ShowAd() {
     if (rewardedAd && rewardedAd->IsLoaded()) {
         eng::log::Write("Reward Ad: Show");
         rewardedAd->Show();

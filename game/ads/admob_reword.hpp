@@ -13,11 +13,11 @@
 
 namespace game {
 
-class AdmobReword : public eng::ComponentOf<AdmobReword> {
+class FeverAdvert : public eng::ComponentOf<FeverAdvert> {
 public:
-    AdmobReword() = default;
+    FeverAdvert() = default;
     // A copy has the settings, not the advert of the original.
-    AdmobReword(const AdmobReword& o) : ComponentOf(o), adUnitId(o.adUnitId) {}
+    FeverAdvert(const FeverAdvert& o) : ComponentOf(o), adUnitId(o.adUnitId) {}
 
     // --- Scene settings -----------------------------------------------------------------------
     std::string adUnitId;

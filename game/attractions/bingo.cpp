@@ -97,8 +97,8 @@ int32_t Bingo::TotalBingoWin() {
     GameState& state = Ctx(*this).state;
     const LineWin win = game::TotalBingoWin(card);
     for (int k = 0; k < win.jpcCount; ++k) {
-        QueueLottery(Ctx(*this), LOTTARY::BIG_JPC, "bingo.total");
-        state.info.Addnfo(BingoInfo::JPC_QUEUED);
+        QueueLottery(Ctx(*this), LotteryKind::BIG_JPC, "bingo.total");
+        state.info.Post(BingoInfo::JPC_QUEUED);
     }
     return win.coins;
 }
@@ -121,16 +121,16 @@ eng::Task<> Bingo::SetNewNumber(int32_t number) {
     const size_t cell = static_cast<size_t>(drawn.cell);
     if (drawn.kind != DrawnNumber::Kind::Opened) {
         if (drawn.kind == DrawnNumber::Kind::AlreadyJpc) {
-            info.Addnfo(BingoInfo::NO_CHANGE);
+            info.Post(BingoInfo::NO_CHANGE);
         } else {
-            info.Addnfo(BingoInfo::GRADE_UP_CHANCE);
+            info.Post(BingoInfo::GRADE_UP_CHANCE);
             ctx.state.bingoChance.hitPocket = -(drawn.cell + 1);
         }
         if (eng::GameObject* ring = bingoRing[cell]) ring->SetActive(true);
         co_return;
     }
 
-    info.Addnfo(BingoInfo::OPENED);
+    info.Post(BingoInfo::OPENED);
     co_await ShineNumber(drawn.cell);
     co_await eng::WaitSeconds(AFTER_OPEN_SECONDS);
 
@@ -138,14 +138,14 @@ eng::Task<> Bingo::SetNewNumber(int32_t number) {
         if (eng::ui::UiImage* highlight = bingoLine[static_cast<size_t>(line)]; highlight && (drawn.lines & (1u << line)))
             highlight->visible = true;
     if (!drawn.IsBingo()) {
-        info.Addnfo(-OPEN_CELL_COINS);
+        info.Post(-OPEN_CELL_COINS);
         ctx.state.globals.AddWin(Globals::COIN_1_SILVER, OPEN_CELL_COINS);
         lastDraw.coins = OPEN_CELL_COINS;
     } else {
         PlaySe(ctx, SE::SE_BINGO_LINE);
-        info.Addnfo(BingoInfo::ForLines(drawn.lineCount));
+        info.Post(BingoInfo::ForLines(drawn.lineCount));
         const int32_t win = drawn.bonus + TotalBingoWin();
-        info.Addnfo(-win);
+        info.Post(-win);
         ctx.state.globals.AddWin(Globals::COIN_1_SILVER, win);
         lastDraw.coins = win;
         ctx.events.Record("bingo.line").Str("lines", LinesText(drawn.lines)).Int("coins", win).Int("jpc", drawn.jpcCount);
@@ -168,7 +168,7 @@ eng::Task<> Bingo::GradeUp(int32_t number, int hitIndex) {
     if (ValidCell(hitIndex)) {
         const size_t cell = static_cast<size_t>(hitIndex);
         const GradeUpResult r = game::GradeUp(card.dividend[cell], GradeOfPocket(number));
-        if (r.info >= 0) ctx.state.info.Addnfo(r.info);
+        if (r.info >= 0) ctx.state.info.Post(r.info);
         card.dividend[cell] = r.to;
         lastDraw.gradeUp = r;
         ctx.events.Record("bingo.gradeup").Int("cell", hitIndex).Int("from", static_cast<int>(r.from)).Int("to", static_cast<int>(r.to));

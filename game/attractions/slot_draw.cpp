@@ -17,7 +17,7 @@ constexpr float kCardSpeed = 0.1f;
 
 bool DrawsAreHeld(const GameContext& ctx) {
     const Globals& g = ctx.state.globals;
-    return !g.canWinCoin || g.GetLottary() != LOTTARY::NONE || slot_links::JackpotHoldsDraws(ctx);
+    return !g.canWinCoin || g.GetLottary() != LotteryKind::NONE || slot_links::JackpotHoldsDraws(ctx);
 }
 
 // Coins an outcome pays per unit of odds; 0 for the outcomes that pay something else.

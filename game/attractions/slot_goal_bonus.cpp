@@ -37,7 +37,7 @@ void SlotManager::SetGoalBonus() {
     }
 }
 
-void SlotManager::SelectPaner(int id) {
+void SlotManager::SelectPanel(int id) {
     if (selectedPanel == -1 && id >= 0) selectedPanel = id;
 }
 
@@ -74,12 +74,12 @@ eng::Task<> SlotManager::AddGoalBonus() {
 
     globals.goalBonus = 0;
     slot_links::PlaySE(Ctx(*this), SE::SE_BINGO_LINE);
-    eng::ui::UiImage* burst = ImageOf(goalBonusAddive);
+    eng::ui::UiImage* burst = ImageOf(goalBonusFlash);
     t = 0.0f;
     while (t <= 1.0f) {
         const float s = Facilities::moveBezier(3, t, 1.0f, 3.0f);
         SetColor(burst, eng::vec4(1.0f, 1.0f, 1.0f, 1.0f - t));
-        goalBonusAddive->SetLocalScale(eng::vec3(s));
+        goalBonusFlash->SetLocalScale(eng::vec3(s));
         co_await eng::NextStep();
         t += 0.025f;
     }
@@ -133,9 +133,9 @@ eng::Task<> SlotManager::AddGoalBonus() {
 
     switch (prize) {
         case PRIZE_COINS: globals.AddWin(Globals::COIN_1_SILVER, GOAL_BONUS_COINS); break;
-        case PRIZE_BIG_JPC: QueueLottery(Ctx(*this), LOTTARY::BIG_JPC, "goalbonus"); break;
-        case PRIZE_SQUARE_JPC: QueueLottery(Ctx(*this), LOTTARY::SQUARE_JPC, "goalbonus"); break;
-        default: QueueLottery(Ctx(*this), LOTTARY::BINGO_CHANCE, "goalbonus"); break;
+        case PRIZE_BIG_JPC: QueueLottery(Ctx(*this), LotteryKind::BIG_JPC, "goalbonus"); break;
+        case PRIZE_SQUARE_JPC: QueueLottery(Ctx(*this), LotteryKind::SQUARE_JPC, "goalbonus"); break;
+        default: QueueLottery(Ctx(*this), LotteryKind::BINGO_CHANCE, "goalbonus"); break;
     }
     co_await eng::WaitSeconds(1.0f);
 

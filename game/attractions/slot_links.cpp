@@ -5,7 +5,7 @@
 
 namespace game::slot_links {
 
-void PostInfo(GameContext& ctx, int32_t value) { ctx.state.info.Addnfo(value); }
+void PostInfo(GameContext& ctx, int32_t value) { ctx.state.info.Post(value); }
 
 bool JackpotHoldsDraws(const GameContext& ctx) {
     return ctx.state.jackpot.isJackpot || ctx.state.jackpot.jackpotNum != 0;

@@ -74,7 +74,7 @@ public:
     // Each panel carries a UiImage; all share one parent with a UiRect, the panel group.
     std::vector<eng::GameObject*> goalBonusPanelObj;
     std::array<eng::Sprite, 5> goalBonusSprite{};  // 0 the back, 1-4 the prize faces
-    eng::GameObject* goalBonusAddive = nullptr;     // completion flash, carries a UiImage
+    eng::GameObject* goalBonusFlash = nullptr;     // completion flash, carries a UiImage
     // The panel the player picked; -1 while the panels wait for a pick.
     int32_t selectedPanel = 0;
 
@@ -99,7 +99,7 @@ public:
     void SetGoalBonus();
     eng::Task<> AddGoalBonus();
     // The player's pick; ignored unless the panels are waiting for one.
-    void SelectPaner(int id);
+    void SelectPanel(int id);
     bool IsWaitingForPanelPick() const { return waitingForPick_; }
 
 private:

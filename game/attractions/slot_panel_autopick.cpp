@@ -17,7 +17,7 @@ eng::Task<> SlotPanelAutoPick::Watch() {
         co_await eng::WaitSeconds(pause);
         if (waiting()) {
             const int panels = static_cast<int>(slotManagerScpt->goalBonusPanelObj.size());
-            slotManagerScpt->SelectPaner(Rng().Range(0, std::max(panels, 1)));
+            slotManagerScpt->SelectPanel(Rng().Range(0, std::max(panels, 1)));
         }
         // Let the goal bonus take the pick before looking again.
         co_await eng::NextStep();

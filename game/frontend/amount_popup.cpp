@@ -92,8 +92,8 @@ void WorldCaption::Update() {
     }
     const GameState& state = Ctx(*this).state;
     // While a lottery or the jackpot has the camera the table point is elsewhere on screen.
-    bool show = !hidesWithLotteries || (state.lottery.nowLot == LOTTARY::NONE && !state.jackpot.isJackpot);
-    if (onlyDuring != LOTTARY::NONE) show = state.lottery.nowLot == onlyDuring;
+    bool show = !hidesWithLotteries || (state.lottery.onStage == LotteryKind::NONE && !state.jackpot.isJackpot);
+    if (onlyDuring != LotteryKind::NONE) show = state.lottery.onStage == onlyDuring;
     const eng::vec2 screen = GetEngine().Input().screenSize;
     eng::vec2 pixel(0.0f);
     if (show && target) show = eng::ScreenPointOf(Object().GetScene(), target->Position(), screen, pixel);

@@ -76,7 +76,7 @@ public:
     std::string targetName;  // or its name, looked up when the scene starts
     bool hidesWithLotteries = true;  // the pusher's: its camera turns away to the lottery machines
     // A label of one lottery machine's screen: shown only while that lottery runs.
-    LOTTARY onlyDuring = LOTTARY::NONE;
+    LotteryKind onlyDuring = LotteryKind::NONE;
     // Words that follow the game (a pocket whose kind alternates); asked every frame, the text is
     // rewritten only when the answer changes. Static strings only.
     std::function<const char*()> words;

@@ -20,7 +20,7 @@ constexpr eng::vec3 kLotteryColors[2] = {{1.0f, 0.25f, 0.8f}, {0.25f, 0.95f, 1.0
 
 CabinetLamps::Show CabinetLamps::ShowNow() const {
     const GameState& state = Ctx(*this).state;
-    if (state.lottery.nowLot != LOTTARY::NONE || !state.globals.canWinCoin || state.jackpot.isJackpot) return Show::Lottery;
+    if (state.lottery.onStage != LotteryKind::NONE || !state.globals.canWinCoin || state.jackpot.isJackpot) return Show::Lottery;
     if (state.globals.slotMode() == Globals::SLOT_MODE_FEVER) return Show::Fever;
     return Show::Idle;
 }

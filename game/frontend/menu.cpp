@@ -77,11 +77,11 @@ void Menu::OnMoveAd() {
 }
 
 eng::Task<> Menu::ShowMoveAd() {
-    if (!admobReword) co_return;
-    admobReword->SetIsFailedAd(false);
-    admobReword->ShowAd();
+    if (!feverAdvert) co_return;
+    feverAdvert->SetIsFailedAd(false);
+    feverAdvert->ShowAd();
     for (int check = 1; check <= AD_CHECKS; ++check) {
-        if (admobReword->GetIsFailedAd()) {
+        if (feverAdvert->GetIsFailedAd()) {
             if (menuImage.size() > MOVIE_IMAGE && menuImage[MOVIE_IMAGE]) menuImage[MOVIE_IMAGE]->SetSprite(notMovieSprite);
             break;
         }

@@ -19,7 +19,7 @@ class UiSlider;
 
 namespace game {
 
-class AdmobReword;
+class FeverAdvert;
 
 class Menu : public eng::ComponentOf<Menu> {
 public:
@@ -36,7 +36,7 @@ public:
     eng::ui::UiButton* loyalButton = nullptr;
     eng::ui::UiSlider* bgmSlider = nullptr;
     eng::ui::UiSlider* seSlider = nullptr;
-    AdmobReword* admobReword = nullptr;
+    FeverAdvert* feverAdvert = nullptr;
     std::string privacyUrl;
 
     // --- State --------------------------------------------------------------------------------

@@ -123,7 +123,7 @@ void JackpotFlash::Update() {
     // Take last frame's offset back off first, so the camera always returns to where the game put it.
     eng::vec3 offset(0.0f);
     const bool canShake = shakeCamera && GetEngine().Renderer() != nullptr &&
-                          Ctx(*this).state.lottery.nowLot == LOTTARY::NONE;
+                          Ctx(*this).state.lottery.onStage == LotteryKind::NONE;
     const float amount = canShake ? ShakeAmount(since) * shakeSize : 0.0f;
     if (amount > 0.0f) {
         const float phase = static_cast<float>(since) * 50.0f;

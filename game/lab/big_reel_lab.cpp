@@ -23,7 +23,7 @@ BigReelLabResult RunBigReelLab(const JpcLabOptions& options, const BigReelLayout
     result.byPocket.assign(layout.pockets.size(), 0);
     JpcLabScene lab(options.seed, BigReelMachine(layout), options.eventsPath, options.session);
     auto& manager = *lab.Scene().Find(BIG_MANAGER_PART)->GetComponent<Lot03_Manager>();
-    TapProbe probe(lab.Scene(), LOTTARY::BIG_JPC);
+    TapProbe probe(lab.Scene(), LotteryKind::BIG_JPC);
     const auto wallStart = std::chrono::steady_clock::now();
     for (int n = 0; n < options.lotteries; ++n) {
         lab.ClearWinnings();

@@ -148,7 +148,7 @@ private:
                 break;
             }
         }
-        Ctx(*this).events.Record("lottery.ball").Str("machine", KindName(LOTTARY::BINGO_CHANCE)).Int("pocket", record.restPocket).Num("seconds", record.firstEntry);
+        Ctx(*this).events.Record("lottery.ball").Str("machine", KindName(LotteryKind::BINGO_CHANCE)).Int("pocket", record.restPocket).Num("seconds", record.firstEntry);
         GetScene().Destroy(ball);
     }
 };
@@ -206,7 +206,7 @@ void BuildLabScene(eng::Scene& scene, GameSession& session, const MachineLabOpti
         lab.lotteries = options.lotteries;
         lab.seed = options.seed;
         lab.machine = bingo.machine;
-        lab.taps.emplace(scene, LOTTARY::BINGO_CHANCE);
+        lab.taps.emplace(scene, LotteryKind::BINGO_CHANCE);
         made.lotteries = &lab;
         return;
     }

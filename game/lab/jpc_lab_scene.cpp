@@ -46,7 +46,7 @@ void JpcLabScene::ClearWinnings() {
     globals.SetWin(Globals::COIN_1_SILVER, 0);
     session_->state.jackpot.jackpotNum = 0;
     session_->state.info.queue.clear();
-    while (globals.GetLottary() != LOTTARY::NONE) globals.DeleteLottary();
+    while (globals.GetLottary() != LotteryKind::NONE) globals.DeleteLottary();
 }
 
 void JpcLabScene::FreezeTable() { engine_->SetSolverIterations(MainLotManager::FROZEN_SOLVER_ITERATIONS); }

@@ -23,7 +23,7 @@ SquareLabResult RunSquareLab(const JpcLabOptions& options, const SquareLayout& l
     SquareLabResult result;
     JpcLabScene lab(options.seed, SquareMachine(layout), options.eventsPath, options.session);
     auto& manager = *lab.Scene().Find(SQUARE_MANAGER_PART)->GetComponent<Lot02_Manager>();
-    TapProbe probe(lab.Scene(), LOTTARY::SQUARE_JPC);
+    TapProbe probe(lab.Scene(), LotteryKind::SQUARE_JPC);
     const float half = layout.panelSize * 4.0f;
     const auto wallStart = std::chrono::steady_clock::now();
     for (int n = 0; n < options.lotteries; ++n) {

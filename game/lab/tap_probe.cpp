@@ -21,7 +21,7 @@ constexpr eng::vec2 kScreen{1080.0f, 1920.0f};
 
 }  // namespace
 
-TapProbe::TapProbe(eng::Scene& scene, LOTTARY kind) {
+TapProbe::TapProbe(eng::Scene& scene, LotteryKind kind) {
     const CameraPose pose = PoseFor(kind);
     eng::GameObject& camera = scene.CreateObject("Main Camera");
     camera.SetPosition(pose.position);

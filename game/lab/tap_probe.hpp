@@ -30,7 +30,7 @@ public:
     static constexpr int EVERY_STEPS = 25;  // half a second of game time between looks
 
     // Puts a camera at the pose of `kind` into the lab's scene.
-    TapProbe(eng::Scene& scene, LOTTARY kind);
+    TapProbe(eng::Scene& scene, LotteryKind kind);
 
     // Called once per physics step; looks every EVERY_STEPS steps.
     void Step(const eng::Scene& scene);

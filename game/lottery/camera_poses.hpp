@@ -12,12 +12,12 @@ struct CameraPose {
     eng::vec3 eulerDegrees;  // applied as the engine's Euler rotation
 };
 
-inline CameraPose PoseFor(LOTTARY kind) {
+inline CameraPose PoseFor(LotteryKind kind) {
     switch (kind) {
-        case LOTTARY::BINGO_CHANCE: return {{0.0f, 13.01f, -2.53f}, {59.108f, 180.0f, 0.0f}};
-        case LOTTARY::BIG_JPC: return {{-6.59f, 6.45f, -1.79f}, {15.0f, 180.0f, 0.0f}};
-        case LOTTARY::SQUARE_JPC: return {{6.91f, 13.3f, -2.33f}, {59.108f, 180.0f, 0.0f}};
-        case LOTTARY::NONE: break;
+        case LotteryKind::BINGO_CHANCE: return {{0.0f, 13.01f, -2.53f}, {59.108f, 180.0f, 0.0f}};
+        case LotteryKind::BIG_JPC: return {{-6.59f, 6.45f, -1.79f}, {15.0f, 180.0f, 0.0f}};
+        case LotteryKind::SQUARE_JPC: return {{6.91f, 13.3f, -2.33f}, {59.108f, 180.0f, 0.0f}};
+        case LotteryKind::NONE: break;
     }
     return {{0.0f, 11.0f, 8.75f}, {48.677f, 180.0f, 0.0f}};
 }

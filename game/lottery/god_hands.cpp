@@ -42,7 +42,7 @@ uint32_t GodHands::RayLayers(const eng::LayerRegistry& layers) {
 bool GodHands::Tap(eng::vec2 pixel, eng::vec2 screenSize) {
     GameContext& ctx = Ctx(*this);
     if (!ctx.state.globals.godHands) return false;
-    const LOTTARY machine = ctx.state.lottery.nowLot;
+    const LotteryKind machine = ctx.state.lottery.onStage;
     eng::PickHit hit;
     // The first solid thing under the finger is what it touches: a wall or the machine's frame in
     // front of a ball keeps it out of reach, the glass a player sees it through does not.
@@ -50,7 +50,7 @@ bool GodHands::Tap(eng::vec2 pixel, eng::vec2 screenSize) {
     const bool onBall = touched && hit.object->Tag() == Globals::TAG_LOTTARY_BALL;
     // Taps on the table are the coin drop's business; only those that meet a ball or fall while a
     // machine is in view tell how tap to push plays.
-    if (!onBall && machine == LOTTARY::NONE) return false;
+    if (!onBall && machine == LotteryKind::NONE) return false;
     auto record = [&](bool pushed) {
         ctx.events.Record("godhands.tap")
             .Str("machine", KindName(machine))
@@ -71,17 +71,17 @@ bool GodHands::Tap(eng::vec2 pixel, eng::vec2 screenSize) {
     flash->Flash();
 
     eng::RigidBody* body = hit.object->GetComponent<eng::RigidBody>();
-    const bool pushed = body != nullptr && machine != LOTTARY::NONE;
+    const bool pushed = body != nullptr && machine != LotteryKind::NONE;
     if (pushed) {
         switch (machine) {
-            case LOTTARY::BINGO_CHANCE:
+            case LotteryKind::BINGO_CHANCE:
                 // A flicked ball stops driving itself for good: from now on it rolls where the hand sent it.
                 if (LotBall* ball = hit.object->GetComponent<LotBall>()) ball->size = 0.0f;
                 body->AddForce(RandomPush(Rng(), BINGO_PUSH));
                 break;
-            case LOTTARY::BIG_JPC: body->AddForce(eng::vec3(0.0f, 0.0f, BIG_REEL_PUSH_Z)); break;
-            case LOTTARY::SQUARE_JPC: body->AddForce(RandomPush(Rng(), SQUARE_PUSH)); break;
-            case LOTTARY::NONE: break;
+            case LotteryKind::BIG_JPC: body->AddForce(eng::vec3(0.0f, 0.0f, BIG_REEL_PUSH_Z)); break;
+            case LotteryKind::SQUARE_JPC: body->AddForce(RandomPush(Rng(), SQUARE_PUSH)); break;
+            case LotteryKind::NONE: break;
         }
     }
     record(pushed);

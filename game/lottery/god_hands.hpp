@@ -1,7 +1,7 @@
 #pragma once
 // Tap to push: a tap on a ball inside the running lottery machine flicks it, the way a player nudges
 // a ball that hesitates at a pocket's lip. One component without settings on an object of the pusher
-// scene; the push depends on which machine the camera is showing (the game state's nowLot).
+// scene; the push depends on which machine the camera is showing (the game state's onStage).
 #include <cstdint>
 
 #include "engine/core/math.hpp"

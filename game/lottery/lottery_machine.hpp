@@ -13,7 +13,7 @@ namespace game {
 class LotteryMachine {
 public:
     virtual ~LotteryMachine() = default;
-    virtual LOTTARY Kind() const = 0;
+    virtual LotteryKind Kind() const = 0;
     // Called in the frame the lottery is taken from the queue, before the camera leaves: the bingo
     // wheel shows its faces for the slot mode, the square board returns to its start colours.
     virtual void PrepareLottery() {}

@@ -20,9 +20,9 @@ void Pose(eng::GameObject& icon, float scale, float alpha) {
 
 }  // namespace
 
-int LottaryBuf::IconIndex(LOTTARY kind) {
-    if (kind == LOTTARY::SQUARE_JPC) return 2;
-    if (kind == LOTTARY::BIG_JPC) return 1;
+int LottaryBuf::IconIndex(LotteryKind kind) {
+    if (kind == LotteryKind::SQUARE_JPC) return 2;
+    if (kind == LotteryKind::BIG_JPC) return 1;
     return 0;
 }
 
@@ -64,7 +64,7 @@ eng::Task<> LottaryBuf::UpdateLottaryBuf() {
     co_await eng::WaitSeconds(SETTLE_SECONDS);
 }
 
-eng::Task<> LottaryBuf::CreateLottaryBuf(LOTTARY lot, int32_t index) {
+eng::Task<> LottaryBuf::CreateLottaryBuf(LotteryKind lot, int32_t index) {
     if (!lottaryPrefab) co_return;
     eng::GameObject& icon = GetScene().Instantiate(*lottaryPrefab, &Object());
     const uint64_t id = icon.Id();

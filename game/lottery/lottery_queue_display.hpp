@@ -28,12 +28,12 @@ public:
     std::array<eng::Sprite, 3> lottarySprite{};
 
     // Icon picture index of a kind: 0 bingo chance, 1 big jackpot chance, 2 square jackpot chance.
-    static int IconIndex(LOTTARY kind);
+    static int IconIndex(LotteryKind kind);
 
     void Start() override;
     eng::Task<> LottaryBufChecker();
     eng::Task<> UpdateLottaryBuf();
-    eng::Task<> CreateLottaryBuf(LOTTARY lot, int32_t index);
+    eng::Task<> CreateLottaryBuf(LotteryKind lot, int32_t index);
     // Holds the icon by id: the rebuild may already have destroyed it when its fade ends.
     eng::Task<> DeleteLottaryBuf(uint64_t iconId);
 

@@ -16,12 +16,12 @@ namespace game {
 
 namespace {
 
-int32_t MusicFor(LOTTARY kind) {
+int32_t MusicFor(LotteryKind kind) {
     switch (kind) {
-        case LOTTARY::BINGO_CHANCE: return BGM::BGM_BINGO_LOTTARY;
-        case LOTTARY::SQUARE_JPC: return BGM::BGM_SJPC;
-        case LOTTARY::BIG_JPC: return BGM::BGM_BJPC;
-        case LOTTARY::NONE: break;
+        case LotteryKind::BINGO_CHANCE: return BGM::BGM_BINGO_LOTTARY;
+        case LotteryKind::SQUARE_JPC: return BGM::BGM_SJPC;
+        case LotteryKind::BIG_JPC: return BGM::BGM_BJPC;
+        case LotteryKind::NONE: break;
     }
     return BGM::BGM_MAIN;
 }
@@ -30,7 +30,7 @@ int32_t MusicFor(LOTTARY kind) {
 
 void MainLotManager::Start() {
     // A lottery cut short by leaving the scene never restored these; the scene starts playable.
-    Ctx(*this).state.lottery.nowLot = LOTTARY::NONE;
+    Ctx(*this).state.lottery.onStage = LotteryKind::NONE;
     Ctx(*this).state.globals.canWinCoin = true;
     Ctx(*this).state.pusher.canPusher = true;
     GetEngine().SetSolverIterations(TABLE_SOLVER_ITERATIONS);
@@ -40,32 +40,32 @@ void MainLotManager::Start() {
 eng::Task<> MainLotManager::MainLot() {
     for (;;) {
         if (!Ctx(*this).state.slot.isSlot && !Ctx(*this).state.jackpot.isJackpot) {
-            const LOTTARY head = Ctx(*this).state.globals.GetLottary();
-            if (head != LOTTARY::NONE) co_await RunLottery(head);
+            const LotteryKind head = Ctx(*this).state.globals.GetLottary();
+            if (head != LotteryKind::NONE) co_await RunLottery(head);
         }
         co_await eng::WaitSeconds(POLL_SECONDS);
     }
 }
 
-LotteryMachine* MainLotManager::MachineFor(LOTTARY kind) const {
+LotteryMachine* MainLotManager::MachineFor(LotteryKind kind) const {
     switch (kind) {
-        case LOTTARY::BINGO_CHANCE: return lot01Scpt;
-        case LOTTARY::SQUARE_JPC: return lot02Scpt;
-        case LOTTARY::BIG_JPC: return lot03Scpt;
-        case LOTTARY::NONE: break;
+        case LotteryKind::BINGO_CHANCE: return lot01Scpt;
+        case LotteryKind::SQUARE_JPC: return lot02Scpt;
+        case LotteryKind::BIG_JPC: return lot03Scpt;
+        case LotteryKind::NONE: break;
     }
     return nullptr;
 }
 
-eng::Task<> MainLotManager::RunLottery(LOTTARY kind) {
+eng::Task<> MainLotManager::RunLottery(LotteryKind kind) {
     Globals& globals = Ctx(*this).state.globals;
     // All in the frame the lottery is taken: the bingo wheel's faces depend on the slot mode now.
-    if (kind == LOTTARY::BINGO_CHANCE && lot01Scpt) lot01Scpt->PrepareLottery();
+    if (kind == LotteryKind::BINGO_CHANCE && lot01Scpt) lot01Scpt->PrepareLottery();
     globals.canWinCoin = false;
     const size_t waiting = globals.GetLottaryAll().size();
     globals.DeleteLottary();
     // Both jackpot chances reset the square board: a big chance can award a square one.
-    if ((kind == LOTTARY::SQUARE_JPC || kind == LOTTARY::BIG_JPC) && lot02Scpt) lot02Scpt->PrepareLottery();
+    if ((kind == LotteryKind::SQUARE_JPC || kind == LotteryKind::BIG_JPC) && lot02Scpt) lot02Scpt->PrepareLottery();
     Ctx(*this).music.PlayBGM(MusicFor(kind));
     if (goalObj) goalObj->SetActive(false);
     ++lotteriesRun;
@@ -77,7 +77,7 @@ eng::Task<> MainLotManager::RunLottery(LOTTARY kind) {
     StopAllCoin();
     if (LotteryMachine* machine = MachineFor(kind)) co_await machine->PlayLottery();
     StartAllCoin();
-    co_await MoveCamera(LOTTARY::NONE);
+    co_await MoveCamera(LotteryKind::NONE);
 
     if (goalObj) goalObj->SetActive(true);
     Ctx(*this).music.PlayBGM(BGM::BGM_MAIN);
@@ -88,9 +88,9 @@ eng::Task<> MainLotManager::RunLottery(LOTTARY kind) {
         .Num("seconds", Time().GameTime() - startedAt);
 }
 
-eng::Task<> MainLotManager::MoveCamera(LOTTARY lotType) {
-    Ctx(*this).state.lottery.nowLot = lotType;
-    Ctx(*this).events.Record("camera.move").Str("to", lotType == LOTTARY::NONE ? "home" : KindName(lotType));
+eng::Task<> MainLotManager::MoveCamera(LotteryKind lotType) {
+    Ctx(*this).state.lottery.onStage = lotType;
+    Ctx(*this).events.Record("camera.move").Str("to", lotType == LotteryKind::NONE ? "home" : KindName(lotType));
     if (!cameraObj) co_return;
     eng::GameObject& camera = *cameraObj;
     const eng::vec3 startPos = camera.Position();

@@ -34,13 +34,13 @@ public:
     eng::GameObject* goalObj = nullptr;
     eng::GameObject* cameraObj = nullptr;
 
-    // The kind of the last camera move is the game state's LotteryState::nowLot; tap to push
+    // The kind of the last camera move is the game state's LotteryState::onStage; tap to push
     // reads it.
 
     void Start() override;
 
     eng::Task<> MainLot();
-    eng::Task<> MoveCamera(LOTTARY lotType);
+    eng::Task<> MoveCamera(LotteryKind lotType);
     // Every coin held where it is and the pusher stopped, and back. The coins are held, not made
     // kinematic: that keeps the pile's contacts, so neither the freeze nor the release of a full
     // table costs more than an ordinary step, and the thawed pile goes on from where it stood.
@@ -51,8 +51,8 @@ public:
     int64_t lotteriesRun = 0;
 
 private:
-    eng::Task<> RunLottery(LOTTARY kind);
-    LotteryMachine* MachineFor(LOTTARY kind) const;
+    eng::Task<> RunLottery(LotteryKind kind);
+    LotteryMachine* MachineFor(LotteryKind kind) const;
 };
 
 }  // namespace game

@@ -38,7 +38,7 @@ void DeleteWall::OnTriggerEnter(eng::GameObject& other) {
         globals.setFieldBall(globals.fieldBall() - 1);
         const eng::vec3 p = other.Position();
         ctx.events.Record("ball.fell").Str("where", where).Num("x", p.x).Int("ball", static_cast<int64_t>(other.Id()));
-        QueueLottery(ctx, LOTTARY::BINGO_CHANCE, "ball.fell");
+        QueueLottery(ctx, LotteryKind::BINGO_CHANCE, "ball.fell");
         GetScene().Destroy(other);
     }
 }

@@ -147,7 +147,7 @@ MachineDesc PusherHudDesc(bool japanese) {
         const char* name = squareCounters[i].first;
         AddFixedCaption(d, name, vec2(i == 0 ? -250.0f : 250.0f, -585.0f), squareCounters[i].second.In(japanese), 30.0f, false);
         d.attachments.push_back(Link<WorldCaption>(name, [](WorldCaption& caption, const Resolver&) {
-            caption.onlyDuring = LOTTARY::SQUARE_JPC;
+            caption.onlyDuring = LotteryKind::SQUARE_JPC;
         }));
     }
     // The goal bonus caption sits on a plate in the top-left corner, which also keeps the edge of

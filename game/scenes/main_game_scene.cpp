@@ -82,7 +82,7 @@ void BuildMainGameScene(Scene& scene, GameSession& session, const MainGameOption
     state.jackpot.isJackpot = false;
     state.globals.canWinCoin = true;
     state.pusher.canPusher = true;
-    state.lottery.nowLot = LOTTARY::NONE;
+    state.lottery.onStage = LotteryKind::NONE;
     scenes::PrewarmSceneAssets(scene.GetEngine(), MadeUpFront(options.synthesizeSounds));
     // The ledger first: it must hear about every coin, and stop listening first at teardown.
     scene.CreateObject(CoinLedger::OBJECT_NAME).AddComponent<CoinLedger>();

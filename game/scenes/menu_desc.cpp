@@ -98,7 +98,7 @@ MachineDesc PusherMenuDesc(const GameSettings& settings) {
 
     d.parts.push_back(scenes::AnchorPart("Advert"));
     const std::string adUnit = settings.adUnitId;
-    d.attachments.push_back(Attach<AdmobReword>("Advert", [adUnit](AdmobReword& advert, eng::GameObject&) { advert.adUnitId = adUnit; }));
+    d.attachments.push_back(Attach<FeverAdvert>("Advert", [adUnit](FeverAdvert& advert, eng::GameObject&) { advert.adUnitId = adUnit; }));
 
     AddMenuButton<Menu>(d);
     AddPanel(d);
@@ -149,7 +149,7 @@ MachineDesc PusherMenuDesc(const GameSettings& settings) {
         menu.loyalButton = &names.Get<eng::ui::UiButton>("LoyalButton");
         menu.bgmSlider = &names.Get<eng::ui::UiSlider>("BgmSlider");
         menu.seSlider = &names.Get<eng::ui::UiSlider>("SeSlider");
-        menu.admobReword = &names.Get<AdmobReword>("Advert");
+        menu.feverAdvert = &names.Get<FeverAdvert>("Advert");
     }));
     return d;
 }

@@ -35,7 +35,7 @@ std::string StateDigest(const GameState& state, eng::Scene& scene) {
     Mix(h, static_cast<uint64_t>(g.goalBonus));
     Mix(h, static_cast<uint64_t>(g.fieldBall()));
     Mix(h, static_cast<uint64_t>(g.ballBuf()));
-    for (LOTTARY lot : g.GetLottaryAll()) Mix(h, static_cast<uint64_t>(lot));
+    for (LotteryKind lot : g.GetLottaryAll()) Mix(h, static_cast<uint64_t>(lot));
     Mix(h, Bits(state.pusher.angle));
     for (const eng::GameObject* coin : scene.FindAllWithTag(Globals::TAG_COIN)) {
         const eng::vec3 p = coin->Position();

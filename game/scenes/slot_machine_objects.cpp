@@ -195,7 +195,7 @@ void AddSlotManager(MachineDesc& d, const SlotMachineOptions& options) {
         slot.feverModeDigit = &names.Get<DigitSystem>("FeverDigit");
         for (int k = 0; k < SlotManager::GOAL_BONUS_LAMPS; ++k)
             slot.goalBonusObj[static_cast<size_t>(k)] = &names.Object(Numbered("GoalBonusLamp", k));
-        slot.goalBonusAddive = &names.Object("GoalBonusFlash");
+        slot.goalBonusFlash = &names.Object("GoalBonusFlash");
         for (int i = 0; i < panels; ++i) slot.goalBonusPanelObj.push_back(&names.Object(Numbered("GoalBonusPanel", i)));
     }));
     if (options.autoplay) {
@@ -345,7 +345,7 @@ void AddBonusPanels(MachineDesc& d, int panels) {
         d.attachments.push_back(Attach<eng::ui::UiButton>(name));
         d.attachments.push_back(Link<eng::ui::UiButton>(name, [i](eng::ui::UiButton& button, const Resolver& names) {
             SlotManager* target = &names.Get<SlotManager>(SLOT_MANAGER_OBJECT);
-            button.onClick = [target, i] { target->SelectPaner(i); };
+            button.onClick = [target, i] { target->SelectPanel(i); };
         }));
     }
 }

@@ -11,7 +11,7 @@ GameContext& Ctx(const eng::Component& c) { return c.GetScene().Services().Get<G
 
 GameContext* FindCtx(const eng::Component& c) { return c.GetScene().Services().Find<GameContext>(); }
 
-void QueueLottery(GameContext& ctx, LOTTARY lot, std::string_view by) {
+void QueueLottery(GameContext& ctx, LotteryKind lot, std::string_view by) {
     ctx.state.globals.AddLottary(lot);
     ctx.events.Record("lottery.queued")
         .Str("kind", KindName(lot))

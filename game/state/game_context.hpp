@@ -53,7 +53,7 @@ GameContext* FindCtx(const eng::Component& c);
 
 // Queues a lottery and records it ("lottery.queued", with who queued it): every producer goes
 // through here, so the event log sees every lottery the main lottery will run.
-void QueueLottery(GameContext& ctx, LOTTARY lot, std::string_view by);
+void QueueLottery(GameContext& ctx, LotteryKind lot, std::string_view by);
 
 // Puts a fresh context for `session` into `scene`; a scene builder calls it before it adds any
 // component (components may ask for the context as soon as they are added).

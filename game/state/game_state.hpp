@@ -35,13 +35,15 @@ struct SlotState {
 struct InfoState {
     std::deque<int32_t> queue;
     // A value of 0 or more is a message id; -n shows the win amount n.
-    void Addnfo(int32_t value) { queue.push_back(value); }
+    void Post(int32_t value) { queue.push_back(value); }
+    // The design's name, still called by the three lottery machines' files until they are reshaped.
+    void Addnfo(int32_t value) { Post(value); }
 };
 
 struct LotteryState {
     // The kind of the main lottery's last camera move: the running lottery while the camera flies
     // out and the machine plays, NONE from the moment the camera leaves for home.
-    LOTTARY nowLot = LOTTARY::NONE;
+    LotteryKind onStage = LotteryKind::NONE;
 };
 
 struct MusicState {

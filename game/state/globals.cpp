@@ -36,12 +36,12 @@ int32_t Globals::GetTotalWin() const {
     return SaturateToInt32(total);
 }
 
-void Globals::AddLottary(LOTTARY lot) {
+void Globals::AddLottary(LotteryKind lot) {
     lottaryBuf_.push_back(lot);
     canLottaryBufUpdate = true;
 }
 
-LOTTARY Globals::GetLottary() const { return lottaryBuf_.empty() ? LOTTARY::NONE : lottaryBuf_.front(); }
+LotteryKind Globals::GetLottary() const { return lottaryBuf_.empty() ? LotteryKind::NONE : lottaryBuf_.front(); }
 
 void Globals::DeleteLottary() {
     if (lottaryBuf_.empty()) return;

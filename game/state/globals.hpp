@@ -16,20 +16,24 @@
 namespace game {
 
 // Kinds of lottery that can wait in the queue.
-enum class LOTTARY : int32_t {
+enum class LotteryKind : int32_t {
     NONE = 0,
     BINGO_CHANCE = 1,
     BIG_JPC = 2,
     SQUARE_JPC = 3,
 };
 
+// The design's name, still spelled by the three lottery machines' files (lot01_*, lot02_*,
+// lot03_*) until they are reshaped; new code says LotteryKind.
+using LOTTARY = LotteryKind;
+
 // The kind's name in events: "bingo", "big", "square", or "none".
-inline const char* KindName(LOTTARY kind) {
+inline const char* KindName(LotteryKind kind) {
     switch (kind) {
-        case LOTTARY::BINGO_CHANCE: return "bingo";
-        case LOTTARY::BIG_JPC: return "big";
-        case LOTTARY::SQUARE_JPC: return "square";
-        case LOTTARY::NONE: break;
+        case LotteryKind::BINGO_CHANCE: return "bingo";
+        case LotteryKind::BIG_JPC: return "big";
+        case LotteryKind::SQUARE_JPC: return "square";
+        case LotteryKind::NONE: break;
     }
     return "none";
 }
@@ -37,7 +41,7 @@ inline const char* KindName(LOTTARY kind) {
 class Globals {
 public:
 
-    using LotteryQueue = std::deque<LOTTARY>;
+    using LotteryQueue = std::deque<LotteryKind>;
 
     // Tags and physics layers.
     static constexpr const char* TAG_COIN = "Coin";
@@ -93,8 +97,8 @@ public:
     int32_t GetTotalWin() const;
 
     // --- Lottery queue (oldest first) ---------------------------------------------------------
-    void AddLottary(LOTTARY lot);
-    LOTTARY GetLottary() const;  // the head, not removed; NONE when empty
+    void AddLottary(LotteryKind lot);
+    LotteryKind GetLottary() const;  // the head, not removed; NONE when empty
     const LotteryQueue& GetLottaryAll() const { return lottaryBuf_; }
     // Removes the head. On an empty queue it does nothing and leaves the update flag alone.
     void DeleteLottary();

@@ -229,7 +229,7 @@ void ApplyMainData(GameState& state, const MainRead& read, const LoadPass& pass,
             state.globals.setSlotMode(d.slotMode);
             // The queue is not saved; a restored special mode needs a lottery to carry it on.
             if (d.slotMode == Globals::SLOT_MODE_SPECIAL && pass.firstOfProcess) {
-                state.globals.AddLottary(LOTTARY::BINGO_CHANCE);
+                state.globals.AddLottary(LotteryKind::BINGO_CHANCE);
             }
         } else {
             Reject(rejected, "slot mode " + std::to_string(d.slotMode) + " is not a mode; kept the current one");

@@ -32,14 +32,14 @@ protected:
         FrontendTest::TearDown();
         eng::log::SetSink(previous);
     }
-    AdmobReword& LoadAdvert(ads::AdvertProvider* provider) {
+    FeverAdvert& LoadAdvert(ads::AdvertProvider* provider) {
         session.adverts = provider;
         session.settings.adUnitId = "unit-from-settings";
         Load([this](eng::Scene& s) {
-            s.CreateObject("Advert").AddComponent<AdmobReword>().adUnitId = session.settings.adUnitId;
+            s.CreateObject("Advert").AddComponent<FeverAdvert>().adUnitId = session.settings.adUnitId;
         });
         RunSteps(2);  // loads one frame after the scene starts
-        return *engine->CurrentScene()->Find("Advert")->GetComponent<AdmobReword>();
+        return *engine->CurrentScene()->Find("Advert")->GetComponent<FeverAdvert>();
     }
     bool Logged(const std::string& line) const { return std::find(log.begin(), log.end(), line) != log.end(); }
 
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(AdvertTest, AskingBeforeTheFirstAdvertHasLoadedStartsANewLoadAndReportsFailure) {
     scripted.script.load = Load::Pending;
-    AdmobReword& advert = LoadAdvert(&scripted);
+    FeverAdvert& advert = LoadAdvert(&scripted);
     EXPECT_EQ(scripted.Created(), 1);
     EXPECT_EQ(scripted.LastAdUnitId(), "unit-from-settings");
     advert.ShowAd();
@@ -82,7 +82,7 @@ TEST_F(AdvertTest, EachEndingOfAShownAdvertLogsItsLinesAndOnlyTheEndArmsAFever) 
         scripted.script.show = c.show;
         scripted.script.rewardType = "coins";
         scripted.script.rewardAmount = 10.0;
-        AdmobReword& advert = LoadAdvert(&scripted);
+        FeverAdvert& advert = LoadAdvert(&scripted);
         advert.ShowAd();
         EXPECT_FALSE(advert.GetIsFailedAd());
         EXPECT_EQ(session.state.globals.forceFever, c.rewarded);
@@ -93,7 +93,7 @@ TEST_F(AdvertTest, EachEndingOfAShownAdvertLogsItsLinesAndOnlyTheEndArmsAFever) 
 TEST_F(AdvertTest, AFailedLoadIsLoggedAndTheNextRequestLoadsAgain) {
     scripted.script.load = Load::FailsToLoad;
     scripted.script.error = "Network error";
-    AdmobReword& advert = LoadAdvert(&scripted);
+    FeverAdvert& advert = LoadAdvert(&scripted);
     EXPECT_TRUE(Logged("HandleRewardedAdFailedToLoad event received with message: Network error"));
     scripted.script.load = Load::Loads;
     advert.ShowAd();
@@ -116,7 +116,7 @@ TEST_F(AdvertTest, TheRewardAmountIsLoggedInItsShortestForm) {
 }
 
 TEST_F(AdvertTest, ARewardArmsOneForcedFeverForTheNextNormalDrawAndWaitsOutAFeverOrSpecialMode) {
-    AdmobReword& advert = LoadAdvert(&scripted);
+    FeverAdvert& advert = LoadAdvert(&scripted);
     advert.ShowAd();
     advert.ShowAd();  // two rewards before the draw: still one forced fever
     ASSERT_TRUE(session.state.globals.forceFever);
@@ -158,7 +158,7 @@ protected:
 };
 
 TEST_F(HouseAdvertTest, PlayedToTheEndItRewardsAndTheGameStoodStillMeanwhile) {
-    AdmobReword& advert = LoadAdvert(nullptr);
+    FeverAdvert& advert = LoadAdvert(nullptr);
     EXPECT_TRUE(Logged("HandleRewardedAdLoaded event received"));
     const uint64_t stepBefore = Step();
     advert.ShowAd();
@@ -192,7 +192,7 @@ TEST_F(HouseAdvertTest, PlayedToTheEndItRewardsAndTheGameStoodStillMeanwhile) {
 }
 
 TEST_F(HouseAdvertTest, ClosedEarlyItEarnsNothing) {
-    AdmobReword& advert = LoadAdvert(nullptr);
+    FeverAdvert& advert = LoadAdvert(nullptr);
     advert.ShowAd();
     RunRealSeconds(2.0f);
     test::Tap(*engine, *engine->CurrentScene()->Find(ads::HouseAdvertProvider::CLOSE_OBJECT));
@@ -203,7 +203,7 @@ TEST_F(HouseAdvertTest, ClosedEarlyItEarnsNothing) {
 }
 
 TEST_F(HouseAdvertTest, LeavingTheSceneMidClipLeavesTheGameRunning) {
-    AdmobReword& advert = LoadAdvert(nullptr);
+    FeverAdvert& advert = LoadAdvert(nullptr);
     advert.ShowAd();
     RunRealSeconds(1.0f);
     Load([](eng::Scene&) {}, "Elsewhere");

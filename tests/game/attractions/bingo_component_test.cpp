@@ -79,7 +79,7 @@ TEST_F(BingoCardTest, ALineShowsPaysQueuesItsJpcAndBringsANewCard) {
     // Bonus 20 for one line, the 3's 50, and the free cell's JPC queues a big jackpot chance.
     EXPECT_EQ(Infos(), (std::vector<int32_t>{0, 4, 23, -70}));
     EXPECT_EQ(globals().GetWin(0), 70);
-    EXPECT_EQ(globals().GetLottaryAll(), (LotteryQueue{LOTTARY::BIG_JPC}));
+    EXPECT_EQ(globals().GetLottaryAll(), (LotteryQueue{LotteryKind::BIG_JPC}));
     EXPECT_TRUE(bingo->bingoLine[0]->visible);
     ASSERT_EQ(EventsOf("bingo.line").size(), 1u);
     EXPECT_NE(EventsOf("bingo.line")[0].find("\"lines\":\"0\",\"coins\":70,\"jpc\":1"), std::string::npos);

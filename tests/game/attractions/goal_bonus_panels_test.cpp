@@ -73,7 +73,7 @@ TEST_F(GoalBonusTest, TheEighthLampOpensThePanelsWhichWaitForAPickAndPayTheDrawn
         StartWinningDraw();
         while (CountOf("goalbonus.lamp") == 0 && Step() < 3000) RunSteps(1);
         RunSteps(40);
-        Slot().SelectPaner(1);  // still sliding in: not a pick
+        Slot().SelectPanel(1);  // still sliding in: not a pick
         ASSERT_LT(RunUntilWaiting(3000), 3000);
         EXPECT_TRUE(made.panelGroup->ActiveSelf());
         EXPECT_NEAR(PanelY(), SlotManager::PANEL_IN_Y, 1.0f);
@@ -87,8 +87,8 @@ TEST_F(GoalBonusTest, TheEighthLampOpensThePanelsWhichWaitForAPickAndPayTheDrawn
         EXPECT_EQ(Played(SE::SE_CARD_OPEN), 0);
 
         const int pick = static_cast<int>(seed % Slot().goalBonusPanelObj.size());
-        Slot().SelectPaner(pick);
-        Slot().SelectPaner((pick + 1) % 4);  // a second tap changes nothing
+        Slot().SelectPanel(pick);
+        Slot().SelectPanel((pick + 1) % 4);  // a second tap changes nothing
         RunSteps(600);
         ASSERT_FALSE(session.state.slot.isSlot);
         const auto prize = EventsOf("goalbonus.prize");
@@ -98,12 +98,12 @@ TEST_F(GoalBonusTest, TheEighthLampOpensThePanelsWhichWaitForAPickAndPayTheDrawn
         prizes.insert(p);
         EXPECT_EQ(ImageOf(Slot().goalBonusPanelObj[static_cast<size_t>(pick)]).texture, 200u + static_cast<unsigned>(p));
         EXPECT_EQ(session.state.globals.GetWin(0), 10 + (p == SlotManager::PRIZE_COINS ? 100 : 0));
-        const LOTTARY queued = p == SlotManager::PRIZE_BIG_JPC      ? LOTTARY::BIG_JPC
-                             : p == SlotManager::PRIZE_SQUARE_JPC   ? LOTTARY::SQUARE_JPC
-                             : p == SlotManager::PRIZE_BINGO_CHANCE ? LOTTARY::BINGO_CHANCE
-                                                                    : LOTTARY::NONE;
+        const LotteryKind queued = p == SlotManager::PRIZE_BIG_JPC      ? LotteryKind::BIG_JPC
+                             : p == SlotManager::PRIZE_SQUARE_JPC   ? LotteryKind::SQUARE_JPC
+                             : p == SlotManager::PRIZE_BINGO_CHANCE ? LotteryKind::BINGO_CHANCE
+                                                                    : LotteryKind::NONE;
         EXPECT_EQ(session.state.globals.GetLottary(), queued);
-        EXPECT_EQ(session.state.globals.GetLottaryAll().size(), queued == LOTTARY::NONE ? 0u : 1u);
+        EXPECT_EQ(session.state.globals.GetLottaryAll().size(), queued == LotteryKind::NONE ? 0u : 1u);
         EXPECT_EQ(Played(SE::SE_CARD_OPEN), 1);
         EXPECT_EQ(Played(SE::SE_CARD_OPENED), 1);
         // Slid out of view but left active; every lamp off.

@@ -33,7 +33,7 @@ TEST_F(SlotDrawTest, NoDrawStartsWhileAnythingHoldsItBack) {
     const Hold holds[] = {
         {"no stock", [](GameState&) {}},
         {"coin economy closed", [](GameState& s) { s.globals.canWinCoin = false; }},
-        {"lottery queued", [](GameState& s) { s.globals.AddLottary(LOTTARY::SQUARE_JPC); }},
+        {"lottery queued", [](GameState& s) { s.globals.AddLottary(LotteryKind::SQUARE_JPC); }},
         {"jackpot running", [](GameState& s) { s.jackpot.isJackpot = true; }},
         {"jackpot pending", [](GameState& s) { s.jackpot.jackpotNum = 300; }},
     };

@@ -102,7 +102,7 @@ protected:
     // camera and play a machine for tens of seconds per entry, and the draw timings checked here
     // would then depend on the machines. The main lottery's own tests run the queue for real.
     void TakeQueuedLotteries() {
-        while (session.state.globals.GetLottary() != LOTTARY::NONE) session.state.globals.DeleteLottary();
+        while (session.state.globals.GetLottary() != LotteryKind::NONE) session.state.globals.DeleteLottary();
     }
 
     void RunSteps(int steps) {

@@ -89,7 +89,7 @@ protected:
 };
 
 TEST_F(InfoManagerTest, OneItemTakes141StepsAlongItsThreeStages) {
-    session.state.info.Addnfo(18);
+    session.state.info.Post(18);
     LoadPanel();
     const uint64_t start = Step();  // the loop starts with the scene and takes the item at once
     Record(200);
@@ -128,9 +128,9 @@ TEST_F(InfoManagerTest, ItemsFollowInOrderAfterTheHalfSecondPause) {
     Record(10);  // an empty queue: nothing moves, the loop polls every 0.5 s
     EXPECT_TRUE(Moves(&Frame::messageX).empty());
 
-    session.state.info.Addnfo(18);
-    session.state.info.Addnfo(-100);
-    session.state.info.Addnfo(0);
+    session.state.info.Post(18);
+    session.state.info.Post(-100);
+    session.state.info.Post(0);
     Record(700);
 
     // The fever message is taken at the next poll (at most 25 steps later).
@@ -171,15 +171,15 @@ TEST_F(InfoManagerTest, ItemsFollowInOrderAfterTheHalfSecondPause) {
 TEST_F(InfoManagerTest, PostsOutliveTheSceneAndAreShownNextTime) {
     LoadPanel();
     RunSteps(30);
-    session.state.info.Addnfo(26);
-    session.state.info.Addnfo(-500);
-    session.state.info.Addnfo(25);
+    session.state.info.Post(26);
+    session.state.info.Post(-500);
+    session.state.info.Post(25);
     RunSteps(1);  // the first item is taken at the next poll at the latest...
     RunSteps(25);
     Register("Title", [](eng::Scene& scene) { scene.CreateObject("Logo"); });
     engine->LoadScene("Title");  // ...and the scene goes while it slides
     RunSteps(10);
-    session.state.info.Addnfo(7);  // posted with no panel anywhere
+    session.state.info.Post(7);  // posted with no panel anywhere
     ASSERT_EQ(session.state.info.queue.size(), 3u);
     EXPECT_EQ(session.state.info.queue[0], -500);
     EXPECT_EQ(session.state.info.queue[2], 7);
@@ -192,8 +192,8 @@ TEST_F(InfoManagerTest, PostsOutliveTheSceneAndAreShownNextTime) {
 }
 
 TEST_F(InfoManagerTest, ABadIdIsDroppedWithoutStoppingTheTicker) {
-    session.state.info.Addnfo(99);
-    session.state.info.Addnfo(4);
+    session.state.info.Post(99);
+    session.state.info.Post(4);
     LoadPanel();
     Record(60);
     EXPECT_TRUE(session.state.info.queue.empty());
@@ -212,11 +212,11 @@ TEST_F(InfoManagerTest, BannersMadeOnDemandAreMadeWhenFirstTakenAndOnlyOnce) {
     EXPECT_TRUE(made.empty());
     EXPECT_FALSE(MessageShown());  // nothing to show yet
 
-    session.state.info.Addnfo(-40);  // an amount needs no banner
-    session.state.info.Addnfo(18);
-    session.state.info.Addnfo(99);  // a bad id asks for nothing
-    session.state.info.Addnfo(18);
-    session.state.info.Addnfo(5);
+    session.state.info.Post(-40);  // an amount needs no banner
+    session.state.info.Post(18);
+    session.state.info.Post(99);  // a bad id asks for nothing
+    session.state.info.Post(18);
+    session.state.info.Post(5);
     Record(20);
     EXPECT_TRUE(made.empty());
     EXPECT_FALSE(MessageShown());  // the amount slides first

@@ -77,7 +77,7 @@ class BigReelDividend : public BigReelMachineTest, public ::testing::WithParamIn
 
 TEST_P(BigReelDividend, EachPocketsEffect) {
     const DividendCase& c = GetParam();
-    State().globals.AddLottary(LOTTARY::BINGO_CHANCE);  // already waiting
+    State().globals.AddLottary(LotteryKind::BINGO_CHANCE);  // already waiting
     State().music.nowPlayBGMID = BGM::BGM_BJPC;
     Release();
     Step();  // the jackpot's first increase came with the release: 2001
@@ -95,9 +95,9 @@ TEST_P(BigReelDividend, EachPocketsEffect) {
         EXPECT_EQ(audio.OneShots().back().clip, effectClips[SE::SE_THUNDER]);
         EXPECT_EQ(MusicId(), BGM::BGM_BJPC);
     }
-    std::vector<LOTTARY> expected{LOTTARY::BINGO_CHANCE};
-    if (c.squareQueued) expected.push_back(LOTTARY::SQUARE_JPC);
-    EXPECT_EQ(std::vector<LOTTARY>(State().globals.GetLottaryAll().begin(), State().globals.GetLottaryAll().end()), expected);
+    std::vector<LotteryKind> expected{LotteryKind::BINGO_CHANCE};
+    if (c.squareQueued) expected.push_back(LotteryKind::SQUARE_JPC);
+    EXPECT_EQ(std::vector<LotteryKind>(State().globals.GetLottaryAll().begin(), State().globals.GetLottaryAll().end()), expected);
     ASSERT_TRUE(RunUntil([&] { return lottery.IsDone(); }, 400));
     EXPECT_EQ(MusicId(), -1);
     EXPECT_EQ(Owed(), c.win);  // nothing more

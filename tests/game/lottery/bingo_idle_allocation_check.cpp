@@ -29,7 +29,7 @@ TEST(BingoMachineIdleFrame, AllocatesNothing) {
         InstallGameContext(scene, session);
         made = AddBingoMachine(scene);
         eng::GameObject& camera = scene.CreateObject("Main Camera");
-        const CameraPose pose = PoseFor(LOTTARY::BINGO_CHANCE);
+        const CameraPose pose = PoseFor(LotteryKind::BINGO_CHANCE);
         camera.SetPosition(pose.position);
         camera.SetEulerAngles(pose.eulerDegrees);
         camera.AddComponent<eng::CameraComponent>();

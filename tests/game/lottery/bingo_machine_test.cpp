@@ -341,7 +341,7 @@ TEST_F(BingoLotteryTest, TheContinueChancePaysItsPocketAndStepsTheWheel) {
     const int32_t pocket = pockets[0];
     EXPECT_EQ(globals().slotMode(), Globals::SLOT_MODE_SPECIAL);
     if (pocket == 1 || pocket == 5) {
-        EXPECT_EQ(globals().GetLottaryAll(), (Globals::LotteryQueue{LOTTARY::BIG_JPC}));
+        EXPECT_EQ(globals().GetLottaryAll(), (Globals::LotteryQueue{LotteryKind::BIG_JPC}));
         EXPECT_EQ(Infos(), (std::vector<int32_t>{24}));
         EXPECT_EQ(lot().continueChancePocket, State::FRESH_WHEEL);
     } else {

@@ -77,22 +77,22 @@ protected:
 
 TEST_F(GodHandsTest, EachMachinePushesTheTappedBallItsOwnWay) {
     struct Case {
-        LOTTARY machine;
+        LotteryKind machine;
         int halfWidth;  // random horizontal push in [-n, n), 0: none
         eng::vec3 fixed;
     };
     const Case cases[] = {
-        {LOTTARY::NONE, 0, eng::vec3(0.0f)},
-        {LOTTARY::BIG_JPC, 0, eng::vec3(0.0f, 0.0f, 200.0f)},
-        {LOTTARY::SQUARE_JPC, 100, eng::vec3(0.0f)},
-        {LOTTARY::BINGO_CHANCE, 200, eng::vec3(0.0f)},
+        {LotteryKind::NONE, 0, eng::vec3(0.0f)},
+        {LotteryKind::BIG_JPC, 0, eng::vec3(0.0f, 0.0f, 200.0f)},
+        {LotteryKind::SQUARE_JPC, 100, eng::vec3(0.0f)},
+        {LotteryKind::BINGO_CHANCE, 200, eng::vec3(0.0f)},
     };
     ballSize->size = 0.0f;  // no self-acceleration: the velocity after a step is the push alone
     for (const Case& c : cases) {
         body->SetVelocity(eng::vec3(0.0f));
         ball->SetPosition(eng::vec3(0.0f, kHeight, 5.0f));
         harness.RunSteps(1);
-        session.state.lottery.nowLot = c.machine;
+        session.state.lottery.onStage = c.machine;
         ASSERT_TRUE(hands->Tap(PixelOf(ball->Position()), kScreen)) << KindName(c.machine);
         const eng::vec3 force = PushedVelocity() / kStep;  // mass 1
         EXPECT_FLOAT_EQ(force.y, 0.0f) << KindName(c.machine);
@@ -111,7 +111,7 @@ TEST_F(GodHandsTest, EachMachinePushesTheTappedBallItsOwnWay) {
 }
 
 TEST_F(GodHandsTest, ATappedBingoBallStopsDrivingItselfForGood) {
-    session.state.lottery.nowLot = LOTTARY::BINGO_CHANCE;
+    session.state.lottery.onStage = LotteryKind::BINGO_CHANCE;
     ASSERT_GT(ballSize->size, 0.0f);
     ASSERT_TRUE(hands->Tap(PixelOf(ball->Position()), kScreen));
     EXPECT_EQ(ballSize->size, 0.0f);
@@ -120,7 +120,7 @@ TEST_F(GodHandsTest, ATappedBingoBallStopsDrivingItselfForGood) {
 }
 
 TEST_F(GodHandsTest, TheFingerGoesThroughGlassButNotThroughAWall) {
-    session.state.lottery.nowLot = LOTTARY::BIG_JPC;
+    session.state.lottery.onStage = LotteryKind::BIG_JPC;
     eng::Engine& engine = harness.GetEngine();
     const int glassLayer = engine.Layers().Define(LAYER_GLASS);
     eng::Scene& scene = *engine.CurrentScene();
@@ -156,7 +156,7 @@ TEST_F(GodHandsTest, TheFingerGoesThroughGlassButNotThroughAWall) {
 }
 
 TEST_F(GodHandsTest, NothingIsPushedOutOfReachOrWithTheHandsOff) {
-    session.state.lottery.nowLot = LOTTARY::BIG_JPC;
+    session.state.lottery.onStage = LotteryKind::BIG_JPC;
     // Beyond the ray's 15 units: a miss, logged as one with nothing under the finger.
     ball->SetPosition(eng::vec3(0.0f, kHeight, GodHands::RAY_LENGTH + 1.0f));
     harness.RunSteps(1);
@@ -172,7 +172,7 @@ TEST_F(GodHandsTest, NothingIsPushedOutOfReachOrWithTheHandsOff) {
     EXPECT_EQ(Taps(), 1);
     // With no machine in view, a tap that misses the balls is the table's business, not logged.
     session.state.globals.godHands = true;
-    session.state.lottery.nowLot = LOTTARY::NONE;
+    session.state.lottery.onStage = LotteryKind::NONE;
     EXPECT_FALSE(hands->Tap(eng::vec2(1.0f, 1.0f), kScreen));
     EXPECT_EQ(Taps(), 1);
     // A press of the pointer is what taps.

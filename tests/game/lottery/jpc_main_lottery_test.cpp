@@ -47,8 +47,8 @@ TEST_F(JpcMainLotteryTest, BigThenSquareArePlayedToTheirEndsOneAfterTheOther) {
     // Panels left lit by an earlier square lottery are dark again once a big chance is taken.
     machines.square->TouchPanel(*machines.square->panels[5]);
     ASSERT_EQ(machines.square->HitCounter(), 1);
-    State().globals.AddLottary(LOTTARY::BIG_JPC);
-    State().globals.AddLottary(LOTTARY::SQUARE_JPC);
+    State().globals.AddLottary(LotteryKind::BIG_JPC);
+    State().globals.AddLottary(LotteryKind::SQUARE_JPC);
     ASSERT_TRUE(RunUntil([&] { return main->lotteriesRun == 1; }, 100));
     EXPECT_EQ(machines.square->HitCounter(), 0);
     EXPECT_EQ(machines.square->panels[5]->tile->material.color, square::DARK);
@@ -58,7 +58,7 @@ TEST_F(JpcMainLotteryTest, BigThenSquareArePlayedToTheirEndsOneAfterTheOther) {
     // queue is empty and the last lottery has ended.
     ASSERT_TRUE(RunUntil(
         [&] {
-            return State().globals.GetLottary() == LOTTARY::NONE &&
+            return State().globals.GetLottary() == LotteryKind::NONE &&
                    static_cast<int64_t>(Where("lottery.end").size()) == main->lotteriesRun;
         },
         1200 * 50));

@@ -54,9 +54,9 @@ protected:
 };
 
 TEST_F(QueueDisplayTest, TheColumnShowsOneIconPerEntryOldestOnTopWithItsKindsPicture) {
-    session.state.globals.AddLottary(LOTTARY::BINGO_CHANCE);
-    session.state.globals.AddLottary(LOTTARY::SQUARE_JPC);
-    session.state.globals.AddLottary(LOTTARY::BIG_JPC);
+    session.state.globals.AddLottary(LotteryKind::BINGO_CHANCE);
+    session.state.globals.AddLottary(LotteryKind::SQUARE_JPC);
+    session.state.globals.AddLottary(LotteryKind::BIG_JPC);
     RunSeconds(3.0);
     std::vector<Icon> icons = Column();
     ASSERT_EQ(icons.size(), 3u);
@@ -81,16 +81,16 @@ TEST_F(QueueDisplayTest, TheColumnShowsOneIconPerEntryOldestOnTopWithItsKindsPic
 }
 
 TEST_F(QueueDisplayTest, ARedrawAskedDuringARebuildRunsOnceAfterItAndAShrunkQueueIsSkipped) {
-    session.state.globals.AddLottary(LOTTARY::BINGO_CHANCE);
-    session.state.globals.AddLottary(LOTTARY::BINGO_CHANCE);
-    session.state.globals.AddLottary(LOTTARY::BINGO_CHANCE);
+    session.state.globals.AddLottary(LotteryKind::BINGO_CHANCE);
+    session.state.globals.AddLottary(LotteryKind::BINGO_CHANCE);
+    session.state.globals.AddLottary(LotteryKind::BINGO_CHANCE);
     RunSeconds(0.54);  // the first rebuild is in its create loop: one icon made, two to come
     ASSERT_EQ(display->rebuilds, 1);
     ASSERT_EQ(Column().size(), 1u);
     // Three changes while it runs, one of them shrinking the queue under the create loop.
     session.state.globals.DeleteLottary();
     session.state.globals.DeleteLottary();
-    session.state.globals.AddLottary(LOTTARY::BIG_JPC);
+    session.state.globals.AddLottary(LotteryKind::BIG_JPC);
     RunSeconds(6.0);
     EXPECT_EQ(display->rebuilds, 2);
     std::vector<Icon> icons = Column();
@@ -101,7 +101,7 @@ TEST_F(QueueDisplayTest, ARedrawAskedDuringARebuildRunsOnceAfterItAndAShrunkQueu
 }
 
 TEST_F(QueueDisplayTest, APopInEndsJustShortOfFullSizeAndOpacity) {
-    session.state.globals.AddLottary(LOTTARY::SQUARE_JPC);
+    session.state.globals.AddLottary(LotteryKind::SQUARE_JPC);
     RunSeconds(3.0);
     ASSERT_EQ(Column().size(), 1u);
     eng::GameObject* icon = display->Object().Children().front();

@@ -22,11 +22,11 @@ namespace game {
 namespace {
 
 struct Snapshot {
-    LOTTARY kind = LOTTARY::NONE;
+    LotteryKind kind = LotteryKind::NONE;
     double startedAt = 0.0;
     bool canWinCoin = true;
     bool canPusher = true;
-    LOTTARY nowLot = LOTTARY::NONE;
+    LotteryKind onStage = LotteryKind::NONE;
     eng::vec3 cameraPosition{0.0f};
     bool coinsHeld = false;
     bool goalShown = true;
@@ -34,14 +34,14 @@ struct Snapshot {
 
 class FakeMachine : public eng::ComponentOf<FakeMachine>, public LotteryMachine {
 public:
-    LOTTARY kind = LOTTARY::NONE;
+    LotteryKind kind = LotteryKind::NONE;
     std::vector<Snapshot>* played = nullptr;
     int prepared = 0;
     eng::GameObject* coin = nullptr;
     eng::GameObject* camera = nullptr;
     eng::GameObject* goal = nullptr;
 
-    LOTTARY Kind() const override { return kind; }
+    LotteryKind Kind() const override { return kind; }
     void PrepareLottery() override { ++prepared; }
     eng::Task<> PlayLottery() override {
         Snapshot s;
@@ -50,7 +50,7 @@ public:
         const GameState& state = Ctx(*this).state;
         s.canWinCoin = state.globals.canWinCoin;
         s.canPusher = state.pusher.canPusher;
-        s.nowLot = state.lottery.nowLot;
+        s.onStage = state.lottery.onStage;
         s.cameraPosition = camera->Position();
         s.coinsHeld = coin->GetComponent<eng::RigidBody>()->IsHeld();
         s.goalShown = goal->ActiveSelf();
@@ -71,7 +71,7 @@ protected:
     void Build(eng::Scene& scene) {
         InstallGameContext(scene, session);
         eng::GameObject& cam = scene.CreateObject("Main Camera");
-        const CameraPose home = PoseFor(LOTTARY::NONE);
+        const CameraPose home = PoseFor(LotteryKind::NONE);
         cam.SetPosition(home.position);
         cam.SetEulerAngles(home.eulerDegrees);
         cam.AddComponent<eng::CameraComponent>();
@@ -95,7 +95,7 @@ protected:
         goal = &scene.CreateObject("Goal");
         eng::GameObject& machines = scene.CreateObject("Machines");
         auto& manager = scene.CreateObject("MainLotManager").AddComponent<MainLotManager>();
-        const LOTTARY kinds[3] = {LOTTARY::BINGO_CHANCE, LOTTARY::SQUARE_JPC, LOTTARY::BIG_JPC};
+        const LotteryKind kinds[3] = {LotteryKind::BINGO_CHANCE, LotteryKind::SQUARE_JPC, LotteryKind::BIG_JPC};
         FakeMachine* made[3];
         for (int i = 0; i < 3; ++i) {
             auto& m = scene.CreateObject("Machine", &machines).AddComponent<FakeMachine>();
@@ -149,12 +149,12 @@ TEST_F(MainLotteryTest, AnEmptyQueueOnlyPollsAndTouchesNothing) {
 }
 
 TEST_F(MainLotteryTest, QueuedLotteriesRunOldestFirstWithTheTableFrozenAndTheCameraAtTheMachine) {
-    session.state.globals.AddLottary(LOTTARY::SQUARE_JPC);
-    session.state.globals.AddLottary(LOTTARY::BINGO_CHANCE);
-    session.state.globals.AddLottary(LOTTARY::BIG_JPC);
+    session.state.globals.AddLottary(LotteryKind::SQUARE_JPC);
+    session.state.globals.AddLottary(LotteryKind::BINGO_CHANCE);
+    session.state.globals.AddLottary(LotteryKind::BIG_JPC);
     RunSeconds(30.0);
     ASSERT_EQ(played.size(), 3u);
-    const LOTTARY order[3] = {LOTTARY::SQUARE_JPC, LOTTARY::BINGO_CHANCE, LOTTARY::BIG_JPC};
+    const LotteryKind order[3] = {LotteryKind::SQUARE_JPC, LotteryKind::BINGO_CHANCE, LotteryKind::BIG_JPC};
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         const Snapshot& s = played[i];
@@ -163,7 +163,7 @@ TEST_F(MainLotteryTest, QueuedLotteriesRunOldestFirstWithTheTableFrozenAndTheCam
         EXPECT_FALSE(s.canPusher);
         EXPECT_TRUE(s.coinsHeld);
         EXPECT_FALSE(s.goalShown);
-        EXPECT_EQ(s.nowLot, s.kind);
+        EXPECT_EQ(s.onStage, s.kind);
         // The move stops one step short of its end: close, not snapped.
         const eng::vec3 pose = PoseFor(s.kind).position;
         EXPECT_NEAR(s.cameraPosition.x, pose.x, 1e-3f);
@@ -176,7 +176,7 @@ TEST_F(MainLotteryTest, QueuedLotteriesRunOldestFirstWithTheTableFrozenAndTheCam
     EXPECT_TRUE(session.state.pusher.canPusher);
     EXPECT_TRUE(goal->ActiveSelf());
     EXPECT_FALSE(coin->GetComponent<eng::RigidBody>()->IsHeld());
-    EXPECT_EQ(session.state.lottery.nowLot, LOTTARY::NONE);
+    EXPECT_EQ(session.state.lottery.onStage, LotteryKind::NONE);
     EXPECT_TRUE(session.state.globals.GetLottaryAll().empty());
     EXPECT_EQ(CountEvents("lottery.start"), 3);
     EXPECT_EQ(CountEvents("lottery.end"), 3);
@@ -193,7 +193,7 @@ TEST_F(MainLotteryTest, ASlotDrawOrAJackpotHoldsTheQueueBackUntilItEnds) {
         bool& hold = holder == 0 ? session.state.slot.isSlot : session.state.jackpot.isJackpot;
         played.clear();
         hold = true;
-        session.state.globals.AddLottary(LOTTARY::BINGO_CHANCE);
+        session.state.globals.AddLottary(LotteryKind::BINGO_CHANCE);
         RunSeconds(6.0);
         EXPECT_TRUE(played.empty());
         EXPECT_EQ(session.state.globals.GetLottaryAll().size(), 1u);
@@ -227,13 +227,13 @@ TEST_F(MainLotteryTest, FreezingHoldsEveryCoinWhereItIsAndThawingKeepsThePose) {
 TEST_F(MainLotteryTest, EnteringTheSceneAgainRestoresWhatAnInterruptedLotteryLeft) {
     session.state.globals.canWinCoin = false;
     session.state.pusher.canPusher = false;
-    session.state.lottery.nowLot = LOTTARY::BIG_JPC;
+    session.state.lottery.onStage = LotteryKind::BIG_JPC;
     harness.GetEngine().SetSolverIterations(MainLotManager::FROZEN_SOLVER_ITERATIONS);
     harness.Load("Lottery", [this](eng::Scene& scene) { Build(scene); });
     harness.RunSteps(1);
     EXPECT_TRUE(session.state.globals.canWinCoin);
     EXPECT_TRUE(session.state.pusher.canPusher);
-    EXPECT_EQ(session.state.lottery.nowLot, LOTTARY::NONE);
+    EXPECT_EQ(session.state.lottery.onStage, LotteryKind::NONE);
     EXPECT_EQ(harness.GetEngine().Physics().solverIterations, MainLotManager::TABLE_SOLVER_ITERATIONS);
 }
 

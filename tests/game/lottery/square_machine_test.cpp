@@ -48,7 +48,7 @@ TEST_F(SquareMachineTest, DescriptionHasTheSquaresPartsWired) {
         EXPECT_EQ(Panel(i).tile->material.color, square::DARK);
     }
     EXPECT_FALSE(m.jpcParent->ActiveSelf());
-    EXPECT_EQ(m.Kind(), LOTTARY::SQUARE_JPC);
+    EXPECT_EQ(m.Kind(), LotteryKind::SQUARE_JPC);
 }
 
 TEST_F(SquareMachineTest, ARealBallLightsThePanelItRollsOnceAndPaysOnce) {

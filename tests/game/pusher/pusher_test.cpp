@@ -82,7 +82,7 @@ TEST_P(WallRulesTest, AppliesTheRuleForWhatEntered) {
         EXPECT_TRUE(effects.played.empty());
     else
         EXPECT_EQ(effects.played, std::vector<int>{c.sound});
-    EXPECT_EQ(session.state.globals.GetLottary(), c.queuesBingo ? LOTTARY::BINGO_CHANCE : LOTTARY::NONE);
+    EXPECT_EQ(session.state.globals.GetLottary(), c.queuesBingo ? LotteryKind::BINGO_CHANCE : LotteryKind::NONE);
     EXPECT_EQ(session.state.globals.fieldBall(), c.queuesBingo ? 0 : 1);
 }
 

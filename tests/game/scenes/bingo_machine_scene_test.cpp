@@ -95,7 +95,7 @@ protected:
 };
 
 TEST_F(BingoMachineSceneTest, TheBingoChanceCameraSeesTheWholeMachineWithinTapReach) {
-    const CameraPose pose = PoseFor(LOTTARY::BINGO_CHANCE);
+    const CameraPose pose = PoseFor(LotteryKind::BINGO_CHANCE);
     eng::GameObject& cameraObject = Load("Camera", [](eng::Scene&) {}).CreateObject("Camera");
     cameraObject.SetPosition(pose.position);
     cameraObject.SetEulerAngles(pose.eulerDegrees);
@@ -128,7 +128,7 @@ TEST_F(BingoMachineSceneTest, TheBingoChanceCameraSeesTheWholeMachineWithinTapRe
 
 TEST_F(BingoMachineSceneTest, TheMainLotteryRunsAQueuedBingoChanceBesideTheTable) {
     Build();
-    globals().AddLottary(LOTTARY::BINGO_CHANCE);
+    globals().AddLottary(LotteryKind::BINGO_CHANCE);
     ASSERT_TRUE(RunLottery()) << "the bingo chance did not end within a minute";
     const std::vector<std::string> balls = EventsOf("lottery.ball");
     ASSERT_EQ(balls.size(), 1u);
@@ -140,13 +140,13 @@ TEST_F(BingoMachineSceneTest, TheMainLotteryRunsAQueuedBingoChanceBesideTheTable
     RunSeconds(3.0);  // the camera's flight home and the card's slide
     EXPECT_FALSE(made.card->isShowed);
     EXPECT_EQ(made.machine->FaceOf(1), 0) << "the numbers are back on the pockets";
-    EXPECT_NEAR(glm::length(camera->Position() - PoseFor(LOTTARY::NONE).position), 0.0f, 0.05f);
+    EXPECT_NEAR(glm::length(camera->Position() - PoseFor(LotteryKind::NONE).position), 0.0f, 0.05f);
 }
 
 TEST_F(BingoMachineSceneTest, InTheSpecialModeTheWheelIsOnThePocketsBeforeTheCameraArrives) {
     globals().setSlotMode(Globals::SLOT_MODE_SPECIAL);
     Build();
-    globals().AddLottary(LOTTARY::BINGO_CHANCE);
+    globals().AddLottary(LotteryKind::BINGO_CHANCE);
     RunSeconds(1.1);  // the main lottery's first look at the queue
     ASSERT_EQ(EventsOf("lottery.start").size(), 1u);
     ASSERT_TRUE(EventsOf("lottery.ball").empty()) << "still flying out";

@@ -192,7 +192,7 @@ protected:
             case Step::Sound: Slider("SeSlider").SetValue(s.value); break;
             case Step::Win: State().smartBall.winBuf += s.n; break;
             case Step::Lottery:
-                State().globals.AddLottary(LOTTARY::BINGO_CHANCE);
+                State().globals.AddLottary(LotteryKind::BINGO_CHANCE);
                 for (int i = 0; i < 600 && State().globals.canWinCoin; ++i) Frames(1);
                 ASSERT_FALSE(State().globals.canWinCoin) << "the lottery never started";
                 break;

@@ -81,7 +81,7 @@ TEST_F(MainGameSceneTest, StarterPayoutAndBallArriveOnTheDeck) {
     RunSeconds(40.0);
     const GameState& state = session.state;
     const auto lotteryHolds = [&state] {
-        return state.lottery.nowLot != LOTTARY::NONE || !state.globals.canWinCoin || state.globals.GetLottary() != LOTTARY::NONE;
+        return state.lottery.onStage != LotteryKind::NONE || !state.globals.canWinCoin || state.globals.GetLottary() != LotteryKind::NONE;
     };
     for (int second = 0; second < 120 && lotteryHolds(); ++second) RunSeconds(1.0);
     ASSERT_FALSE(lotteryHolds());

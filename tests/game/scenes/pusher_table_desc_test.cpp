@@ -59,7 +59,7 @@ TEST_F(PusherTableDescTest, ReferencesLandOnTheObjectsTheyName) {
         {"SlotManager.nowStockObj", slot.nowStockObj, scene.Find("NowStock")},
         {"SlotManager.feverModeObj", slot.feverModeObj, scene.Find("FeverMode")},
         {"SlotManager.feverModeDigit", Of(slot.feverModeDigit), scene.Find("FeverDigit")},
-        {"SlotManager.goalBonusAddive", slot.goalBonusAddive, scene.Find("GoalBonusFlash")},
+        {"SlotManager.goalBonusFlash", slot.goalBonusFlash, scene.Find("GoalBonusFlash")},
         {"SlotManager.slotObj[2]", slot.slotObj[2], scene.Find("SlotCard2")},
         {"SlotManager.stockObj[7]", Of(slot.stockObj[7]), scene.Find("StockLamp7")},
         {"SlotManager.goalBonusObj[7]", slot.goalBonusObj[7], scene.Find("GoalBonusLamp7")},

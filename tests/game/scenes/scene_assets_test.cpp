@@ -112,7 +112,7 @@ TEST_F(SceneAssetsTest, PusherSceneLeavesBannersAndMusicForTheirFirstUseAndKeeps
     EXPECT_NE(jackpot->jackpotSprite[1].texture, 0u);
 
     const int texturesBefore = renderer.TextureCount();
-    session.state.info.Addnfo(18);
+    session.state.info.Post(18);
     for (int i = 0; i < 40 && !session.state.info.queue.empty(); ++i) engine->Frame(static_cast<float>(eng::Clock::kStepD));
     ASSERT_TRUE(session.state.info.queue.empty());
     EXPECT_TRUE(images.IsCached(ImageKey{ImageSet::InfoMessage, 18}));

@@ -145,24 +145,24 @@ TEST_P(ScreenTour, EveryScreenAndStateReadsWhole) {
     EXPECT_EQ(globals.slotMode(), game::Globals::SLOT_MODE_FEVER);
 
     // Each lottery machine at work, on a table of its own (a lottery holds the next back).
-    const std::pair<game::LOTTARY, const char*> lotteries[] = {
-        {game::LOTTARY::BINGO_CHANCE, "lottery_bingo"},
-        {game::LOTTARY::SQUARE_JPC, "lottery_square"},
-        {game::LOTTARY::BIG_JPC, "lottery_big"},
+    const std::pair<game::LotteryKind, const char*> lotteries[] = {
+        {game::LotteryKind::BINGO_CHANCE, "lottery_bingo"},
+        {game::LotteryKind::SQUARE_JPC, "lottery_square"},
+        {game::LotteryKind::BIG_JPC, "lottery_big"},
     };
     for (const auto& [kind, screen] : lotteries) {
-        while (globals.GetLottary() != game::LOTTARY::NONE) globals.DeleteLottary();
+        while (globals.GetLottary() != game::LotteryKind::NONE) globals.DeleteLottary();
         globals.setSlotMode(game::Globals::SLOT_MODE_NORMAL);
         Load(game::MAIN_GAME_SCENE);
         globals.AddLottary(kind);
-        for (int i = 0; i < 20 * 4 && session.state.lottery.nowLot != kind; ++i) Run(0.25f);
-        ASSERT_EQ(session.state.lottery.nowLot, kind) << screen;
+        for (int i = 0; i < 20 * 4 && session.state.lottery.onStage != kind; ++i) Run(0.25f);
+        ASSERT_EQ(session.state.lottery.onStage, kind) << screen;
         Run(4.0f);
         Shoot(screen);
     }
 
     // The jackpot, as a lottery announces it.
-    while (globals.GetLottary() != game::LOTTARY::NONE) globals.DeleteLottary();
+    while (globals.GetLottary() != game::LotteryKind::NONE) globals.DeleteLottary();
     Load(game::MAIN_GAME_SCENE);
     session.state.jackpot.jackpotType = 1;
     session.state.jackpot.jackpotNum = 2500;

@@ -22,7 +22,7 @@ protected:
         s.wallet.Set(777, BalanceReason::Grant);
         s.globals.SetWin(Globals::COIN_5_GOLD, 9);
         s.globals.setSlotMode(Globals::SLOT_MODE_SPECIAL);
-        s.globals.AddLottary(LOTTARY::BIG_JPC);
+        s.globals.AddLottary(LotteryKind::BIG_JPC);
         s.globals.canWinCoin = false;
         s.globals.goalBonus = 5;
         s.pusher.angle = 1.3f;
@@ -32,7 +32,7 @@ protected:
         s.slot.isSlot = true;
         s.bingoChance.continueChancePocket[2] = BingoChanceState::FACE_END;
         s.bingoChance.hitPocket = 4;
-        s.info.Addnfo(18);
+        s.info.Post(18);
         s.music.nowPlayBGMID = 5;
         s.saves.anyLoadDone = true;
     }
@@ -49,7 +49,7 @@ TEST_F(GameContextTest, TheStateOutlivesTheSceneAndAResetBetweenScenesLeavesNoth
     ASSERT_NE(Context().ledger, nullptr);
     EXPECT_EQ(&Context().ledger->GetScene(), &Scene());
     EXPECT_EQ(session.state.wallet.Balance(), 777);
-    EXPECT_EQ(State().GetLottary(), LOTTARY::BIG_JPC);
+    EXPECT_EQ(State().GetLottary(), LotteryKind::BIG_JPC);
     EXPECT_EQ(session.state.jackpot.jackpotNum, 300);
 
     Dirty();

@@ -77,24 +77,24 @@ TEST_F(GlobalsTest, CoinTypeOutsideTheCountersIsIgnored) {
 }
 
 TEST_F(GlobalsTest, LotteryQueueIsFirstInFirstOut) {
-    state.globals.AddLottary(LOTTARY::BIG_JPC);
-    state.globals.AddLottary(LOTTARY::BINGO_CHANCE);
-    state.globals.AddLottary(LOTTARY::BINGO_CHANCE);
-    EXPECT_EQ(state.globals.GetLottary(), LOTTARY::BIG_JPC);
-    EXPECT_EQ(state.globals.GetLottary(), LOTTARY::BIG_JPC);  // reading does not remove
+    state.globals.AddLottary(LotteryKind::BIG_JPC);
+    state.globals.AddLottary(LotteryKind::BINGO_CHANCE);
+    state.globals.AddLottary(LotteryKind::BINGO_CHANCE);
+    EXPECT_EQ(state.globals.GetLottary(), LotteryKind::BIG_JPC);
+    EXPECT_EQ(state.globals.GetLottary(), LotteryKind::BIG_JPC);  // reading does not remove
     EXPECT_EQ(state.globals.GetLottaryAll(),
-              (Globals::LotteryQueue{LOTTARY::BIG_JPC, LOTTARY::BINGO_CHANCE, LOTTARY::BINGO_CHANCE}));
+              (Globals::LotteryQueue{LotteryKind::BIG_JPC, LotteryKind::BINGO_CHANCE, LotteryKind::BINGO_CHANCE}));
     state.globals.DeleteLottary();
-    EXPECT_EQ(state.globals.GetLottary(), LOTTARY::BINGO_CHANCE);
+    EXPECT_EQ(state.globals.GetLottary(), LotteryKind::BINGO_CHANCE);
     state.globals.DeleteLottary();
     state.globals.DeleteLottary();
-    EXPECT_EQ(state.globals.GetLottary(), LOTTARY::NONE);
+    EXPECT_EQ(state.globals.GetLottary(), LotteryKind::NONE);
 }
 
 TEST_F(GlobalsTest, QueueChangesRaiseTheUpdateFlagEvenWhenAlreadyRaised) {
-    state.globals.AddLottary(LOTTARY::SQUARE_JPC);
+    state.globals.AddLottary(LotteryKind::SQUARE_JPC);
     EXPECT_TRUE(state.globals.canLottaryBufUpdate);
-    state.globals.AddLottary(LOTTARY::SQUARE_JPC);
+    state.globals.AddLottary(LotteryKind::SQUARE_JPC);
     EXPECT_TRUE(state.globals.canLottaryBufUpdate);
     state.globals.canLottaryBufUpdate = false;  // the display redrew
     state.globals.DeleteLottary();
@@ -102,28 +102,28 @@ TEST_F(GlobalsTest, QueueChangesRaiseTheUpdateFlagEvenWhenAlreadyRaised) {
 }
 
 TEST_F(GlobalsTest, ReadingOrDeletingFromAnEmptyQueueChangesNothing) {
-    EXPECT_EQ(state.globals.GetLottary(), LOTTARY::NONE);
+    EXPECT_EQ(state.globals.GetLottary(), LotteryKind::NONE);
     state.globals.DeleteLottary();
     EXPECT_TRUE(state.globals.GetLottaryAll().empty());
     EXPECT_FALSE(state.globals.canLottaryBufUpdate);
 }
 
 TEST_F(GlobalsTest, QueueHasNoLengthLimit) {
-    for (int i = 0; i < 10'000; ++i) state.globals.AddLottary(LOTTARY::BINGO_CHANCE);
+    for (int i = 0; i < 10'000; ++i) state.globals.AddLottary(LotteryKind::BINGO_CHANCE);
     EXPECT_EQ(state.globals.GetLottaryAll().size(), 10'000u);
 }
 
 TEST_F(GlobalsTest, ResetRestoresEverything) {
     state.wallet.Set(5, BalanceReason::Grant);
     state.globals.SetWin(3, 4);
-    state.globals.AddLottary(LOTTARY::BIG_JPC);
+    state.globals.AddLottary(LotteryKind::BIG_JPC);
     state.globals.isUnlockGame[42] = true;
     state.globals.bgmVolume = 0.1f;
     state.globals.canWinCoin = false;
     state = GameState{};
     EXPECT_EQ(state.wallet.Balance(), 0);
     EXPECT_EQ(state.globals.GetTotalWin(), 0);
-    EXPECT_EQ(state.globals.GetLottary(), LOTTARY::NONE);
+    EXPECT_EQ(state.globals.GetLottary(), LotteryKind::NONE);
     EXPECT_FALSE(state.globals.isUnlockGame[42]);
     EXPECT_FLOAT_EQ(state.globals.bgmVolume, 1.0f);
     EXPECT_TRUE(state.globals.canWinCoin);

@@ -190,7 +190,7 @@ TEST_F(SaveDataTest, QuitAndRestartPutsTheTableTheCardAndTheBalanceBack) {
     EXPECT_TRUE(State().isUnlockGame[12]);
     EXPECT_FALSE(State().isUnlockGame[11]);
     EXPECT_EQ(State().slotMode(), Globals::SLOT_MODE_SPECIAL);
-    EXPECT_EQ(State().GetLottaryAll(), Globals::LotteryQueue{LOTTARY::BINGO_CHANCE});
+    EXPECT_EQ(State().GetLottaryAll(), Globals::LotteryQueue{LotteryKind::BINGO_CHANCE});
     EXPECT_EQ(session.state.bingoChance.continueChancePocket, (BingoChanceState::Wheel{8, 12, 14, 14, 8, 14, 14, 14}));
     EXPECT_EQ(card.numbers, (std::array<int32_t, 9>{3, -1, 2, 0, 4, 5, -6, 7, 8}));
     EXPECT_EQ(card.dividends, (std::array<int32_t, 9>{0, 2, 0, 1, 0, 3, 0, 0, 4}));

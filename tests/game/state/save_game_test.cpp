@@ -140,7 +140,7 @@ TEST_F(SaveGameTest, SpecialModeSavedOutsideALotteryQueuesOneBingoChanceAfterRes
     FakeTable table;
     LoadAll(state, &Storage(), true, table.Hooks());  // then the pusher, same process
     EXPECT_EQ(state.globals.slotMode(), Globals::SLOT_MODE_SPECIAL);
-    EXPECT_EQ(state.globals.GetLottaryAll(), Globals::LotteryQueue{LOTTARY::BINGO_CHANCE});
+    EXPECT_EQ(state.globals.GetLottaryAll(), Globals::LotteryQueue{LotteryKind::BINGO_CHANCE});
 }
 
 TEST_F(SaveGameTest, StarterCoinsAreOwedOnceHoweverManyScenesLoadBeforeThePusherSaves) {

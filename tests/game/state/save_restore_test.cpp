@@ -159,7 +159,7 @@ TEST_F(SaveRestoreTest, MainDataRestoresTheSavedState) {
     EXPECT_TRUE(state.globals.forceSeven);
     EXPECT_EQ(state.bingoChance.continueChancePocket, (Wheel{8, 12, 14, 14, 8, 14, 14, 14}));
     EXPECT_EQ(state.globals.slotMode(), Globals::SLOT_MODE_NORMAL);
-    EXPECT_EQ(state.globals.GetLottary(), LOTTARY::NONE);
+    EXPECT_EQ(state.globals.GetLottary(), LotteryKind::NONE);
 }
 
 TEST_F(SaveRestoreTest, SpecialModeComesBackWithOneBingoChanceOnlyOnTheFirstLoad) {
@@ -170,7 +170,7 @@ TEST_F(SaveRestoreTest, SpecialModeComesBackWithOneBingoChanceOnlyOnTheFirstLoad
     state = GameState{};
     ApplyMainData(state, FullRead(saved), LoadPass{true});
     EXPECT_EQ(state.globals.slotMode(), Globals::SLOT_MODE_SPECIAL);
-    EXPECT_EQ(state.globals.GetLottaryAll(), Globals::LotteryQueue{LOTTARY::BINGO_CHANCE});
+    EXPECT_EQ(state.globals.GetLottaryAll(), Globals::LotteryQueue{LotteryKind::BINGO_CHANCE});
     // Scene changes load again in the same process; the queue already carries the mode.
     ApplyMainData(state, FullRead(saved), LoadPass{false});
     EXPECT_EQ(state.globals.GetLottaryAll().size(), 1u);
@@ -186,7 +186,7 @@ TEST_F(SaveRestoreTest, FeverAndSpecialDuringALotteryComeBackAsNormalMode) {
         state.globals.setSlotMode(Globals::SLOT_MODE_FEVER);  // whatever ran before the load
         ApplyMainData(state, FullRead(saved), LoadPass{true});
         EXPECT_EQ(state.globals.slotMode(), Globals::SLOT_MODE_NORMAL) << mode;
-        EXPECT_EQ(state.globals.GetLottary(), LOTTARY::NONE) << mode;
+        EXPECT_EQ(state.globals.GetLottary(), LotteryKind::NONE) << mode;
     }
 }
 
