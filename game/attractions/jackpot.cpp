@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.hpp"
 #include "engine/core/random.hpp"
+#include "engine/sequence/tween.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
@@ -73,7 +74,7 @@ eng::Task<> Jackpot::JackpotEffect() {
     for (float t = 0.0f; t <= 1.0f; t += 0.025f) {
         SetScale(jackpotObj[1], Facilities::moveCos(t, 1.5f, 5.0f));
         SetColor(jackpotObj[1], White(1.0f - t));
-        SetColor(flareObj, White(0.6f * t));
+        SetColor(flareObj, White(FLARE_ALPHA * t));
         co_await eng::NextStep();
     }
     SetScale(jackpotObj[1], 1.0f);
@@ -89,11 +90,9 @@ eng::Task<> Jackpot::JackpotEffect() {
     jackpotDigit->value = announced.jackpotNum;
     co_await eng::WaitSeconds(4.0f);
 
-    for (float t = 0.0f; t <= 1.0f; t += 0.05f) {
-        SetColor(flareObj, White(0.6f - 0.6f * t));
-        co_await eng::NextStep();
-    }
-    SetColor(flareObj, White(0.0f));
+    // The flare fades out over 20 steps (as a progress of 0.05 a step would) and ends dark.
+    auto fadeFlare = [this](float alpha) { SetColor(flareObj, White(alpha)); };
+    co_await eng::Tween(FLARE_ALPHA, 0.0f, FLARE_FADE_STEPS, eng::ease::Linear, fadeFlare);
 
     for (float t = 0.0f; t <= 1.0f; t += 0.025f) {
         SetPanelY(Facilities::moveCos(t, 0.0f, SLIDE_AWAY_Y));

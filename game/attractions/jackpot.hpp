@@ -32,6 +32,8 @@ public:
     static constexpr float RAIN_Z = -1.218f;
     static constexpr float RAIN_INTERVAL = 0.05f;
     static constexpr float SLIDE_AWAY_Y = 1680.0f;
+    static constexpr float FLARE_ALPHA = 0.6f;     // the flare at its brightest
+    static constexpr int FLARE_FADE_STEPS = 20;
 
     eng::Task<> JackpotEffect();
     eng::Task<> JackpotFlare();

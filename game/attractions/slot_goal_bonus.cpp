@@ -1,6 +1,7 @@
 // The goal bonus: a lamp for every coin-paying draw; the eighth opens the bonus panels, the
 // player picks one and it turns over to a prize.
 #include "engine/core/random.hpp"
+#include "engine/sequence/tween.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
@@ -122,13 +123,11 @@ eng::Task<> SlotManager::AddGoalBonus() {
     slot_links::PlaySE(Ctx(*this), SE::SE_CARD_OPENED);
     Ctx(*this).events.Record("goalbonus.prize").Int("prize", prize).Int("panel", selectedPanel);
 
-    t = 0.0f;
-    while (t <= 1.0f) {
-        if (panel) panel->SetLocalScale(eng::vec3(Facilities::moveCos(t, 0.0f, PANEL_SCALE), PANEL_SCALE, PANEL_SCALE));
-        co_await eng::NextStep();
-        t += 0.05f;
-    }
-    if (panel) panel->SetLocalScale(eng::vec3(PANEL_SCALE));
+    // The prize's face turns towards the player over 20 steps and comes to rest square on.
+    auto turnBack = [panel](float width) {
+        if (panel) panel->SetLocalScale(eng::vec3(width, PANEL_SCALE, PANEL_SCALE));
+    };
+    co_await eng::Tween(0.0f, PANEL_SCALE, PANEL_TURN_BACK_STEPS, eng::ease::InOutCos, turnBack);
     co_await eng::WaitSeconds(2.0f);
 
     switch (prize) {

@@ -32,6 +32,7 @@ public:
     static constexpr float CARD_SCALE = 0.3f;         // a card at rest, on all axes
     static constexpr float NOW_STOCK_SCALE = 0.5f;    // the now-stock indicator at rest
     static constexpr float PANEL_SCALE = 1.2633f;     // a bonus panel at rest
+    static constexpr int PANEL_TURN_BACK_STEPS = 20;  // the picked panel turning its prize to the player
     static constexpr float PANEL_IN_Y = -250.0f;      // panel group in view (anchored y)
     static constexpr float PANEL_OUT_Y = 1000.0f;     // panel group out of view, above the screen
     static constexpr int32_t FEVER_DRAWS = 20;
