@@ -97,7 +97,10 @@ eng::Task<> Sm_Start::WinCtrl() {
                 eng::GameObject& ball = GetScene().Instantiate(*ballPrefab, at, eng::quat(1.0f, 0.0f, 0.0f, 0.0f));
                 if (eng::RigidBody* body = ball.Body()) body->SetMaxAngularVelocity(MAX_ANGULAR_VELOCITY);
             }
-            ctx.events.Record("sm.credit").Int("bet", globals.bet).Int("coin", ctx.state.wallet.Balance()).Int("owed", winBuf);
+            ctx.events.Record("sm.credit")
+                .Int("bet", globals.bet)
+                .Int("coin", ctx.state.wallet.Balance())
+                .Int("owed", winBuf);
         }
         co_await eng::WaitSeconds(CREDIT_INTERVAL);
     }

@@ -183,7 +183,8 @@ void SaveData::PrepareToLeave() {
 void SaveData::Settle() {
     GameContext& ctx = Ctx(*this);
     const int32_t credited = save::CreditWonBalls(ctx.state);
-    if (credited > 0) ctx.events.Record("sm.credit_on_leaving").Int("balls", credited).Int("coin", ctx.state.wallet.Balance());
+    if (credited > 0)
+        ctx.events.Record("sm.credit_on_leaving").Int("balls", credited).Int("coin", ctx.state.wallet.Balance());
 }
 
 void SaveData::OnApplicationQuit() {
