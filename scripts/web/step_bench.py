@@ -65,14 +65,17 @@ def main():
     print(f"medians of {args.rounds} rounds (ms a step of the whole table; goal: wasm within {GOAL}x of native)")
     met = True
     for c in counts:
-        n = statistics.median(f["ms"] for f in runs[("native", c)])
-        w = statistics.median(f["ms"] for f in runs[("wasm", c)])
-        on_n = statistics.median(f["onTable"] for f in runs[("native", c)])
-        on_w = statistics.median(f["onTable"] for f in runs[("wasm", c)])
-        ratio = w / n if n > 0 else float("inf")
+        nat, was = runs[("native", c)], runs[("wasm", c)]
+        n = statistics.median(f["ms"] for f in nat)
+        w = statistics.median(f["ms"] for f in was)
+        on_n = statistics.median(f["onTable"] for f in nat)
+        on_w = statistics.median(f["onTable"] for f in was)
+        # The ratio of each round's pair, run back to back, is what a load that comes and goes
+        # disturbs least; its median is the figure against the goal.
+        ratio = statistics.median(b["ms"] / a["ms"] for a, b in zip(nat, was) if a["ms"] > 0)
         met = met and ratio <= GOAL
         print(f"  {c:5} coins heaped: native {n:6.2f} ms ({on_n:.0f} on the table), wasm {w:6.2f} ms "
-              f"({on_w:.0f} on the table): {ratio:.2f}x {'(met)' if ratio <= GOAL else '(NOT met)'}")
+              f"({on_w:.0f} on the table); wasm / native by round {ratio:.2f}x {'(met)' if ratio <= GOAL else '(NOT met)'}")
     return 0 if met else 1
 
 
