@@ -44,6 +44,7 @@ const Screen kPhones[] = {
 class TouchTargets : public ::testing::Test {
 protected:
     void Open(const std::string& scene, const char* language) {
+        engine_.reset();  // the last screen's scene leaves (and saves) with the session it had
         device_ = std::make_unique<eng::HeadlessDevice>(language, ::testing::TempDir() + "cc_touch_targets");
         session_ = std::make_unique<GameSession>();
         session_->settings.language = language;
