@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <emscripten.h>
 
@@ -21,8 +22,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/canvas_mapping.hpp"
-#include "engine/ui/ui_button.hpp"
-#include "engine/ui/ui_rect.hpp"
+#include "engine/ui/touch_targets.hpp"
 #include "game/pusher/coin_ledger.hpp"
 #include "game/scenes/main_game_scene.hpp"
 #include "game/scenes/scene_registry.hpp"
@@ -197,26 +197,52 @@ private:
         eng::web::PublishStatus(app::web::StatusJson(status_));
     }
 
-    // The shorter side, in CSS pixels, of the smallest button a finger can press now: a phone's
-    // touch target should be 44 px at least.
-    double SmallestButtonCss(const eng::Scene& scene) const {
+    // CSS px per canvas unit on this screen: the canvas fits the drawable, which is the page's
+    // canvas element at the capped pixel ratio.
+    double CssPerUnit() const {
         const glm::vec2 layout = eng::web::CanvasLayoutSize();
         if (layout.x <= 0.0f || drawable_.x <= 0) return 0.0;
         const eng::ui::CanvasMapping mapping = eng::ui::CanvasMapping::Fit(glm::vec2(drawable_));
-        const double cssPerUnit = mapping.scale * layout.x / static_cast<double>(drawable_.x);
+        return mapping.scale * layout.x / static_cast<double>(drawable_.x);
+    }
+
+    // The shorter side, in CSS pixels, of the smallest control a finger can press now: a phone's
+    // touch target should be 44 px at least.
+    double SmallestButtonCss(const eng::Scene& scene) const {
+        const double cssPerUnit = CssPerUnit();
         double smallest = 0.0;
-        scene.ForEachObject([&](const eng::GameObject& object) {
-            if (object.IsTemplate() || !object.ActiveInHierarchy()) return;
-            const eng::ui::UiButton* button = object.GetComponent<eng::ui::UiButton>();
-            const eng::ui::UiRect* rect = object.GetComponent<eng::ui::UiRect>();
-            if (!button || !rect || !button->IsInteractable()) return;
-            const glm::vec2 size = glm::abs(rect->Layout().CanvasSize());
-            const double side = std::min(size.x, size.y) * cssPerUnit;
+        for (const eng::ui::TouchTarget& t : eng::ui::TouchTargets(scene)) {
+            if (!t.shown || !t.interactable) continue;
+            const double side = std::min(t.Size().x, t.Size().y) * cssPerUnit;
             if (side > 0.0 && (smallest == 0.0 || side < smallest)) smallest = side;
-        });
+        }
         return smallest;
     }
 
+public:
+    // Every control of the scene as this screen shows it, for window.ccTouchTargets.
+    void PublishTouchTargets() {
+        if (!host_ || !engine().CurrentScene()) return;
+        const eng::Scene& scene = *engine().CurrentScene();
+        const double cssPerUnit = CssPerUnit();
+        std::vector<app::web::TouchTargetRow> rows;
+        for (const eng::ui::TouchTarget& t : eng::ui::TouchTargets(scene)) {
+            app::web::TouchTargetRow row;
+            row.name = t.object->Name();
+            row.widthCss = t.Size().x * cssPerUnit;
+            row.heightCss = t.Size().y * cssPerUnit;
+            row.minX = t.min.x;
+            row.minY = t.min.y;
+            row.maxX = t.max.x;
+            row.maxY = t.max.y;
+            row.shown = t.shown;
+            row.interactable = t.interactable;
+            rows.push_back(row);
+        }
+        eng::web::PublishJson("ccTouchTargets", app::web::TouchTargetsJson(scene.Name(), cssPerUnit, rows));
+    }
+
+private:
     // Declared before the host, so the state outlives every scene the host's engine holds.
     game::GameSession session_;
     std::unique_ptr<app::DesktopHost> host_;
@@ -238,6 +264,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void cc_page_away(int sideways, int leaving) {
     if (!thePage) return;
     thePage->SetAway(WebGame::kSideways, sideways != 0);
     thePage->SetAway(WebGame::kLeaving, leaving != 0);
+}
+
+// The browser test asks for the scene's controls as the screen shows them now
+// (window.ccTouchTargets); the page never needs them, so they are not part of every status.
+extern "C" EMSCRIPTEN_KEEPALIVE void cc_touch_targets() {
+    if (thePage) thePage->PublishTouchTargets();
 }
 
 int main() {

@@ -46,4 +46,20 @@ std::string StatusJson(const WebStatus& s) {
     return "{\"scene\":" + Quoted(s.scene) + "," + numbers + "}";
 }
 
+std::string TouchTargetsJson(const std::string& scene, double cssPerUnit, const std::vector<TouchTargetRow>& rows) {
+    char number[64];
+    std::snprintf(number, sizeof number, "%.5f", Finite(cssPerUnit));
+    std::string out = "{\"scene\":" + Quoted(scene) + ",\"cssPerUnit\":" + number + ",\"targets\":[";
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const TouchTargetRow& r = rows[i];
+        char figures[320];
+        std::snprintf(figures, sizeof figures,
+                      ",\"width\":%.2f,\"height\":%.2f,\"box\":[%.1f,%.1f,%.1f,%.1f],\"shown\":%s,\"interactable\":%s}",
+                      Finite(r.widthCss), Finite(r.heightCss), Finite(r.minX), Finite(r.minY), Finite(r.maxX), Finite(r.maxY),
+                      r.shown ? "true" : "false", r.interactable ? "true" : "false");
+        out += (i ? ",{\"name\":" : "{\"name\":") + Quoted(r.name) + figures;
+    }
+    return out + "]}";
+}
+
 }  // namespace app::web

@@ -3,6 +3,7 @@
 // browser test and for anyone looking at the page from the developer tools.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace app::web {
 
@@ -32,5 +33,18 @@ struct WebStatus {
 
 // One JSON object; strings are escaped, so a scene name cannot break out of it.
 std::string StatusJson(const WebStatus& status);
+
+// A control of the scene as a finger meets it on this screen (window.ccTouchTargets): its size in
+// CSS px and its box in canvas units, for the browser test to measure and to check for overlaps.
+struct TouchTargetRow {
+    std::string name;
+    double widthCss = 0.0, heightCss = 0.0;
+    double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;  // canvas units
+    bool shown = false;
+    bool interactable = false;
+};
+
+// {"scene": ..., "cssPerUnit": ..., "targets": [{...}, ...]}
+std::string TouchTargetsJson(const std::string& scene, double cssPerUnit, const std::vector<TouchTargetRow>& rows);
 
 }  // namespace app::web

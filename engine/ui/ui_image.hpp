@@ -18,6 +18,9 @@ public:
     glm::vec4 color{1.0f};
     // Takes pointer hits over its rectangle (even where it is transparent); false lets them through.
     bool raycastTarget = true;
+    // Room past each side of the rectangle (in its own units) that takes hits too: a picture
+    // smaller than a fingertip keeps a touch target a finger can find (see touch_targets.hpp).
+    glm::vec2 hitMargin{0.0f};
     // Hidden images are neither drawn nor hit.
     bool visible = true;
 

@@ -28,6 +28,15 @@ bool UiLayout::Contains(glm::vec2 canvas) const {
     return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y;
 }
 
+UiLayout UiLayout::Grown(glm::vec2 margin) const {
+    UiLayout grown = *this;
+    // A mirrored rectangle (negative size) grows outward too.
+    const glm::vec2 outward = glm::vec2(size.x < 0.0f ? -margin.x : margin.x, size.y < 0.0f ? -margin.y : margin.y);
+    grown.rectMin -= outward;
+    grown.size += 2.0f * outward;
+    return grown;
+}
+
 glm::vec2 UiLayout::CanvasSize() const {
     const glm::vec2 ax(toCanvas[0]), ay(toCanvas[1]);
     const float det = ax.x * ay.y - ax.y * ay.x;

@@ -31,6 +31,8 @@ struct UiLayout {
     // False when the element is squashed to nothing (scale 0) and no point maps back.
     bool ToLocal(glm::vec2 canvas, glm::vec2& local) const;
     bool Contains(glm::vec2 canvas) const;
+    // The same frame with `margin` more on every side (in its own units).
+    UiLayout Grown(glm::vec2 margin) const;
 
     // The rectangle as the renderer's quads describe it. Size is signed: a mirrored element comes
     // out with a negative height, which the quad builder turns into a flipped image.

@@ -65,6 +65,8 @@ bool UiElement::TakesHits() const {
            (text && text->enabled && text->visible && text->raycastTarget) || (area && area->enabled && area->raycastTarget);
 }
 
+UiLayout UiElement::HitLayout() const { return image ? layout.Grown(image->hitMargin) : layout; }
+
 UiSystem::UiSystem(render::Renderer* renderer) : renderer_(renderer) {}
 
 void UiSystem::Reset() {
@@ -136,7 +138,7 @@ const std::vector<UiElement>& UiSystem::Elements(Scene& scene) {
 
 GameObject* UiSystem::TopmostHit(glm::vec2 p) const {
     for (auto it = elements_.rbegin(); it != elements_.rend(); ++it)
-        if (it->takesPointer && it->TakesHits() && it->layout.Contains(p)) return it->object;
+        if (it->takesPointer && it->TakesHits() && it->HitLayout().Contains(p)) return it->object;
     return nullptr;
 }
 

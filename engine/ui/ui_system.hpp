@@ -52,6 +52,8 @@ struct UiElement {
     UiPointerArea* area = nullptr;
 
     bool TakesHits() const;
+    // Where a touch finds it: the layout grown by its image's hit margin.
+    UiLayout HitLayout() const;
 };
 
 class UiSystem {

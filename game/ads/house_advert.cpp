@@ -3,6 +3,7 @@
 #include "engine/engine.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/touch_targets.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
@@ -107,7 +108,7 @@ HouseAdvertClip& BuildClip(eng::Scene& scene, bool japanese) {
     clip.rewardCard = &endCard;
 
     const auto close = assets::Key(assets::ButtonImage::Close);
-    GameObject& closeButton = Element(scene, HouseAdvertProvider::CLOSE_OBJECT, &root, vec2(990.0f, 1830.0f), vec2(120.0f));
+    GameObject& closeButton = Element(scene, HouseAdvertProvider::CLOSE_OBJECT, &root, vec2(990.0f, 1830.0f), vec2(ui::kFingerUnits));
     Picture(closeButton, image(close), true);
     HouseAdvertClip* playing = &clip;
     closeButton.AddComponent<ui::UiButton>().onClick = [playing] { playing->Close(); };

@@ -1,6 +1,7 @@
 #include "game/scenes/front_parts.hpp"
 
 #include "engine/engine.hpp"
+#include "engine/ui/touch_targets.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
@@ -14,20 +15,35 @@ using eng::vec2;
 using machine::MachineDesc;
 using machine::PartDesc;
 
-PartDesc& AddPicture(MachineDesc& d, const std::string& name, const std::string& parent, vec2 position, assets::ImageKey picture,
-                     float scale, bool takesTouches) {
+namespace {
+
+vec2 PictureSize(assets::ImageKey picture, float scale) {
     const assets::ImageSize size = assets::SizeOf(picture);
-    d.parts.push_back(ScreenPart(name, vec2(static_cast<float>(size.width), static_cast<float>(size.height)) * scale, position, parent));
-    d.attachments.push_back(Attach<eng::ui::UiImage>(name, [picture, takesTouches](eng::ui::UiImage& image, eng::GameObject& o) {
+    return vec2(static_cast<float>(size.width), static_cast<float>(size.height)) * scale;
+}
+
+PartDesc& AddPictureTakingTouches(MachineDesc& d, const std::string& name, const std::string& parent, vec2 position,
+                                  assets::ImageKey picture, float scale, bool takesTouches, vec2 hitMargin) {
+    d.parts.push_back(ScreenPart(name, PictureSize(picture, scale), position, parent));
+    d.attachments.push_back(Attach<eng::ui::UiImage>(name, [picture, takesTouches, hitMargin](eng::ui::UiImage& image, eng::GameObject& o) {
         image.SetSprite(SharedImage(o.GetScene().GetEngine(), picture));
         image.raycastTarget = takesTouches;
+        image.hitMargin = hitMargin;
     }));
     return d.parts.back();
 }
 
+}  // namespace
+
+PartDesc& AddPicture(MachineDesc& d, const std::string& name, const std::string& parent, vec2 position, assets::ImageKey picture,
+                     float scale, bool takesTouches) {
+    return AddPictureTakingTouches(d, name, parent, position, picture, scale, takesTouches, vec2(0.0f));
+}
+
 PartDesc& AddButton(MachineDesc& d, const std::string& name, const std::string& parent, vec2 position, assets::ImageKey picture,
                     float scale, PressWiring press) {
-    AddPicture(d, name, parent, position, picture, scale, true);
+    // A picture smaller than a fingertip is pressed over a fingertip's square round its middle.
+    AddPictureTakingTouches(d, name, parent, position, picture, scale, true, eng::ui::MarginForFinger(PictureSize(picture, scale)));
     d.attachments.push_back(Attach<eng::ui::UiButton>(name));
     d.attachments.push_back(Link<eng::ui::UiButton>(name, [press](eng::ui::UiButton& button, const machine::Resolver& names) {
         button.onClick = press(names);
@@ -50,9 +66,11 @@ void AddVolumeSlider(MachineDesc& d, const std::string& name, const std::string&
     d.parts.push_back(ScreenPart(name + "Knob", vec2(76.0f), vec2(0.0f), name));
     d.parts.back().objectName = "Knob";
 
-    // The slider's own picture is an invisible hit area the size of the whole control.
-    d.attachments.push_back(Attach<eng::ui::UiImage>(name, [](eng::ui::UiImage& hit, eng::GameObject&) {
+    // The slider's own picture is an invisible hit area the size of the whole control, and a
+    // fingertip tall: a finger a little above or below the groove still takes the knob.
+    d.attachments.push_back(Attach<eng::ui::UiImage>(name, [size](eng::ui::UiImage& hit, eng::GameObject&) {
         hit.color = eng::vec4(1.0f, 1.0f, 1.0f, 0.0f);
+        hit.hitMargin = eng::ui::MarginForFinger(size);
     }));
     d.attachments.push_back(Attach<eng::ui::UiImage>(name + "Groove", [](eng::ui::UiImage& groove, eng::GameObject& o) {
         groove.SetSprite(SharedImage(o.GetScene().GetEngine(), assets::Key(assets::ButtonImage::SliderTrack)));

@@ -5,6 +5,7 @@
 #include "engine/engine.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/touch_targets.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_text.hpp"
@@ -59,7 +60,8 @@ void AddPanel(MachineDesc& d, const std::string& name, const std::string& parent
 
 template <class Press>
 void AddGuideButton(MachineDesc& d, const std::string& name, vec2 at, vec4 tint, const std::string& words, Press press) {
-    AddPanel(d, name, CARD, vec2(360.0f, 128.0f), at, tint, true);
+    // A fingertip tall, as every control is.
+    AddPanel(d, name, CARD, vec2(360.0f, eng::ui::kFingerUnits), at, tint, true);
     d.attachments.push_back(Attach<eng::ui::UiButton>(name));
     d.attachments.push_back(Link<eng::ui::UiButton>(name, [press](eng::ui::UiButton& button, const Resolver& names) {
         FirstRunGuide* guide = &names.Get<FirstRunGuide>(FirstRunGuide::OBJECT_NAME);

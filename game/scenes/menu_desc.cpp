@@ -5,6 +5,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/ui/touch_targets.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
@@ -35,6 +36,11 @@ using scenes::Attach;
 using scenes::Link;
 
 constexpr float kItemScale = 0.95f;
+// The menu button: its picture a fingertip across (160 px drawn at 0.9 is 144 units).
+constexpr float kMenuButtonScale = 0.9f;
+static_assert(160.0f * kMenuButtonScale >= eng::ui::kFingerUnits);
+// The panel's rows are a fingertip and a little apart, so the touch areas of two buttons (or a
+// button and a slider) never meet.
 
 // The panel on the right edge, pivot on its left side: its anchored x is how far its left side
 // is from the edge (292 out of sight, -514 open).
@@ -52,7 +58,7 @@ void AddPanel(MachineDesc& d) {
 
 template <class M>
 void AddMenuButton(MachineDesc& d) {
-    machine::PartDesc& button = AddButton(d, MENU_BUTTON, "", vec2(-100.0f, -100.0f), Key(assets::ButtonImage::Menu), 0.85f,
+    machine::PartDesc& button = AddButton(d, MENU_BUTTON, "", vec2(-100.0f, -100.0f), Key(assets::ButtonImage::Menu), kMenuButtonScale,
                                           [](const Resolver& names) {
                                               M* menu = &names.Get<M>(MENU_PANEL);
                                               return [menu] { menu->ClickMenu(); };
@@ -102,8 +108,8 @@ MachineDesc PusherMenuDesc(const GameSettings& settings) {
 
     AddMenuButton<Menu>(d);
     AddPanel(d);
-    AddPicture(d, "MenuHeader", MENU_PANEL, vec2(0.0f, 640.0f), Key(MenuImage::MenuHeader, ja), kItemScale);
-    AddButton(d, "MovieButton", MENU_PANEL, vec2(0.0f, 480.0f), Key(MenuImage::MovieButton, ja), kItemScale, [](const Resolver& names) {
+    AddPicture(d, "MenuHeader", MENU_PANEL, vec2(0.0f, 645.0f), Key(MenuImage::MenuHeader, ja), kItemScale);
+    AddButton(d, "MovieButton", MENU_PANEL, vec2(0.0f, 490.0f), Key(MenuImage::MovieButton, ja), kItemScale, [](const Resolver& names) {
         Menu* menu = &names.Get<Menu>(MENU_PANEL);
         return [menu] { menu->OnMoveAd(); };
     });

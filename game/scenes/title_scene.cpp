@@ -5,6 +5,7 @@
 #include "engine/engine.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/touch_targets.hpp"
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_text.hpp"
@@ -40,6 +41,18 @@ constexpr float kEntryScale = 0.83f;
 constexpr float kEntryTop = 150.0f;
 constexpr float kEntryStep = 145.0f;
 constexpr float kEntryX = -110.0f;
+// The rows of buttons take touches over a fingertip's square at least (see AddButton), so their
+// steps are a fingertip or more: the game list's 145, the bets' 220 across, the hidden code's 150.
+static_assert(kEntryStep >= eng::ui::kFingerUnits);
+constexpr float kBetY = 300.0f;
+constexpr float kBetStep = 220.0f;
+constexpr float kBottomRowY = -885.0f;
+constexpr float kCodeStep = 150.0f;
+static_assert(kBetStep >= eng::ui::kFingerUnits && kCodeStep >= eng::ui::kFingerUnits);
+// The bets' touch areas clear the first game's, and the bottom row's the last game's.
+static_assert(kBetY - eng::ui::kFingerUnits / 2.0f >= kEntryTop + eng::ui::kFingerUnits / 2.0f);
+static_assert(kBottomRowY + eng::ui::kFingerUnits / 2.0f <=
+              kEntryTop - kEntryStep * static_cast<float>(TITLE_GAME_COUNT - 1) - eng::ui::kFingerUnits / 2.0f);
 
 std::string EntryName(int i) { return "Game" + std::to_string(i); }
 
@@ -76,7 +89,7 @@ void AddBets(MachineDesc& d, bool japanese) {
                                          assets::ButtonImage::Bet10};
     for (int k = 0; k < 4; ++k) {
         const int bet = TITLE_BETS[k];
-        AddButton(d, "Bet" + std::to_string(bet), "", vec2(-330.0f + 220.0f * static_cast<float>(k), 290.0f), Key(bets[k]), 0.9f,
+        AddButton(d, "Bet" + std::to_string(bet), "", vec2(-1.5f * kBetStep + kBetStep * static_cast<float>(k), kBetY), Key(bets[k]), 0.9f,
                   [bet](const Resolver& names) {
                       Title* title = &names.Get<Title>("Title");
                       return [title, bet] { title->SetBet(bet); };
@@ -88,12 +101,12 @@ void AddHiddenCode(MachineDesc& d) {
     const assets::ButtonImage codes[4] = {assets::ButtonImage::CodeA, assets::ButtonImage::CodeB, assets::ButtonImage::CodeC,
                                           assets::ButtonImage::CodeD};
     for (int code = 0; code < 4; ++code)
-        AddButton(d, std::string("Code") + static_cast<char>('A' + code), "", vec2(90.0f + 100.0f * static_cast<float>(code), -885.0f),
+        AddButton(d, std::string("Code") + static_cast<char>('A' + code), "", vec2(kCodeStep * static_cast<float>(code), kBottomRowY),
                   Key(codes[code]), 0.85f, [code](const Resolver& names) {
                       Title* title = &names.Get<Title>("Title");
                       return [title, code] { title->CheatCode(code); };
                   });
-    d.parts.push_back(scenes::ScreenPart("CheatText", vec2(420.0f, 48.0f), vec2(240.0f, -828.0f)));
+    d.parts.push_back(scenes::ScreenPart("CheatText", vec2(420.0f, 48.0f), vec2(1.5f * kCodeStep, -828.0f)));
     d.attachments.push_back(Attach<eng::ui::UiText>("CheatText", [](eng::ui::UiText& text, eng::GameObject&) {
         text.fontSize = 40.0f;
         text.color = eng::vec4(1.0f, 0.95f, 0.7f, 0.9f);
@@ -122,7 +135,7 @@ MachineDesc TitleDesc(const GameSession& session, bool japanese) {
     AddBets(d, japanese);
     AddGameList(d, japanese);
     machine::PartDesc& website =
-        AddButton(d, "Website", "", vec2(-330.0f, -885.0f), Key(TitleLabel::Website, japanese), 0.85f, [](const Resolver& names) {
+        AddButton(d, "Website", "", vec2(-330.0f, kBottomRowY), Key(TitleLabel::Website, japanese), 0.85f, [](const Resolver& names) {
             Title* title = &names.Get<Title>("Title");
             return [title] { title->OpenSite(); };
         });

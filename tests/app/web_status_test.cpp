@@ -40,5 +40,18 @@ TEST(WebStatus, TextAndNumbersJsonCannotHoldStayValid) {
     EXPECT_EQ(json.find("inf"), std::string::npos);
 }
 
+TEST(WebStatus, TouchTargetsAreListedWithTheirSizesAndBoxes) {
+    std::vector<TouchTargetRow> rows(2);
+    rows[0] = {"Play\"", 76.5, 47.0, 100.0, 200.0, 330.0, 344.0, true, true};
+    rows[1] = {"Need", 76.5, 47.0, 100.0, 200.0, 330.0, 344.0, false, true};
+    const std::string json = TouchTargetsJson("Title", 1.0 / 3.0, rows);
+    EXPECT_EQ(json.rfind("{\"scene\":\"Title\",\"cssPerUnit\":0.33333,\"targets\":[{\"name\":\"Play\\\"\",", 0), 0u) << json;
+    EXPECT_NE(json.find("\"width\":76.50,\"height\":47.00,\"box\":[100.0,200.0,330.0,344.0],\"shown\":true"), std::string::npos)
+        << json;
+    EXPECT_NE(json.find("},{\"name\":\"Need\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"shown\":false,\"interactable\":true}]}"), std::string::npos) << json;
+    EXPECT_EQ(TouchTargetsJson("Title", 0.5, {}), "{\"scene\":\"Title\",\"cssPerUnit\":0.50000,\"targets\":[]}");
+}
+
 }  // namespace
 }  // namespace app::web

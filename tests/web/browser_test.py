@@ -10,10 +10,12 @@ On a phone-sized screen (360 x 640 at pixel ratio 3), served from a local server
   offline      with the server stopped, a new load starts the game from the offline copy
   killed       a tab hidden and then killed with the browser keeps its last state (offline still)
   storage      a browser refusing site data, and a full store, say so on screen; the game plays on
-  updating     a new build on the server is cached whole beside the old one, which plays on until
-               the next start, when the new one takes over and the old copy goes
+  updating     a new build on the server is cached whole and takes over the copy while the old
+               one plays on (the old copy goes); the next start is the new build
   screens      9:21 to 3:4 fill the safe area uncut, a phone on its side pauses and asks to turn it
                back, a desktop gets a 3:4 column, a double tap does not zoom
+  controls     on every shape, each control of the title, the pusher table (its menu and guide
+               included) and a smart ball table is 44 CSS px across or more, and none overlap
   frame time   CPU time per frame on tables of 300 and 800 coins (?coins=N), beside the native
                figure of the step benchmark when --native-bench names it
 
@@ -414,22 +416,21 @@ def updating(chromium, folder, out):
             check(browser.evaluate("ccBuild") == old and browser.evaluate("ccStatus.ready"),
                   f"the next visit still plays build {old} from its copy")
             # The page asks for a new worker once it plays; the worker then fetches and checks the
-            # whole new build (seconds on a loaded machine).
-            browser.wait_for("navigator.serviceWorker.getRegistration().then(r => !!r.waiting)", 120,
-                             "the new build to be cached")
+            # whole new build, and takes over once the old worker is idle (Chromium counts it busy
+            # for 30 s after its last fetch). Chromium also holds the first update check after a
+            # first install for about a minute: most of this wait.
+            frames = status(browser)["frames"]
+            browser.wait_for("navigator.serviceWorker.getRegistration().then(r => r && r.active && !r.waiting"
+                             " && !r.installing && r.active.state === 'activated').then(ok => ok && caches.keys())"
+                             f".then(keys => keys && keys.length === 1 && keys[0] === 'coin-carnival-{new}')", 180,
+                             "the new build to be cached and to take over")
             notices = browser.evaluate("window.ccNotices || []")
             check(any("update" in n for n in notices), f"meanwhile the page says an update is ready ({notices[-1:]})")
+            time.sleep(0.5)
+            check(browser.evaluate("ccBuild") == old and status(browser)["frames"] > frames and not status(browser)["paused"],
+                  f"the old build plays on while the new one takes over its copy")
             load(browser, server.url(), "the first frame of the new build")
-            # The page may have started just as the new build took over on its own (the old page
-            # was gone), or the take-over may have outlasted the page's wait on a loaded machine:
-            # then it played the old build whole, and a later start is new.
-            for _ in range(3):
-                if browser.evaluate("ccBuild") == new:
-                    break
-                print(f"  that visit still played build {old} whole "
-                      f"({browser.evaluate('JSON.stringify(ccOffline)')}); one more start")
-                load(browser, server.url(), "the first frame of the new build")
-            check(browser.evaluate("ccBuild") == new, f"a visit after the update is ready (the fourth at the latest) starts build {new}")
+            check(browser.evaluate("ccBuild") == new, f"the next start is build {new}")
             caches_now = browser.evaluate("caches.keys()")
             check(caches_now == [f"coin-carnival-{new}"], f"and only its copy is kept ({caches_now})")
             # Every file of the running page came from the new build's copy or server.
@@ -448,17 +449,55 @@ def canvas_box(browser):
                             " return [r.left, r.top, r.width, r.height, innerWidth, innerHeight]; })()")
 
 
+# The phone shapes, each at its narrowest: 9:21 and 9:16 phones 360 CSS px wide, and a 3:4 one.
+SHAPES = (("9:21", 360, 840), ("9:16", 360, 640), ("3:4", 480, 640))
+FINGER_CSS = 44
+
+
+def phone_shape(browser, w, h):
+    """Makes the page a phone of w x h CSS px with a notch and a home bar, where the browser has a
+    way to pretend them; returns the insets (top, bottom) it got."""
+    browser.send("Emulation.setDeviceMetricsOverride", {**PHONE, "width": w, "height": h})
+    try:
+        browser.send("Emulation.setSafeAreaInsetsOverride", {"insets": {"top": 30, "bottom": 20}})
+        insets = (30, 20)
+    except cdp.CdpError:
+        insets = (0, 0)
+    time.sleep(0.8)
+    return insets
+
+
+def touch_targets(browser, shape):
+    """Every control of the scene on this screen (shown or waiting to be shown: a closed menu's,
+    the guide's) is a fingertip across, and the shown ones do not overlap."""
+    browser.evaluate("Module._cc_touch_targets(); true")
+    listed = browser.evaluate("window.ccTouchTargets")
+    targets = listed["targets"]
+    check(targets, f"{listed['scene']}, {shape}: the scene lists its controls ({len(targets)})")
+    small = [f"{t['name']} {t['width']:.0f} x {t['height']:.0f}" for t in targets
+             if min(t["width"], t["height"]) < FINGER_CSS]
+    smallest = min(targets, key=lambda t: min(t["width"], t["height"]))
+    check(not small, f"{listed['scene']}, {shape}: every control is {FINGER_CSS} CSS px across or more (smallest"
+          f" {smallest['name']}, {smallest['width']:.0f} x {smallest['height']:.0f}){': ' + ', '.join(small) if small else ''}")
+    shown = [t for t in targets if t["shown"]]
+    overlaps = [f"{a['name']} and {b['name']}" for i, a in enumerate(shown) for b in shown[i + 1:]
+                if a["box"][0] < b["box"][2] and b["box"][0] < a["box"][2] and a["box"][1] < b["box"][3] and b["box"][1] < a["box"][3]]
+    check(not overlaps, f"{listed['scene']}, {shape}: no two of its {len(shown)} shown controls overlap"
+          + (f" ({', '.join(overlaps)})" if overlaps else ""))
+
+
+def touch_targets_on_every_shape(browser):
+    for name, w, h in SHAPES:
+        phone_shape(browser, w, h)
+        touch_targets(browser, name)
+    browser.send("Emulation.setDeviceMetricsOverride", PHONE)
+    time.sleep(0.5)
+
+
 def screens(browser, out):
     print("phone screens")
-    for name, w, h in (("9:21", 360, 840), ("9:16", 360, 640), ("3:4", 480, 640)):
-        browser.send("Emulation.setDeviceMetricsOverride", {**PHONE, "width": w, "height": h})
-        # A notch and a home bar, where the browser has a way to pretend them.
-        try:
-            browser.send("Emulation.setSafeAreaInsetsOverride", {"insets": {"top": 30, "bottom": 20}})
-            insets = (30, 20)
-        except cdp.CdpError:
-            insets = (0, 0)
-        time.sleep(0.8)
+    for name, w, h in SHAPES:
+        insets = phone_shape(browser, w, h)
         left, top, width, height, iw, ih = canvas_box(browser)
         safe_height = ih - insets[0] - insets[1]
         # Full height of the safe area, and full width up to the 3:4 the column stops at.
@@ -470,10 +509,7 @@ def screens(browser, out):
         s = status(browser)
         check(not s["paused"] and abs(s["drawable"][0] - width * 2) <= 1 and abs(s["drawable"][1] - height * 2) <= 1,
               f"{name}: drawn at its own shape ({s['drawable'][0]} x {s['drawable'][1]})")
-        # The game's own buttons are its layout's business, not the page's: their size is a figure.
-        smallest = s.get("smallestButtonCss", 0)
-        print(f"  {name}: the smallest button on the table is {smallest:.0f} CSS px across"
-              + ("" if smallest >= 44 else " (under the 44 px a finger wants)"))
+        touch_targets(browser, name)
         browser.screenshot(str(out / f"web-screen-{name.replace(':', 'x')}.png"))
     try:
         browser.send("Emulation.setSafeAreaInsetsOverride", {"insets": {}})
@@ -568,9 +604,6 @@ def frame_time(browser, server, native):
 
 
 def run(chromium, folder, out, native_bench):
-    # First: after the cases below, in the same run, the newer build has been seen not to take
-    # over within its 15 s (the page then plays the older build whole, as it should); alone, or
-    # first, it takes over in about a second. Not understood yet.
     updating(chromium, folder, out)
     server = Server(folder)
     browser = cdp.Browser(chromium)
@@ -596,8 +629,13 @@ def run(chromium, folder, out, native_bench):
     try:
         open_phone(browser)
         load(browser, server.url(), "the first frame")
+        print("the title's controls")
+        touch_targets_on_every_shape(browser)
         tap_through_title(browser, None)
         screens(browser, out)
+        print("a smart ball table's controls")
+        load(browser, server.url("?scene=SmartBall1&mute=1"), "the smart ball table")
+        touch_targets_on_every_shape(browser)
         frame_time(browser, server, native_step_ms(native_bench))
     finally:
         browser.close()

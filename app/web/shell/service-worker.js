@@ -1,8 +1,15 @@
 // The game's offline copy. Each build has a cache of its own, named by the build's identity and
 // filled whole when the worker installs: every file is checked against the digest the build wrote
 // below, so a server caught half way through a deployment cannot leave a copy that mixes two
-// builds. The page asks for its own build's files (?v=BUILD) and is given only those; a newer
-// build waits until no page of the older one is open (the page hands over at its next start).
+// builds. The page asks for its own build's files (?v=BUILD) and is given only those.
+//
+// A newer build takes over as soon as its copy is whole, while the older page plays on: that page
+// has everything it runs in memory already, and should it ask for a file of its build after all,
+// the copy is gone and the answer (409) makes it reload into the newer one. Taking over at the
+// next start instead would keep the player waiting: Chromium activates a waiting worker, even one
+// that skips waiting, only once the active worker is idle, and it counts a worker busy for its
+// whole idle delay (30 s) after its last event, which a starting page gives it (the page, the
+// manifest, the icon). Asked during play, the old worker's last fetch is long past.
 'use strict';
 
 const BUILD = '@CC_BUILD@';
@@ -36,7 +43,7 @@ async function fillCache() {
   }
 }
 
-self.addEventListener('install', (event) => event.waitUntil(fillCache()));
+self.addEventListener('install', (event) => event.waitUntil(fillCache().then(() => self.skipWaiting())));
 
 self.addEventListener('activate', (event) => {
   event.waitUntil((async () => {
@@ -44,12 +51,6 @@ self.addEventListener('activate', (event) => {
     for (const key of await caches.keys()) if (key.startsWith(PREFIX) && key !== CACHE) await caches.delete(key);
     await self.clients.claim();
   })());
-});
-
-// The page of an older build, starting while this one waits, asks it to take over and reloads.
-self.addEventListener('message', (event) => {
-  // Kept alive until it is done: an idle worker may be stopped as soon as the event returns.
-  if (event.data === 'take-over') event.waitUntil(self.skipWaiting());
 });
 
 // The file of `name` from the cache of `build`; a build whose cache is gone answers 409 so that its

@@ -20,6 +20,9 @@ EM_JS(void, JsHideLoading, (), {
 EM_JS(void, JsPublishStatus, (const char* json), {
     if (typeof window !== 'undefined') window.ccStatus = JSON.parse(UTF8ToString(json));
 });
+EM_JS(void, JsPublishJson, (const char* name, const char* json), {
+    if (typeof window !== 'undefined') window[UTF8ToString(name)] = JSON.parse(UTF8ToString(json));
+});
 EM_JS(void, JsFlushSaves, (), {
     if (typeof ccPage !== 'undefined') ccPage.flushSaves();
 });
@@ -111,6 +114,8 @@ void ShowLoadingProgress(const std::string& step, double fraction) { JsShowLoadi
 void HideLoadingScreen() { JsHideLoading(); }
 
 void PublishStatus(const std::string& json) { JsPublishStatus(json.c_str()); }
+
+void PublishJson(const char* name, const std::string& json) { JsPublishJson(name, json.c_str()); }
 
 double PageMilliseconds() { return emscripten_get_now(); }
 

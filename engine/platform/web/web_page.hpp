@@ -37,6 +37,8 @@ void HideLoadingScreen();
 
 // Replaces the page's `window.ccStatus` with the object in `json`.
 void PublishStatus(const std::string& json);
+// Sets `window[name]` to the object in `json`.
+void PublishJson(const char* name, const std::string& json);
 // Milliseconds since the page's navigation started (performance.now()).
 double PageMilliseconds();
 
