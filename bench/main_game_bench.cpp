@@ -5,9 +5,10 @@
 // collapse. Counters, means over the timed steps unless said otherwise:
 //   coins       coin bodies on the table (a few spill meanwhile)
 //   drain_per_s how many fewer coins the table holds at the end of the timed steps than at their
-//               start, per second of game time: a heap the table cannot hold is still pouring off
-//               its front when timing starts (800 heaped drains to about 110 coins over two
-//               minutes), and its coins are moving, not resting
+//               start, per second of game time. A heap larger than the table holds is still
+//               spilling in bursts when timing starts (800 heaped holds about 300 coins at 30 s and
+//               about 110 at two minutes), and while it spills its coins move: they are not
+//               failing to rest
 //   awake       dynamic bodies the world solves; frozen, those it rests; carried, those moved with a
 //               moving body instead of solved
 //   collide_ms, solve_ms   where the physics world's time went
