@@ -80,17 +80,22 @@ void BulletWorld::UpdateResting() {
             }
         }
     }
-    // Who presses into whom: the contacts, in one walk that also gathers the step's contact figures
-    // and the pairs of a frozen body with an awake one, which the squeeze rule reads once every
-    // body's deepest contact is known.
+    // Who presses into whom: the contacts, in one walk that also gathers the step's contact figures,
+    // the trigger pairs for the trigger tracker, and the pairs of a frozen body with an awake one,
+    // which the squeeze rule reads once every body's deepest contact is known.
     contactTally_ = {};
     mixedPairs_.clear();
+    triggerPairs_.clear();
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
-        if (!SolidPair(*m)) continue;
         BodyRecord* a = RecordOf(m->getBody0());
         BodyRecord* b = RecordOf(m->getBody1());
+        if (!a || !b) continue;
+        if (a->isTrigger || b->isTrigger) {
+            if (a->isTrigger != b->isTrigger) triggerPairs_.push_back(m);
+            continue;
+        }
         btScalar deepest = 0;
         for (int p = 0; p < m->getNumContacts(); ++p) {
             const btScalar d = m->getContactPoint(p).getDistance();

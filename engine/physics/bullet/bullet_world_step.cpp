@@ -39,7 +39,7 @@ void BulletWorld::Step(float dt) {
     for (BodyRecord* r : pushed_) r->force.setZero();
     ApplyDragAndLimits(dt);
     UpdateResting();
-    triggers_.Update(*dispatcher_);
+    triggers_.Update(triggerPairs_);
     UpdateStats();
 }
 
