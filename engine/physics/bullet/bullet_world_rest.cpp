@@ -92,8 +92,12 @@ void BulletWorld::UpdateResting() {
         BodyRecord* a = RecordOf(m->getBody0());
         BodyRecord* b = RecordOf(m->getBody1());
         if (!a || !b) continue;
+        const bool mixed = a->frozen != b->frozen && m->getNumContacts() > 0;
         if (a->isTrigger || b->isTrigger) {
+            // A trigger presses nothing, but a frozen one (a dynamic volume) still wakes for a
+            // squeezed body as any frozen body does.
             if (a->isTrigger != b->isTrigger) triggerPairs_.push_back(m);
+            if (mixed) mixedPairs_.push_back(m);
             continue;
         }
         btScalar deepest = 0;
@@ -107,7 +111,7 @@ void BulletWorld::UpdateResting() {
         b->deepestContact = std::min(b->deepestContact, deepest);
         if (a->frozen == b->frozen) continue;
         if (!(a->frozen ? b : a)->IsStatic() && deepest < -kPressedDepth) toThaw_.push_back(a->frozen ? a : b);
-        if (m->getNumContacts() > 0) mixedPairs_.push_back(m);
+        if (mixed) mixedPairs_.push_back(m);
     }
     for (const btPersistentManifold* m : mixedPairs_) {
         BodyRecord* a = RecordOf(m->getBody0());
