@@ -4,6 +4,11 @@
 // the coin table benchmark's pile, so that what is measured is the table in play, not the heap's
 // collapse. Counters, means over the timed steps unless said otherwise:
 //   coins       coin bodies on the table (a few spill meanwhile)
+//   drain_per_s how many fewer coins the table holds at the end of the timed steps than at their
+//               start, per second of game time. A heap larger than the table holds is still
+//               spilling in bursts when timing starts (800 heaped holds about 300 coins at 30 s and
+//               about 110 at two minutes), and while it spills its coins move: they are not
+//               failing to rest
 //   awake       dynamic bodies the world solves; frozen, those it rests; carried, those moved with a
 //               moving body instead of solved
 //   collide_ms, solve_ms   where the physics world's time went
@@ -44,6 +49,7 @@ void BM_MainGameStep(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     double coins = 0.0, awake = 0.0, frozen = 0.0, carried = 0.0, collideMs = 0.0, solveMs = 0.0, worstMs = 0.0;
     long steps = 0;
+    const int coinsAtStart = game::CoinLedger::CountOnTable(*engine->CurrentScene());
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         engine->Frame(kStep);
@@ -59,6 +65,8 @@ void BM_MainGameStep(benchmark::State& state) {
     }
     const double n = static_cast<double>(steps > 0 ? steps : 1);
     state.counters["coins"] = coins / n;
+    const int coinsAtEnd = game::CoinLedger::CountOnTable(*engine->CurrentScene());
+    state.counters["drain_per_s"] = static_cast<double>(coinsAtStart - coinsAtEnd) / (n * kStep);
     state.counters["awake"] = awake / n;
     state.counters["frozen"] = frozen / n;
     state.counters["carried"] = carried / n;

@@ -51,11 +51,4 @@ inline BodyRecord* RecordOf(const btCollisionObject* object) {
     return static_cast<BodyRecord*>(object->getUserPointer());
 }
 
-// Whether a manifold is between two of our bodies that push each other (no trigger in it).
-inline bool SolidPair(const btPersistentManifold& m) {
-    const BodyRecord* a = RecordOf(m.getBody0());
-    const BodyRecord* b = RecordOf(m.getBody1());
-    return a && b && !a->isTrigger && !b->isTrigger;
-}
-
 }  // namespace eng::phys::bt

@@ -156,6 +156,15 @@ private:
     std::vector<BodyRecord*> movers_;  // kinematic bodies moving this step
     std::vector<BodyRecord*> pushed_;  // dynamic bodies with a force this step
     std::vector<BodyRecord*> toThaw_;
+    // Gathered by UpdateResting for the squeeze rule and the step's statistics.
+    std::vector<const btPersistentManifold*> mixedPairs_;    // a frozen body with an awake one
+    std::vector<const btPersistentManifold*> triggerPairs_;  // a trigger with a body
+    struct ContactTally {
+        int penetrating = 0;   // contact points of solid pairs below zero distance
+        btScalar deepest = 0;  // the most negative distance among them
+    } contactTally_;
+    int awakeCount_ = 0;
+    int frozenCount_ = 0;
 };
 
 }  // namespace eng::phys::bt

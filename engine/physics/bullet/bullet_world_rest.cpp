@@ -58,11 +58,16 @@ void BulletWorld::Thaw(BodyRecord& r) {
 
 void BulletWorld::UpdateResting() {
     toThaw_.clear();
-    // Who is near whom: the broadphase pairs.
+    // Who is near whom: the broadphase pairs. Most pairs of a calm pile join two bodies at rest
+    // (frozen or static), which can neither wake nor mark each other: they are passed over on the
+    // objects' activation alone, before their records are read.
     btBroadphasePairArray& pairs = broadphase_->getOverlappingPairCache()->getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) {
-        BodyRecord* a = RecordOf(static_cast<btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
-        BodyRecord* b = RecordOf(static_cast<btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
+        const auto* objectA = static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject);
+        const auto* objectB = static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject);
+        if (!objectA->isActive() && !objectB->isActive()) continue;
+        BodyRecord* a = RecordOf(objectA);
+        BodyRecord* b = RecordOf(objectB);
         if (!a || !b || a->isTrigger || b->isTrigger) continue;
         for (int side = 0; side < 2; ++side) {
             BodyRecord& self = side == 0 ? *a : *b;
@@ -75,40 +80,60 @@ void BulletWorld::UpdateResting() {
             }
         }
     }
-    // Who presses into whom: the contacts.
+    // Who presses into whom: the contacts, in one walk that also gathers the step's contact figures,
+    // the trigger pairs for the trigger tracker, and the pairs of a frozen body with an awake one,
+    // which the squeeze rule reads once every body's deepest contact is known.
+    contactTally_ = {};
+    mixedPairs_.clear();
+    triggerPairs_.clear();
     const int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
-        if (!SolidPair(*m)) continue;
         BodyRecord* a = RecordOf(m->getBody0());
         BodyRecord* b = RecordOf(m->getBody1());
+        if (!a || !b) continue;
+        const bool mixed = a->frozen != b->frozen && m->getNumContacts() > 0;
+        if (a->isTrigger || b->isTrigger) {
+            // A trigger presses nothing, but a frozen one (a dynamic volume) still wakes for a
+            // squeezed body as any frozen body does.
+            if (a->isTrigger != b->isTrigger) triggerPairs_.push_back(m);
+            if (mixed) mixedPairs_.push_back(m);
+            continue;
+        }
         btScalar deepest = 0;
-        for (int p = 0; p < m->getNumContacts(); ++p) deepest = std::min(deepest, m->getContactPoint(p).getDistance());
+        for (int p = 0; p < m->getNumContacts(); ++p) {
+            const btScalar d = m->getContactPoint(p).getDistance();
+            deepest = std::min(deepest, d);
+            if (d < 0) ++contactTally_.penetrating;
+        }
+        contactTally_.deepest = std::min(contactTally_.deepest, deepest);
         a->deepestContact = std::min(a->deepestContact, deepest);
         b->deepestContact = std::min(b->deepestContact, deepest);
-        if (a->frozen != b->frozen && !(a->frozen ? b : a)->IsStatic() && deepest < -kPressedDepth) {
-            toThaw_.push_back(a->frozen ? a : b);
-        }
+        if (a->frozen == b->frozen) continue;
+        if (!(a->frozen ? b : a)->IsStatic() && deepest < -kPressedDepth) toThaw_.push_back(a->frozen ? a : b);
+        if (mixed) mixedPairs_.push_back(m);
     }
-    for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+    for (const btPersistentManifold* m : mixedPairs_) {
         BodyRecord* a = RecordOf(m->getBody0());
         BodyRecord* b = RecordOf(m->getBody1());
-        if (!a || !b || a->frozen == b->frozen || m->getNumContacts() == 0) continue;
         const BodyRecord& other = a->frozen ? *b : *a;
         if (other.IsDynamic() && other.deepestContact < -kSqueezedDepth) toThaw_.push_back(a->frozen ? a : b);
     }
     for (BodyRecord* r : toThaw_) Thaw(*r);
 
+    awakeCount_ = frozenCount_ = 0;
     ForEachInWorld([this](BodyRecord& r) {
-        if (!r.IsDynamic() || r.frozen) return;
-        const bool calm = !r.nearMover && r.deepestContact > -kRestingDepth &&
-                          r.body->getLinearVelocity().length2() < kCalmSpeed * kCalmSpeed &&
-                          r.body->getAngularVelocity().length2() < kCalmSpin * kCalmSpin;
-        r.nearMover = false;
-        r.deepestContact = 0;
-        r.calmSteps = calm ? r.calmSteps + 1 : 0;
-        if (r.calmSteps >= kCalmStepsToFreeze) Freeze(r);
+        if (!r.IsDynamic()) return;
+        if (!r.frozen) {
+            const bool calm = !r.nearMover && r.deepestContact > -kRestingDepth &&
+                              r.body->getLinearVelocity().length2() < kCalmSpeed * kCalmSpeed &&
+                              r.body->getAngularVelocity().length2() < kCalmSpin * kCalmSpin;
+            r.nearMover = false;
+            r.deepestContact = 0;
+            r.calmSteps = calm ? r.calmSteps + 1 : 0;
+            if (r.calmSteps >= kCalmStepsToFreeze) Freeze(r);
+        }
+        ++(r.frozen ? frozenCount_ : awakeCount_);
     });
 }
 

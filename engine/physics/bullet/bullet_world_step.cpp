@@ -39,7 +39,7 @@ void BulletWorld::Step(float dt) {
     for (BodyRecord* r : pushed_) r->force.setZero();
     ApplyDragAndLimits(dt);
     UpdateResting();
-    triggers_.Update(*dispatcher_);
+    triggers_.Update(triggerPairs_);
     UpdateStats();
 }
 
@@ -72,25 +72,16 @@ void BulletWorld::ApplyDragAndLimits(float dt) {
 }
 
 void BulletWorld::UpdateStats() {
+    // The counts and contact figures were gathered by the resting walk of this step.
     StepStats stats;
     double collision = 0, solver = 0;
     world_->TakeTimes(collision, solver);
     stats.collisionMs = static_cast<float>(collision * 1e3);
     stats.solverMs = static_cast<float>(solver * 1e3);
-    ForEachInWorld([&stats](const BodyRecord& r) {
-        if (r.IsDynamic()) ++(r.frozen ? stats.frozenBodies : stats.awakeBodies);
-    });
-    const int count = dispatcher_->getNumManifolds();
-    for (int i = 0; i < count; ++i) {
-        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
-        if (!SolidPair(*m)) continue;
-        for (int p = 0; p < m->getNumContacts(); ++p) {
-            const float d = m->getContactPoint(p).getDistance();
-            if (d >= 0) continue;
-            ++stats.contacts;
-            stats.deepestPenetration = std::max(stats.deepestPenetration, -d);
-        }
-    }
+    stats.awakeBodies = awakeCount_;
+    stats.frozenBodies = frozenCount_;
+    stats.contacts = contactTally_.penetrating;
+    stats.deepestPenetration = static_cast<float>(-contactTally_.deepest);
     stats_ = stats;
 }
 

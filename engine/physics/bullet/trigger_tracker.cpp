@@ -25,14 +25,11 @@ bool Touching(const btPersistentManifold& m) {
 
 }  // namespace
 
-void TriggerTracker::Update(btDispatcher& dispatcher) {
+void TriggerTracker::Update(const std::vector<const btPersistentManifold*>& triggerManifolds) {
     current_.clear();
-    const int count = dispatcher.getNumManifolds();
-    for (int i = 0; i < count; ++i) {
-        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    for (const btPersistentManifold* m : triggerManifolds) {
         const BodyRecord* a = RecordOf(m->getBody0());
         const BodyRecord* b = RecordOf(m->getBody1());
-        if (!a || !b || a->isTrigger == b->isTrigger) continue;
         if (!Touching(*m)) continue;
         if (a->isTrigger) {
             current_.push_back({a->id, b->id});

@@ -6,14 +6,15 @@
 
 #include "engine/physics/physics_world.hpp"
 
-class btDispatcher;
+class btPersistentManifold;
 
 namespace eng::phys::bt {
 
 class TriggerTracker {
 public:
-    // Reads the manifolds and replaces Enters() with the pairs that began overlapping, sorted.
-    void Update(btDispatcher& dispatcher);
+    // Reads the manifolds of the step's (trigger, body) pairs, those with exactly one trigger, and
+    // replaces Enters() with the pairs that began overlapping, sorted.
+    void Update(const std::vector<const btPersistentManifold*>& triggerManifolds);
     // The body left the simulation (destroyed or disabled): forget its overlaps, so that coming back
     // reports again. Enters() is left alone, since a caller may be iterating it.
     void Forget(BodyId id);

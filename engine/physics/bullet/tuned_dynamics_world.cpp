@@ -2,6 +2,7 @@
 
 #include "engine/physics/bullet/body_record.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 namespace eng::phys::bt {
@@ -58,22 +59,35 @@ void TunedDynamicsWorld::performDiscreteCollisionDetection() {
 
 void TunedDynamicsWorld::solveConstraints(btContactSolverInfo& info) {
     const Clock::time_point start = Clock::now();
-    bodies_.clear();
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        btRigidBody* body = m_nonStaticRigidBodies[i];
-        if (AwakeDynamic(body)) bodies_.push_back(body);
-    }
-    manifolds_.clear();
     btDispatcher* dispatcher = getDispatcher();
-    const int count = dispatcher->getNumManifolds();
-    for (int i = 0; i < count; ++i) {
-        btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
-        const btCollisionObject* a = m->getBody0();
-        const btCollisionObject* b = m->getBody1();
-        if (m->getNumContacts() == 0 || !(AwakeDynamic(a) || AwakeDynamic(b))) continue;
-        if (!dispatcher->needsResponse(a, b)) continue;
-        manifolds_.push_back(m);
+    // Swept contacts of fast bodies are made anew for every substep, so a substep that has any, or
+    // follows one that had, walks the dispatcher's manifolds again.
+    const bool predictive = m_predictiveManifolds.size() > 0;
+    if (narrowphase_ || predictive || hadPredictive_) {
+        bodies_.clear();
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (AwakeDynamic(body)) bodies_.push_back(body);
+        }
+        manifolds_.clear();
+        const int count = dispatcher->getNumManifolds();
+        for (int i = 0; i < count; ++i) {
+            btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+            const btCollisionObject* a = m->getBody0();
+            const btCollisionObject* b = m->getBody1();
+            if (m->getNumContacts() == 0 || !(AwakeDynamic(a) || AwakeDynamic(b))) continue;
+            if (!dispatcher->needsResponse(a, b)) continue;
+            manifolds_.push_back(m);
+        }
+    } else {
+        // A substep without narrowphase keeps the bodies and manifolds of the one before (nothing
+        // wakes, freezes or meets anew in between, and the dispatcher's list keeps its order); the
+        // refresh may only have emptied a manifold.
+        manifolds_.erase(std::remove_if(manifolds_.begin(), manifolds_.end(),
+                                        [](const btPersistentManifold* m) { return m->getNumContacts() == 0; }),
+                         manifolds_.end());
     }
+    hadPredictive_ = predictive;
     btTypedConstraint** constraints = m_constraints.size() ? &m_constraints[0] : nullptr;
     m_constraintSolver->prepareSolve(static_cast<int>(bodies_.size()), static_cast<int>(manifolds_.size()));
     if (!bodies_.empty()) {

@@ -32,6 +32,7 @@ protected:
 
 private:
     bool narrowphase_ = true;
+    bool hadPredictive_ = false;  // the last solve saw swept contacts
     double collisionSeconds_ = 0;
     double solverSeconds_ = 0;
     std::vector<btCollisionObject*> bodies_;
