@@ -13,10 +13,20 @@ namespace game::lab {
 // The table keeps a little of what it takes: pooled over a batch of half-hour runs the player gets
 // back 90 to 98 coins of every 100 dropped, so the balance drifts down, the low-balance draws and
 // the refill get their turn, and a lucky run can still end ahead.
-// Beside the smart ball tables: their labs (20,000 balls each, seed 1) return 0.98, 0.80, 0.87,
-// 0.87, 0.83 and 0.83 for tables 1 to 6. The pusher's band lies above five of them and below the
+// Beside the smart ball tables: their labs (20,000 balls each, seed 1) return 0.98, 0.84, 0.87,
+// 0.88, 0.84 and 0.84 for tables 1 to 6. The pusher's band lies above five of them and below the
 // first, so staying on the pusher is the steadier choice but not always the better one: the first
-// table gives back more than the pusher does, the other five keep more of every coin.
+// table gives back more than the pusher does, the other five keep more of every coin, and a half
+// hour on the pusher (0.81 to 1.13 by run in the batch below) can end below what a smart ball
+// table returns on average.
+// The batch (12 runs of 30 minutes, seeds 1 to 12) with the checker opening of 0.9 x 0.84
+// (slot_machine_objects.hpp): return 0.927 pooled (1.119 before), runs 0.81 to 1.13, the first ten
+// minutes 0.94 against 0.92 later, wins of 100+ 92 s apart at the median, the median run's longest
+// quiet stretch 106 s, field balls at the edge within 37 s at the 90th percentile; the balance
+// refilled 8.2 times an hour and lotteries froze 32 % of play (37 % before). Every run's band is
+// not met: a half hour drops about 4,300 coins, so each refill moves a run's return by 0.02 and a
+// jackpot or a big square jackpot chance (about 2,000 coins, some 900 of them credited) by 0.2,
+// and the refills come in streaks (0 to 9 a run).
 inline constexpr double RETURN_LOW = 0.90, RETURN_HIGH = 0.98;
 // No single half-hour run is a give-away or a robbery.
 inline constexpr double RUN_RETURN_LOW = 0.85, RUN_RETURN_HIGH = 1.00;

@@ -24,8 +24,19 @@ struct SlotMachineOptions {
     eng::vec3 displayEuler{20.0f, 180.0f, 0.0f};
     // The checker pocket's centre with the sweep in its middle (x is swept from there).
     eng::vec3 checkerPosition{0.0f, 2.25f, -1.35f};
-    // Inside width (x) and depth (z) of its frame: how easily the thrown coins fall in.
-    eng::vec2 checkerOpening{1.1f, 1.0f};
+    // Inside width (x) and depth (z) of its frame: how easily the thrown coins fall in, and so
+    // the pusher's whole economy. Every stock past the eight the queue holds raises the odds of a
+    // queued draw (up to 5, the multiplier of every coin it pays), and a stock waiting when the
+    // balance falls to 126 is a win and a fever unless it draws the ball. At 1.1 x 1.0 the queue
+    // was full most of the time (537 stocks an hour for 306 draws over the first ten minutes), four
+    // draws in ten had odds above 1, and no width of the win pocket made the table keep anything:
+    // half-hour runs returned 1.12 (0.98 to 1.40). 20-minute probes (6 runs, seeds 1 to 6): 0.75 x
+    // 0.7 returned 0.82 with 17 refills an hour, 0.9 x 0.84 0.94, 1.0 x 0.9 1.12 (435 stocks for
+    // 279 draws). 0.9 x 0.84 stocks about as many draws as the slot can play: nine draws in ten
+    // have odds 1, a falling balance sometimes finds the queue empty and reaches the refill, and the
+    // lotteries the balls bring stay the big moments. The half-hour batch is in
+    // game/lab/economy_targets.hpp.
+    eng::vec2 checkerOpening{0.9f, 0.84f};
     int bonusPanels = 4;
     // Unattended runs: pick a bonus panel by itself after a short pause.
     bool autoplay = false;

@@ -50,7 +50,10 @@ inline constexpr float FIELD_BACK_Z = -6.8f;
 // above which the return climbs fast; narrower would only make the front look mean. The half-hour
 // batch (12 runs, seeds 1 to 12) with the gutters and 1.1: return 0.970 pooled (0.82 to 1.25 by
 // run), 38 % of the coins leaving the table credited, the balance at 126 or less 41 % of the
-// minutes and refilled 6.8 times an hour (before: never).
+// minutes and refilled 6.8 times an hour (before: never). With the lottery machines as tuned
+// since, the same table returned 1.12: the pocket cannot take back what a draw waiting in a full
+// stock queue gives, so the checker's opening is what sets the return now (its comment in
+// slot_machine_objects.hpp has the figures).
 inline constexpr float WIN_HALF_WIDTH = 1.1f;
 inline constexpr float POCKET_DEPTH = 0.9f;     // from the front edge toward +z
 inline constexpr float POCKET_TOP = 0.0f;       // triggers start just under the field's top

@@ -92,7 +92,7 @@ TEST(LongPlay, TheLabsTableSaysWhatTheEventsSay) {
     std::filesystem::create_directories(dir);
     HeadlessOptions run;
     run.seconds = 45.0;
-    run.seed = 20;
+    run.seed = 23;  // a run that drops over 100 coins, draws, starts a fever and loses balls
     run.autoplay = true;
     run.eventsPath = (dir / "run.jsonl").string();
     std::FILE* quiet = std::tmpfile();
@@ -100,7 +100,7 @@ TEST(LongPlay, TheLabsTableSaysWhatTheEventsSay) {
     std::fclose(quiet);
 
     lab::LabRun labRun;
-    labRun.seed = 20;
+    labRun.seed = 23;
     ASSERT_TRUE(lab::TallyEventFile(run.eventsPath, labRun.tally));
     std::string error;
     ASSERT_TRUE(lab::WriteLabFiles(dir.string(), {labRun}, 0.75, "", error)) << error;
@@ -123,7 +123,7 @@ TEST(LongPlay, TheLabsTableSaysWhatTheEventsSay) {
         auto it = plain.lostBy.find(where);
         return std::to_string(it == plain.lostBy.end() ? 0 : it->second);
     };
-    EXPECT_EQ(row["seed"], "20");
+    EXPECT_EQ(row["seed"], "23");
     EXPECT_EQ(row["dropped"], n("coin.dropped"));
     EXPECT_EQ(row["credited"], n("coin.credited"));
     EXPECT_EQ(row["paid_payout"], n("payout.coin"));
