@@ -9,7 +9,7 @@
 #include "engine/ui/ui_slider.hpp"
 #include "game/ads/admob_reword.hpp"
 #include "game/frontend/menu_slide.hpp"
-#include "game/frontend/player_language.hpp"
+#include "game/media/player_language.hpp"
 #include "game/frontend/scene_change.hpp"
 #include "game/state/event_log.hpp"
 #include "game/state/game_context.hpp"

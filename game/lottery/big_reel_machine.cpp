@@ -5,7 +5,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/renderers.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/frontend/digit_system.hpp"
+#include "game/media/digit_system.hpp"
 #include "game/lottery/jpc_machine_parts.hpp"
 #include "game/lottery/lot03_manager.hpp"
 #include "game/lottery/lot03_reel.hpp"

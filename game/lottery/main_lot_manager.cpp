@@ -6,7 +6,7 @@
 #include "engine/scene/scene.hpp"
 #include "game/attractions/jackpot.hpp"
 #include "game/attractions/slot_manager.hpp"
-#include "game/frontend/bgm.hpp"
+#include "game/media/bgm.hpp"
 #include "game/lottery/camera_poses.hpp"
 #include "game/pusher/pusher.hpp"
 #include "game/state/facilities.hpp"

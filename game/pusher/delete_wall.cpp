@@ -5,7 +5,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/rigid_body.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/frontend/se.hpp"
+#include "game/media/se.hpp"
 #include "game/pusher/coin_ledger.hpp"
 #include "game/state/game_context.hpp"
 

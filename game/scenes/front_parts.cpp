@@ -4,7 +4,7 @@
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
-#include "game/frontend/digit_system.hpp"
+#include "game/media/digit_system.hpp"
 #include "game/scenes/machine_parts.hpp"
 #include "game/scenes/scene_art.hpp"
 

@@ -12,7 +12,7 @@
 #include "game/ads/admob_reword.hpp"
 #include "game/frontend/menu.hpp"
 #include "game/frontend/menu_slide.hpp"
-#include "game/frontend/player_language.hpp"
+#include "game/media/player_language.hpp"
 #include "game/frontend/first_run_guide.hpp"
 #include "game/machine/machine_builder.hpp"
 #include "game/scenes/guide_desc.hpp"

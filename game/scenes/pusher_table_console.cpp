@@ -8,7 +8,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_text.hpp"
-#include "game/frontend/player_language.hpp"
+#include "game/media/player_language.hpp"
 #include "game/scenes/machine_parts.hpp"
 #include "game/scenes/pusher_table_desc.hpp"
 #include "game/scenes/table_finish_textures.hpp"

@@ -9,7 +9,7 @@
 #include "engine/engine.hpp"
 #include "engine/sequence/sequence.hpp"
 #include "game/scenes/scene_art.hpp"
-#include "game/scenes/scene_audio.hpp"
+#include "game/media/scene_audio.hpp"
 
 namespace game::scenes {
 

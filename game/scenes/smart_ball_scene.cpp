@@ -2,10 +2,10 @@
 
 #include "engine/engine.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/frontend/player_language.hpp"
+#include "game/media/player_language.hpp"
 #include "game/machine/machine_builder.hpp"
 #include "game/scenes/menu_desc.hpp"
-#include "game/scenes/scene_audio.hpp"
+#include "game/media/scene_audio.hpp"
 #include "game/scenes/scene_prewarm.hpp"
 #include "game/scenes/smart_ball_table_desc.hpp"
 #include "game/smartball/pocket_type.hpp"

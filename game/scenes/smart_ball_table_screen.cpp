@@ -5,7 +5,7 @@
 #include "engine/engine.hpp"
 #include "engine/ui/ui_pointer_area.hpp"
 #include "engine/ui/ui_rect.hpp"
-#include "game/frontend/digit_system.hpp"
+#include "game/media/digit_system.hpp"
 #include "game/scenes/front_parts.hpp"
 #include "game/scenes/hud_captions.hpp"
 #include "game/scenes/machine_parts.hpp"

@@ -9,7 +9,7 @@
 // naming the type) instead of letting the component run on state nobody meant it to share.
 #include <string_view>
 
-#include "game/frontend/music_player.hpp"
+#include "game/media/music_player.hpp"
 #include "game/state/game_session.hpp"
 
 namespace eng {

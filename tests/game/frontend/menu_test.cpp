@@ -13,7 +13,7 @@
 #include "engine/ui/ui_slider.hpp"
 #include "game/ads/admob_reword.hpp"
 #include "game/ads/scripted_advert.hpp"
-#include "game/frontend/frontend_fixture.hpp"
+#include "game/media/frontend_fixture.hpp"
 #include "game/frontend/menu_slide.hpp"
 #include "game/machine/machine_builder.hpp"
 #include "game/scenes/menu_desc.hpp"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/renderers.hpp"
-#include "game/frontend/digit_system.hpp"
+#include "game/media/digit_system.hpp"
 #include "game/lottery/jpc_fixture.hpp"
 #include "game/lottery/lot02_manager.hpp"
 #include "game/lottery/lot02_reel.hpp"

@@ -12,7 +12,7 @@
 #include "engine/engine.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/frontend/se.hpp"
+#include "game/media/se.hpp"
 #include "game/attractions/jackpot.hpp"
 #include "game/pusher/coin_ledger.hpp"
 #include "game/pusher/input_coins.hpp"

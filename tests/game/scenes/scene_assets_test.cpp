@@ -20,9 +20,9 @@
 #include "engine/ui/ui_image.hpp"
 #include "game/pusher/table_fixture.hpp"
 #include "game/scenes/scene_art.hpp"
-#include "game/scenes/scene_audio.hpp"
+#include "game/media/scene_audio.hpp"
 #include "game/scenes/scene_prewarm.hpp"
-#include "game/frontend/bgm.hpp"
+#include "game/media/bgm.hpp"
 #include "game/state/game_context.hpp"
 #include "support/test_dir.hpp"
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/frontend/bgm.hpp"
-#include "game/frontend/se.hpp"
+#include "game/media/bgm.hpp"
+#include "game/media/se.hpp"
 #include "game/pusher/coin_factory.hpp"
 #include "game/pusher/pusher.hpp"
 #include "game/pusher/table_fixture.hpp"

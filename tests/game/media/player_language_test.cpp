@@ -1,5 +1,5 @@
 // The language the pictures follow: the one chosen on the command line, else the device's.
-#include "game/frontend/player_language.hpp"
+#include "game/media/player_language.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/frontend/se.hpp"
+#include "game/media/se.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/frontend/player_language.hpp"
+#include "game/media/player_language.hpp"
 
 #include "engine/engine.hpp"
 #include "engine/platform/device.hpp"

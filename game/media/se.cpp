@@ -1,4 +1,4 @@
-#include "game/frontend/se.hpp"
+#include "game/media/se.hpp"
 
 #include "engine/engine.hpp"
 #include "engine/scene/game_object.hpp"

@@ -1,4 +1,4 @@
-#include "game/scenes/scene_audio.hpp"
+#include "game/media/scene_audio.hpp"
 
 #include <string>
 #include <vector>
@@ -8,8 +8,8 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/assets/sound_catalog.hpp"
-#include "game/frontend/bgm.hpp"
-#include "game/frontend/se.hpp"
+#include "game/media/bgm.hpp"
+#include "game/media/se.hpp"
 #include "game/scenes/catalog_shelf.hpp"
 
 namespace game::scenes {

@@ -1,6 +1,6 @@
-#include "game/frontend/music_player.hpp"
+#include "game/media/music_player.hpp"
 
-#include "game/frontend/bgm.hpp"
+#include "game/media/bgm.hpp"
 #include "game/state/game_state.hpp"
 
 namespace game {

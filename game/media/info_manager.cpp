@@ -1,11 +1,11 @@
-#include "game/frontend/info_manager.hpp"
+#include "game/media/info_manager.hpp"
 
 #include <limits>
 
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
-#include "game/frontend/digit_system.hpp"
+#include "game/media/digit_system.hpp"
 #include "game/state/facilities.hpp"
 #include "game/state/game_context.hpp"
 

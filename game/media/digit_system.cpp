@@ -1,4 +1,4 @@
-#include "game/frontend/digit_system.hpp"
+#include "game/media/digit_system.hpp"
 
 #include <algorithm>
 

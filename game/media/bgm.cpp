@@ -1,4 +1,4 @@
-#include "game/frontend/bgm.hpp"
+#include "game/media/bgm.hpp"
 
 #include "engine/engine.hpp"
 #include "game/state/game_context.hpp"

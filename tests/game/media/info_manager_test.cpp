@@ -1,4 +1,4 @@
-#include "game/frontend/info_manager.hpp"
+#include "game/media/info_manager.hpp"
 
 #include <cmath>
 
@@ -9,7 +9,7 @@
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "frontend_fixture.hpp"
-#include "game/frontend/digit_system.hpp"
+#include "game/media/digit_system.hpp"
 
 namespace game {
 namespace {
