@@ -7,7 +7,7 @@
 #include "engine/ui/ui_system.hpp"
 #include "game/pusher/input_coins.hpp"
 #include "game/pusher/table_fixture.hpp"
-#include "game/scenes/autoplay_finger.hpp"
+#include "game/runs/autoplay_finger.hpp"
 #include "game/scenes/table_layout.hpp"
 #include "game/scenes/table_setup.hpp"
 

@@ -1,7 +1,7 @@
 // The headless game with a data folder: closed mid-play and opened again, it carries on with the
 // same table and balance; stopped early from outside, it still ends tidily and saves. And its
 // length: as many frames as the seconds asked for, and nothing held in proportion to them.
-#include "game/scenes/headless_run.hpp"
+#include "game/runs/headless_run.hpp"
 
 #include <chrono>
 #include <atomic>

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "game/scenes/progress_watchdog.hpp"
+#include "game/runs/progress_watchdog.hpp"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/scenes/progress_watchdog.hpp"
+#include "game/runs/progress_watchdog.hpp"
 
 #include <gtest/gtest.h>
 

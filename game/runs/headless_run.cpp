@@ -1,4 +1,4 @@
-#include "game/scenes/headless_run.hpp"
+#include "game/runs/headless_run.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -13,8 +13,8 @@
 #include "engine/platform/frame_recording.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/pusher/coin_ledger.hpp"
-#include "game/scenes/autoplay_finger.hpp"
-#include "game/scenes/autoplay_taps.hpp"
+#include "game/runs/autoplay_finger.hpp"
+#include "game/runs/autoplay_taps.hpp"
 #include "game/scenes/main_game_scene.hpp"
 #include "game/scenes/run_digest.hpp"
 #include "game/scenes/scene_registry.hpp"

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/scenes/headless_run.hpp"
+#include "game/runs/headless_run.hpp"
 #include "game/state/event_log.hpp"
 #include "support/test_dir.hpp"
 

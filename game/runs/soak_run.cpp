@@ -1,4 +1,4 @@
-#include "game/scenes/soak_run.hpp"
+#include "game/runs/soak_run.hpp"
 
 #include <unistd.h>
 
@@ -14,7 +14,7 @@
 #include "engine/scene/scene.hpp"
 #include "game/lab/run_tally.hpp"
 #include "game/pusher/coin_ledger.hpp"
-#include "game/scenes/autoplay_finger.hpp"
+#include "game/runs/autoplay_finger.hpp"
 #include "game/scenes/main_game_scene.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/scenes/smart_ball_table_desc.hpp"

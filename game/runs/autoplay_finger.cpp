@@ -1,4 +1,4 @@
-#include "game/scenes/autoplay_finger.hpp"
+#include "game/runs/autoplay_finger.hpp"
 
 #include <cmath>
 

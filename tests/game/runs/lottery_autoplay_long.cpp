@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "game/scenes/headless_run.hpp"
+#include "game/runs/headless_run.hpp"
 
 namespace game {
 namespace {

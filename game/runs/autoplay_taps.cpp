@@ -1,4 +1,4 @@
-#include "game/scenes/autoplay_taps.hpp"
+#include "game/runs/autoplay_taps.hpp"
 
 #include <vector>
 
