@@ -45,7 +45,7 @@
 #include "game/media/bgm.hpp"
 #include "game/media/info_manager.hpp"
 #include "game/scenes/main_game_scene.hpp"
-#include "game/scenes/scene_art.hpp"
+#include "game/assets/scene_art.hpp"
 #include "game/media/scene_audio.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/state/game_context.hpp"

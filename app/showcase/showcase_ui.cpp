@@ -20,7 +20,7 @@
 #include "game/assets/image_catalog.hpp"
 #include "game/media/digit_system.hpp"
 #include "game/media/se.hpp"
-#include "game/scenes/scene_art.hpp"
+#include "game/assets/scene_art.hpp"
 
 namespace showcase {
 namespace {

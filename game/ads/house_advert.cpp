@@ -8,7 +8,7 @@
 #include "engine/ui/ui_rect.hpp"
 #include "game/ads/house_advert_clip.hpp"
 #include "game/media/player_language.hpp"
-#include "game/scenes/scene_art.hpp"
+#include "game/assets/scene_art.hpp"
 
 namespace game::ads {
 

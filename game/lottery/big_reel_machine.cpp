@@ -11,7 +11,7 @@
 #include "game/lottery/lot03_reel.hpp"
 #include "game/lottery/lot03_trigger.hpp"
 #include "game/machine/physics_layers.hpp"
-#include "game/scenes/scene_art.hpp"
+#include "game/assets/scene_art.hpp"
 #include "game/state/globals.hpp"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include "game/lottery/lot02_trigger.hpp"
 #include "game/lottery/square_rules.hpp"
 #include "game/machine/physics_layers.hpp"
-#include "game/scenes/scene_art.hpp"
+#include "game/assets/scene_art.hpp"
 #include "game/state/globals.hpp"
 
 namespace game {

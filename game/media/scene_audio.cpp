@@ -10,7 +10,7 @@
 #include "game/assets/sound_catalog.hpp"
 #include "game/media/bgm.hpp"
 #include "game/media/se.hpp"
-#include "game/scenes/catalog_shelf.hpp"
+#include "game/assets/catalog_shelf.hpp"
 
 namespace game::scenes {
 

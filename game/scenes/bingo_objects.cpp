@@ -12,7 +12,7 @@
 #include "game/lottery/bingo_machine_layout.hpp"
 #include "game/lottery/lot01_main.hpp"
 #include "game/machine/machine_builder.hpp"
-#include "game/scenes/scene_art.hpp"
+#include "game/assets/scene_art.hpp"
 #include "game/state/save_game.hpp"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/ui/ui_rect.hpp"
 #include "game/media/digit_system.hpp"
 #include "game/scenes/machine_parts.hpp"
-#include "game/scenes/scene_art.hpp"
+#include "game/assets/scene_art.hpp"
 
 namespace game::scenes {
 

@@ -10,7 +10,7 @@
 #include "engine/ui/ui_text.hpp"
 #include "game/frontend/guide_seen.hpp"
 #include "game/scenes/machine_parts.hpp"
-#include "game/scenes/table_finish_textures.hpp"
+#include "game/assets/table_finish_textures.hpp"
 #include "game/state/game_session.hpp"
 
 namespace game {

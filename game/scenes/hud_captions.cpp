@@ -15,7 +15,7 @@
 #include "game/scenes/front_parts.hpp"
 #include "game/scenes/machine_parts.hpp"
 #include "game/scenes/smart_ball_table_desc.hpp"
-#include "game/scenes/table_finish_textures.hpp"
+#include "game/assets/table_finish_textures.hpp"
 #include "game/smartball/pocket_type.hpp"
 #include "game/smartball/sm_trigger.hpp"
 #include "game/state/game_context.hpp"

@@ -10,7 +10,7 @@
 #include "game/lottery/main_lot_manager.hpp"
 #include "game/machine/machine_builder.hpp"
 #include "game/scenes/machine_parts.hpp"
-#include "game/scenes/scene_art.hpp"
+#include "game/assets/scene_art.hpp"
 
 namespace game {
 

@@ -18,7 +18,7 @@
 #include "game/scenes/guide_desc.hpp"
 #include "game/scenes/front_parts.hpp"
 #include "game/scenes/machine_parts.hpp"
-#include "game/scenes/scene_art.hpp"
+#include "game/assets/scene_art.hpp"
 
 namespace game {
 

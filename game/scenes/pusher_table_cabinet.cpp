@@ -11,8 +11,8 @@
 #include "game/frontend/cabinet_lamps.hpp"
 #include "game/scenes/machine_parts.hpp"
 #include "game/scenes/pusher_table_desc.hpp"
-#include "game/scenes/scene_art.hpp"
-#include "game/scenes/table_finish_textures.hpp"
+#include "game/assets/scene_art.hpp"
+#include "game/assets/table_finish_textures.hpp"
 #include "game/scenes/table_layout.hpp"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include "game/media/player_language.hpp"
 #include "game/scenes/machine_parts.hpp"
 #include "game/scenes/pusher_table_desc.hpp"
-#include "game/scenes/table_finish_textures.hpp"
+#include "game/assets/table_finish_textures.hpp"
 
 namespace game {
 

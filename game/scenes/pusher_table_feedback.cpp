@@ -10,7 +10,7 @@
 #include "game/pusher/delete_wall.hpp"
 #include "game/scenes/machine_parts.hpp"
 #include "game/scenes/pusher_table_desc.hpp"
-#include "game/scenes/table_finish_textures.hpp"
+#include "game/assets/table_finish_textures.hpp"
 #include "game/scenes/table_layout.hpp"
 
 namespace game {

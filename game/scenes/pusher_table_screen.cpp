@@ -13,7 +13,7 @@
 #include "game/pusher/input_coins.hpp"
 #include "game/scenes/machine_parts.hpp"
 #include "game/scenes/pusher_table_desc.hpp"
-#include "game/scenes/scene_art.hpp"
+#include "game/assets/scene_art.hpp"
 #include "game/scenes/table_setup.hpp"
 #include "game/state/save_data.hpp"
 

@@ -22,7 +22,7 @@
 #include "game/pusher/checker.hpp"
 #include "game/machine/machine_builder.hpp"
 #include "game/scenes/machine_parts.hpp"
-#include "game/scenes/scene_art.hpp"
+#include "game/assets/scene_art.hpp"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/scene/scene.hpp"
 #include "game/assets/image_catalog.hpp"
 #include "game/scenes/machine_parts.hpp"
-#include "game/scenes/scene_art.hpp"
+#include "game/assets/scene_art.hpp"
 #include "game/scenes/smart_ball_table_desc.hpp"
 #include "game/smartball/sm_delete.hpp"
 #include "game/smartball/sm_trigger.hpp"

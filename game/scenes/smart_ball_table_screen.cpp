@@ -9,7 +9,7 @@
 #include "game/scenes/front_parts.hpp"
 #include "game/scenes/hud_captions.hpp"
 #include "game/scenes/machine_parts.hpp"
-#include "game/scenes/scene_art.hpp"
+#include "game/assets/scene_art.hpp"
 #include "game/scenes/smart_ball_table_desc.hpp"
 #include "game/smartball/sm_start.hpp"
 #include "game/smartball/table_frame.hpp"

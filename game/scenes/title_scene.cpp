@@ -15,7 +15,7 @@
 #include "game/machine/machine_builder.hpp"
 #include "game/scenes/front_parts.hpp"
 #include "game/scenes/machine_parts.hpp"
-#include "game/scenes/scene_art.hpp"
+#include "game/assets/scene_art.hpp"
 #include "game/media/scene_audio.hpp"
 #include "game/scenes/scene_prewarm.hpp"
 #include "game/state/game_context.hpp"

@@ -17,7 +17,7 @@
 #include "game/frontend/menu_slide.hpp"
 #include "game/machine/machine_builder.hpp"
 #include "game/scenes/menu_desc.hpp"
-#include "game/scenes/scene_art.hpp"
+#include "game/assets/scene_art.hpp"
 #include "game/state/scene_names.hpp"
 #include "game/state/scene_saves.hpp"
 #include "support/ui_tap.hpp"

@@ -19,7 +19,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "game/pusher/table_fixture.hpp"
-#include "game/scenes/scene_art.hpp"
+#include "game/assets/scene_art.hpp"
 #include "game/media/scene_audio.hpp"
 #include "game/scenes/scene_prewarm.hpp"
 #include "game/media/bgm.hpp"

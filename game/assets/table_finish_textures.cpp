@@ -1,4 +1,4 @@
-#include "game/scenes/table_finish_textures.hpp"
+#include "game/assets/table_finish_textures.hpp"
 
 #include "engine/engine.hpp"
 #include "game/assets/table_finish.hpp"

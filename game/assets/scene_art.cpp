@@ -1,8 +1,8 @@
-#include "game/scenes/scene_art.hpp"
+#include "game/assets/scene_art.hpp"
 
 #include "engine/engine.hpp"
 #include "engine/platform/device.hpp"
-#include "game/scenes/catalog_shelf.hpp"
+#include "game/assets/catalog_shelf.hpp"
 
 namespace game::scenes {
 

@@ -1,4 +1,4 @@
-#include "game/scenes/catalog_shelf.hpp"
+#include "game/assets/catalog_shelf.hpp"
 
 #include <atomic>
 #include <chrono>
