@@ -12,7 +12,7 @@
 #include "app/windowed_game.hpp"
 #include "game/lab/machine_lab.hpp"
 #include "game/runs/headless_run.hpp"
-#include "game/scenes/smart_ball_lab.hpp"
+#include "game/lab/smart_ball_lab.hpp"
 #include "game/smartball/table_file.hpp"
 #include "game/runs/soak_run.hpp"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_text.hpp"
 #include "game/frontend/guide_seen.hpp"
-#include "game/scenes/machine_parts.hpp"
+#include "game/machine/machine_parts.hpp"
 #include "game/assets/table_finish_textures.hpp"
 #include "game/state/game_session.hpp"
 

@@ -13,7 +13,7 @@
 #include "engine/ui/ui_text.hpp"
 #include "game/frontend/amount_popup.hpp"
 #include "game/scenes/front_parts.hpp"
-#include "game/scenes/machine_parts.hpp"
+#include "game/machine/machine_parts.hpp"
 #include "game/scenes/smart_ball_table_desc.hpp"
 #include "game/assets/table_finish_textures.hpp"
 #include "game/smartball/pocket_type.hpp"

@@ -9,7 +9,7 @@
 #include "game/lottery/lottery_queue_display.hpp"
 #include "game/lottery/main_lot_manager.hpp"
 #include "game/machine/machine_builder.hpp"
-#include "game/scenes/machine_parts.hpp"
+#include "game/machine/machine_parts.hpp"
 #include "game/assets/scene_art.hpp"
 
 namespace game {

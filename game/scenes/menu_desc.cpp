@@ -17,7 +17,7 @@
 #include "game/machine/machine_builder.hpp"
 #include "game/scenes/guide_desc.hpp"
 #include "game/scenes/front_parts.hpp"
-#include "game/scenes/machine_parts.hpp"
+#include "game/machine/machine_parts.hpp"
 #include "game/assets/scene_art.hpp"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "engine/scene/scene.hpp"
 #include "game/assets/image_catalog.hpp"
 #include "game/frontend/cabinet_lamps.hpp"
-#include "game/scenes/machine_parts.hpp"
+#include "game/machine/machine_parts.hpp"
 #include "game/scenes/pusher_table_desc.hpp"
 #include "game/assets/scene_art.hpp"
 #include "game/assets/table_finish_textures.hpp"

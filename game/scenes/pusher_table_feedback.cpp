@@ -8,7 +8,7 @@
 #include "engine/ui/ui_image.hpp"
 #include "game/frontend/table_feedback.hpp"
 #include "game/pusher/delete_wall.hpp"
-#include "game/scenes/machine_parts.hpp"
+#include "game/machine/machine_parts.hpp"
 #include "game/scenes/pusher_table_desc.hpp"
 #include "game/assets/table_finish_textures.hpp"
 #include "game/scenes/table_layout.hpp"

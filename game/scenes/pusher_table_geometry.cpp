@@ -7,7 +7,7 @@
 #include "game/pusher/delete_wall.hpp"
 #include "game/pusher/input_coins.hpp"
 #include "game/pusher/pusher.hpp"
-#include "game/scenes/machine_parts.hpp"
+#include "game/machine/machine_parts.hpp"
 #include "game/scenes/pusher_table_desc.hpp"
 #include "game/scenes/table_layout.hpp"
 #include "game/state/globals.hpp"

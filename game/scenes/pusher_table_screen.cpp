@@ -11,7 +11,7 @@
 #include "game/media/digit_system.hpp"
 #include "game/media/info_manager.hpp"
 #include "game/pusher/input_coins.hpp"
-#include "game/scenes/machine_parts.hpp"
+#include "game/machine/machine_parts.hpp"
 #include "game/scenes/pusher_table_desc.hpp"
 #include "game/assets/scene_art.hpp"
 #include "game/scenes/table_setup.hpp"

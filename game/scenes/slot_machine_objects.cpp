@@ -21,7 +21,7 @@
 #include "game/media/digit_system.hpp"
 #include "game/pusher/checker.hpp"
 #include "game/machine/machine_builder.hpp"
-#include "game/scenes/machine_parts.hpp"
+#include "game/machine/machine_parts.hpp"
 #include "game/assets/scene_art.hpp"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "engine/scene/renderers.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/assets/image_catalog.hpp"
-#include "game/scenes/machine_parts.hpp"
+#include "game/machine/machine_parts.hpp"
 #include "game/assets/scene_art.hpp"
 #include "game/scenes/smart_ball_table_desc.hpp"
 #include "game/smartball/sm_delete.hpp"

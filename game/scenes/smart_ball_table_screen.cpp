@@ -8,7 +8,7 @@
 #include "game/media/digit_system.hpp"
 #include "game/scenes/front_parts.hpp"
 #include "game/scenes/hud_captions.hpp"
-#include "game/scenes/machine_parts.hpp"
+#include "game/machine/machine_parts.hpp"
 #include "game/assets/scene_art.hpp"
 #include "game/scenes/smart_ball_table_desc.hpp"
 #include "game/smartball/sm_start.hpp"

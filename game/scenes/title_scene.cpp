@@ -14,7 +14,7 @@
 #include "game/frontend/title_logo.hpp"
 #include "game/machine/machine_builder.hpp"
 #include "game/scenes/front_parts.hpp"
-#include "game/scenes/machine_parts.hpp"
+#include "game/machine/machine_parts.hpp"
 #include "game/assets/scene_art.hpp"
 #include "game/media/scene_audio.hpp"
 #include "game/scenes/scene_prewarm.hpp"

@@ -2,7 +2,7 @@
 // (The 5,000-ball run of every table is tests/lab/smart_ball_lab_test.cpp, labelled "long".)
 #include <gtest/gtest.h>
 
-#include "game/scenes/smart_ball_lab.hpp"
+#include "game/lab/smart_ball_lab.hpp"
 
 namespace game::testing {
 namespace {

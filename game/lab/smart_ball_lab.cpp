@@ -1,4 +1,4 @@
-#include "game/scenes/smart_ball_lab.hpp"
+#include "game/lab/smart_ball_lab.hpp"
 
 #include <algorithm>
 #include <chrono>
