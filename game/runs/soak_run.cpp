@@ -17,7 +17,7 @@
 #include "game/runs/autoplay_finger.hpp"
 #include "game/scenes/main_game_scene.hpp"
 #include "game/scenes/scene_registry.hpp"
-#include "game/scenes/smart_ball_table_desc.hpp"
+#include "game/smartball/smart_ball_table_desc.hpp"
 #include "game/smartball/sm_start.hpp"
 #include "game/state/scene_names.hpp"
 #include "game/state/game_session.hpp"

@@ -14,7 +14,7 @@
 #include "game/frontend/amount_popup.hpp"
 #include "game/scenes/front_parts.hpp"
 #include "game/machine/machine_parts.hpp"
-#include "game/scenes/smart_ball_table_desc.hpp"
+#include "game/smartball/smart_ball_table_desc.hpp"
 #include "game/assets/table_finish_textures.hpp"
 #include "game/smartball/pocket_type.hpp"
 #include "game/smartball/sm_trigger.hpp"

@@ -15,7 +15,7 @@
 #include "game/scenes/jpc_objects.hpp"
 #include "game/scenes/lottery_stage.hpp"
 #include "game/scenes/menu_desc.hpp"
-#include "game/scenes/pusher_table_desc.hpp"
+#include "game/pusher/pusher_table_desc.hpp"
 #include "game/media/scene_audio.hpp"
 #include "game/scenes/scene_prewarm.hpp"
 #include "game/scenes/slot_machine_objects.hpp"

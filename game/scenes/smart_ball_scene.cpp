@@ -7,7 +7,7 @@
 #include "game/scenes/menu_desc.hpp"
 #include "game/media/scene_audio.hpp"
 #include "game/scenes/scene_prewarm.hpp"
-#include "game/scenes/smart_ball_table_desc.hpp"
+#include "game/smartball/smart_ball_table_desc.hpp"
 #include "game/smartball/pocket_type.hpp"
 #include "game/smartball/table_library.hpp"
 #include "game/state/game_context.hpp"

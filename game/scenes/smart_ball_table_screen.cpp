@@ -10,7 +10,7 @@
 #include "game/scenes/hud_captions.hpp"
 #include "game/machine/machine_parts.hpp"
 #include "game/assets/scene_art.hpp"
-#include "game/scenes/smart_ball_table_desc.hpp"
+#include "game/smartball/smart_ball_table_desc.hpp"
 #include "game/smartball/sm_start.hpp"
 #include "game/smartball/table_frame.hpp"
 #include "game/state/globals.hpp"

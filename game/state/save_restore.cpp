@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "game/state/bingo_chance_state.hpp"
-#include "game/scenes/table_layout.hpp"
+#include "game/pusher/table_layout.hpp"
 #include "game/state/game_state.hpp"
 
 namespace game::save {

@@ -8,8 +8,8 @@
 #include "game/pusher/input_coins.hpp"
 #include "game/pusher/table_fixture.hpp"
 #include "game/runs/autoplay_finger.hpp"
-#include "game/scenes/table_layout.hpp"
-#include "game/scenes/table_setup.hpp"
+#include "game/pusher/table_layout.hpp"
+#include "game/pusher/table_setup.hpp"
 
 namespace game::testing {
 namespace {

@@ -23,7 +23,7 @@
 #include "game/scenes/scene_registry.hpp"
 #include "game/scenes/slot_machine_objects.hpp"
 #include "game/scenes/smart_ball_scene.hpp"
-#include "game/scenes/smart_ball_table_desc.hpp"
+#include "game/smartball/smart_ball_table_desc.hpp"
 #include "game/smartball/pocket_type.hpp"
 #include "game/smartball/sm_trigger.hpp"
 #include "game/smartball/table_library.hpp"

@@ -24,7 +24,7 @@
 #include "game/runs/autoplay_finger.hpp"
 #include "game/scenes/main_game_scene.hpp"
 #include "game/scenes/scene_registry.hpp"
-#include "game/scenes/table_layout.hpp"
+#include "game/pusher/table_layout.hpp"
 #include "game/state/game_session.hpp"
 
 namespace {

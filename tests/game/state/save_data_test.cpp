@@ -14,7 +14,7 @@
 #include "engine/scene/renderers.hpp"
 #include "game/pusher/coin_factory.hpp"
 #include "game/pusher/table_fixture.hpp"
-#include "game/scenes/table_setup.hpp"
+#include "game/pusher/table_setup.hpp"
 #include "game/state/save_format.hpp"
 #include "game/state/save_restore.hpp"
 #include "game/state/save_service.hpp"

@@ -1,8 +1,8 @@
-#include "game/scenes/table_setup.hpp"
+#include "game/pusher/table_setup.hpp"
 
 #include "engine/core/random.hpp"
 #include "game/pusher/coin_factory.hpp"
-#include "game/scenes/table_layout.hpp"
+#include "game/pusher/table_layout.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/save_format.hpp"
 #include "game/state/save_service.hpp"

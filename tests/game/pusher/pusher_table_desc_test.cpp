@@ -16,7 +16,7 @@
 #include "game/pusher/checker.hpp"
 #include "game/pusher/input_coins.hpp"
 #include "game/pusher/table_fixture.hpp"
-#include "game/scenes/pusher_table_desc.hpp"
+#include "game/pusher/pusher_table_desc.hpp"
 #include "game/scenes/slot_machine_objects.hpp"
 
 namespace game::testing {

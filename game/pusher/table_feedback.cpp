@@ -1,4 +1,4 @@
-#include "game/frontend/table_feedback.hpp"
+#include "game/pusher/table_feedback.hpp"
 
 #include <algorithm>
 #include <cmath>

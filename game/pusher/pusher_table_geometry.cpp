@@ -8,8 +8,8 @@
 #include "game/pusher/input_coins.hpp"
 #include "game/pusher/pusher.hpp"
 #include "game/machine/machine_parts.hpp"
-#include "game/scenes/pusher_table_desc.hpp"
-#include "game/scenes/table_layout.hpp"
+#include "game/pusher/pusher_table_desc.hpp"
+#include "game/pusher/table_layout.hpp"
 #include "game/state/globals.hpp"
 
 namespace game {

@@ -8,12 +8,12 @@
 #include "engine/scene/renderers.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/assets/image_catalog.hpp"
-#include "game/frontend/cabinet_lamps.hpp"
+#include "game/pusher/cabinet_lamps.hpp"
 #include "game/machine/machine_parts.hpp"
-#include "game/scenes/pusher_table_desc.hpp"
+#include "game/pusher/pusher_table_desc.hpp"
 #include "game/assets/scene_art.hpp"
 #include "game/assets/table_finish_textures.hpp"
-#include "game/scenes/table_layout.hpp"
+#include "game/pusher/table_layout.hpp"
 
 namespace game {
 

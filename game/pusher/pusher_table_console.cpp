@@ -10,7 +10,7 @@
 #include "engine/ui/ui_text.hpp"
 #include "game/media/player_language.hpp"
 #include "game/machine/machine_parts.hpp"
-#include "game/scenes/pusher_table_desc.hpp"
+#include "game/pusher/pusher_table_desc.hpp"
 #include "game/assets/table_finish_textures.hpp"
 
 namespace game {

@@ -1,17 +1,17 @@
 // The table's feedback on a win, wired into the table's description: the glints of the win pocket
 // (told by the pocket's wall of every coin it credits), the halo of the checker pocket and the
-// jackpot's flash and camera shake. See game/frontend/table_feedback.hpp.
+// jackpot's flash and camera shake. See game/pusher/table_feedback.hpp.
 #include <string>
 
 #include "engine/scene/renderers.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_image.hpp"
-#include "game/frontend/table_feedback.hpp"
+#include "game/pusher/table_feedback.hpp"
 #include "game/pusher/delete_wall.hpp"
 #include "game/machine/machine_parts.hpp"
-#include "game/scenes/pusher_table_desc.hpp"
+#include "game/pusher/pusher_table_desc.hpp"
 #include "game/assets/table_finish_textures.hpp"
-#include "game/scenes/table_layout.hpp"
+#include "game/pusher/table_layout.hpp"
 
 namespace game {
 

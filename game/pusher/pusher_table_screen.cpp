@@ -12,9 +12,9 @@
 #include "game/media/info_manager.hpp"
 #include "game/pusher/input_coins.hpp"
 #include "game/machine/machine_parts.hpp"
-#include "game/scenes/pusher_table_desc.hpp"
+#include "game/pusher/pusher_table_desc.hpp"
 #include "game/assets/scene_art.hpp"
-#include "game/scenes/table_setup.hpp"
+#include "game/pusher/table_setup.hpp"
 #include "game/state/save_data.hpp"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/frontend/cabinet_lamps.hpp"
+#include "game/pusher/cabinet_lamps.hpp"
 
 #include <cmath>
 

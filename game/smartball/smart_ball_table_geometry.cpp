@@ -8,7 +8,7 @@
 #include "game/assets/image_catalog.hpp"
 #include "game/machine/machine_parts.hpp"
 #include "game/assets/scene_art.hpp"
-#include "game/scenes/smart_ball_table_desc.hpp"
+#include "game/smartball/smart_ball_table_desc.hpp"
 #include "game/smartball/sm_delete.hpp"
 #include "game/smartball/sm_trigger.hpp"
 #include "game/smartball/table_frame.hpp"
