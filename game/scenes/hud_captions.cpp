@@ -12,7 +12,7 @@
 #include "engine/ui/ui_rect.hpp"
 #include "engine/ui/ui_text.hpp"
 #include "game/frontend/amount_popup.hpp"
-#include "game/scenes/front_parts.hpp"
+#include "game/frontend/front_parts.hpp"
 #include "game/machine/machine_parts.hpp"
 #include "game/smartball/smart_ball_table_desc.hpp"
 #include "game/assets/table_finish_textures.hpp"

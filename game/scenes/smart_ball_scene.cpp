@@ -4,7 +4,7 @@
 #include "engine/scene/scene.hpp"
 #include "game/media/player_language.hpp"
 #include "game/machine/machine_builder.hpp"
-#include "game/scenes/menu_desc.hpp"
+#include "game/frontend/menu_desc.hpp"
 #include "game/media/scene_audio.hpp"
 #include "game/scenes/scene_prewarm.hpp"
 #include "game/smartball/smart_ball_table_desc.hpp"

@@ -6,7 +6,7 @@
 #include "engine/ui/ui_pointer_area.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "game/media/digit_system.hpp"
-#include "game/scenes/front_parts.hpp"
+#include "game/frontend/front_parts.hpp"
 #include "game/scenes/hud_captions.hpp"
 #include "game/machine/machine_parts.hpp"
 #include "game/assets/scene_art.hpp"

@@ -13,7 +13,7 @@
 #include "game/frontend/title.hpp"
 #include "game/frontend/title_logo.hpp"
 #include "game/machine/machine_builder.hpp"
-#include "game/scenes/front_parts.hpp"
+#include "game/frontend/front_parts.hpp"
 #include "game/machine/machine_parts.hpp"
 #include "game/assets/scene_art.hpp"
 #include "game/media/scene_audio.hpp"

@@ -8,7 +8,7 @@
 #include "game/media/frontend_fixture.hpp"
 #include "game/frontend/guide_seen.hpp"
 #include "game/machine/machine_builder.hpp"
-#include "game/scenes/guide_desc.hpp"
+#include "game/frontend/guide_desc.hpp"
 #include "game/state/save_service.hpp"
 #include "support/ui_tap.hpp"
 

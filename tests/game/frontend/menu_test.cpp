@@ -16,7 +16,7 @@
 #include "game/media/frontend_fixture.hpp"
 #include "game/frontend/menu_slide.hpp"
 #include "game/machine/machine_builder.hpp"
-#include "game/scenes/menu_desc.hpp"
+#include "game/frontend/menu_desc.hpp"
 #include "game/assets/scene_art.hpp"
 #include "game/state/scene_names.hpp"
 #include "game/state/scene_saves.hpp"

@@ -14,7 +14,7 @@
 #include "game/ads/house_advert.hpp"
 #include "game/frontend/menu.hpp"
 #include "game/machine/machine_builder.hpp"
-#include "game/scenes/menu_desc.hpp"
+#include "game/frontend/menu_desc.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/game_session.hpp"

@@ -19,7 +19,7 @@
 #include "game/assets/art_style.hpp"
 #include "game/attractions/slot_manager.hpp"
 #include "game/frontend/first_run_guide.hpp"
-#include "game/scenes/guide_desc.hpp"
+#include "game/frontend/guide_desc.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/scenes/slot_machine_objects.hpp"
 #include "game/scenes/smart_ball_scene.hpp"

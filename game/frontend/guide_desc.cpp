@@ -1,4 +1,4 @@
-#include "game/scenes/guide_desc.hpp"
+#include "game/frontend/guide_desc.hpp"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/scenes/menu_desc.hpp"
+#include "game/frontend/menu_desc.hpp"
 
 #include <string>
 #include <vector>
@@ -15,8 +15,8 @@
 #include "game/media/player_language.hpp"
 #include "game/frontend/first_run_guide.hpp"
 #include "game/machine/machine_builder.hpp"
-#include "game/scenes/guide_desc.hpp"
-#include "game/scenes/front_parts.hpp"
+#include "game/frontend/guide_desc.hpp"
+#include "game/frontend/front_parts.hpp"
 #include "game/machine/machine_parts.hpp"
 #include "game/assets/scene_art.hpp"
 

@@ -1,4 +1,4 @@
-#include "game/scenes/front_parts.hpp"
+#include "game/frontend/front_parts.hpp"
 
 #include "engine/engine.hpp"
 #include "engine/ui/ui_button.hpp"
