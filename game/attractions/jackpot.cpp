@@ -7,7 +7,7 @@
 #include "engine/ui/ui_rect.hpp"
 #include "game/media/bgm.hpp"
 #include "game/media/digit_system.hpp"
-#include "game/pusher/coin_factory.hpp"
+#include "game/machine/coin_factory.hpp"
 #include "game/state/event_log.hpp"
 #include "game/state/facilities.hpp"
 #include "game/state/game_context.hpp"

@@ -10,6 +10,7 @@
 #include "game/frontend/scene_change.hpp"
 #include "game/state/event_log.hpp"
 #include "game/state/game_context.hpp"
+#include "game/state/scene_load_wait.hpp"
 #include "game/state/scene_names.hpp"
 
 namespace game {

@@ -5,7 +5,7 @@
 // coin input with its screen parts (drop area, counters, info ticker, jackpot panel) and the
 // first-start table setup.
 #include "game/machine/machine_desc.hpp"
-#include "game/scenes/main_game_scene.hpp"
+#include "game/pusher/main_game_options.hpp"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 
 #include "engine/scene/renderers.hpp"
 #include "game/machine/physics_layers.hpp"
-#include "game/pusher/coin_ledger.hpp"
+#include "game/machine/coin_ledger.hpp"
 #include "game/pusher/delete_wall.hpp"
 #include "game/pusher/input_coins.hpp"
 #include "game/pusher/pusher.hpp"

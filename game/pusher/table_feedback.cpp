@@ -8,8 +8,8 @@
 #include "engine/scene/renderers.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_image.hpp"
+#include "game/attractions/slot_machine_names.hpp"
 #include "game/pusher/checker.hpp"
-#include "game/scenes/slot_machine_objects.hpp"
 #include "game/state/game_context.hpp"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/pusher/table_setup.hpp"
 
 #include "engine/core/random.hpp"
-#include "game/pusher/coin_factory.hpp"
+#include "game/machine/coin_factory.hpp"
 #include "game/pusher/table_layout.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/save_format.hpp"

@@ -12,7 +12,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/platform/frame_recording.hpp"
 #include "engine/ui/ui_system.hpp"
-#include "game/pusher/coin_ledger.hpp"
+#include "game/machine/coin_ledger.hpp"
 #include "game/runs/autoplay_finger.hpp"
 #include "game/runs/autoplay_taps.hpp"
 #include "game/scenes/main_game_scene.hpp"

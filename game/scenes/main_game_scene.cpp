@@ -7,7 +7,7 @@
 #include "game/lottery/lot02_manager.hpp"
 #include "game/lottery/lot03_manager.hpp"
 #include "game/machine/machine_builder.hpp"
-#include "game/pusher/coin_ledger.hpp"
+#include "game/machine/coin_ledger.hpp"
 #include "game/scenes/bingo_objects.hpp"
 #include "game/media/player_language.hpp"
 #include "game/frontend/guide_desc.hpp"

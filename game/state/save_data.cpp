@@ -9,7 +9,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/rigid_body.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/pusher/coin_factory.hpp"
+#include "game/machine/coin_factory.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/save_game.hpp"
 #include "game/state/save_restore.hpp"

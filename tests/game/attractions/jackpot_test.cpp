@@ -4,7 +4,7 @@
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "game/media/digit_system.hpp"
-#include "game/pusher/coin_factory.hpp"
+#include "game/machine/coin_factory.hpp"
 #include "game/pusher/table_fixture.hpp"
 
 namespace game::testing {

@@ -14,7 +14,7 @@
 #include "engine/scene/scene.hpp"
 #include "game/media/se.hpp"
 #include "game/attractions/jackpot.hpp"
-#include "game/pusher/coin_ledger.hpp"
+#include "game/machine/coin_ledger.hpp"
 #include "game/pusher/input_coins.hpp"
 #include "game/pusher/pusher.hpp"
 #include "game/scenes/main_game_scene.hpp"

@@ -6,7 +6,7 @@
 
 #include "game/media/bgm.hpp"
 #include "game/media/se.hpp"
-#include "game/pusher/coin_factory.hpp"
+#include "game/machine/coin_factory.hpp"
 #include "game/pusher/pusher.hpp"
 #include "game/pusher/table_fixture.hpp"
 #include "game/state/game_context.hpp"

@@ -1,11 +1,10 @@
-#include "game/pusher/coin_factory.hpp"
+#include "game/machine/coin_factory.hpp"
 
 #include "engine/engine.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/renderers.hpp"
 #include "engine/scene/rigid_body.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/pusher/input_coins.hpp"
 #include "game/state/globals.hpp"
 
 namespace game {
@@ -42,7 +41,7 @@ eng::GameObject* CoinFactory::Make(int32_t coinType, eng::vec3 pos, const eng::q
     if (layerIndex >= 0) coin.SetLayer(layerIndex);
     if (eng::RigidBody* body = coin.Body()) {
         body->SetVelocity(velocity);
-        body->SetCenterOfMass(InputCoins::COIN_CENTER_OF_MASS);
+        body->SetCenterOfMass(COIN_CENTER_OF_MASS);
     }
     if (auto* renderer = coin.GetComponent<eng::MeshRenderer>()) renderer->SetColor(GetCoinColor(coinType));
     if (CoinLedger* ledger = ledger_) ledger->NoteCreated(coin, source);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/math.hpp"
-#include "game/pusher/coin_ledger.hpp"
+#include "game/machine/coin_ledger.hpp"
 
 namespace eng {
 class GameObject;
@@ -23,6 +23,8 @@ public:
     CoinFactory(eng::GameObject& coinTemplate, CoinLedger* const& ledger) : template_(&coinTemplate), ledger_(ledger) {}
 
     static eng::vec4 GetCoinColor(int32_t coinType);
+    // Every coin body's centre of mass, below its middle: the table's coin template and each copy.
+    static inline const eng::vec3 COIN_CENTER_OF_MASS{0.0f, -0.2f, 0.0f};
 
     // A coin with the template's rotation. The ledger counts coins in the "PayoutCoin" layer as
     // payout and the others as dropped, which is what this form is used for.

@@ -1,4 +1,4 @@
-#include "game/pusher/coin_ledger.hpp"
+#include "game/machine/coin_ledger.hpp"
 
 #include <cstdio>
 
