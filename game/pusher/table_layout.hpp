@@ -7,9 +7,11 @@
 // y 1.638 wherever z is below -0.453 (the deck's front edge at its foremost) and nothing lies
 // behind z -3.38.
 //
-// This file is the one place for these numbers: the table's description, the first-start heap and
-// the save's position limits read them from here.
+// This file is the one place for these numbers: the table's description and the first-start heap
+// read them from here. The save's position limits are the save rule's (state/saved_coin_box.hpp);
+// the geometry is checked against them below.
 #include "game/pusher/pusher.hpp"
+#include "game/state/saved_coin_box.hpp"
 
 namespace game::table {
 
@@ -115,25 +117,10 @@ inline constexpr float CATCH_DEPTH = 40.0f;
 inline constexpr float CATCH_HALF_SPAN = 60.0f;
 static_assert(CATCH_TOP < POCKET_BOTTOM - 0.4f, "below the floor's and the pockets' undersides");
 
-// What the save keeps of the table. A coin is restored only where a coin can rest: on the field
-// (above RESTORE_MIN_Y) and not behind the back wall (RESTORE_BACK_Z); under the deck's reach
-// (behind DECK_REACH_Z) only on the deck itself (above DECK_REST_Y). Coins stuck up behind the
-// guard (behind RESTORE_BACK_Z and above SAVE_REMOVE_Y) are taken off the table as it is saved.
-inline constexpr float RESTORE_MIN_Y = 0.3f;
-inline constexpr float RESTORE_BACK_Z = -3.38f;
-inline constexpr float DECK_REST_Y = 1.638f;
-inline constexpr float DECK_REACH_Z = -0.453f;
-inline constexpr float SAVE_REMOVE_Y = 4.264f;
-// The box a saved coin can be in at all: the machine with its slanted panels and the throw's arc
-// (thrown from DROP_Z 6.5 at under 15 units a second, peaking below 4.2), with room to spare. A
-// record outside it, or faster than a coin ever falls in the machine (about 20), is damage.
-inline constexpr float RESTORE_MAX_ABS_X = HALF_WIDTH + SLANT_OUT + 1.0f;
-inline constexpr float RESTORE_MAX_Y = 8.0f;
-inline constexpr float RESTORE_MAX_Z = 8.0f;
-inline constexpr float RESTORE_MAX_SPEED = 40.0f;
-
-// The geometry honours those limits: coins resting on the field and on the deck are kept, and the
-// deck's front face at its foremost is the deck's reach.
+// The geometry honours what the save keeps of the table (state/saved_coin_box.hpp): coins resting
+// on the field and on the deck are kept, the deck's front face at its foremost is the deck's
+// reach, and the box a saved coin can be in is the machine's width with a unit to spare.
+static_assert(RESTORE_MAX_ABS_X == HALF_WIDTH + SLANT_OUT + 1.0f);
 static_assert(FIELD_TOP + COIN_HALF_THICKNESS > RESTORE_MIN_Y);
 static_assert(DECK_TOP + COIN_HALF_THICKNESS > DECK_REST_Y);
 static_assert(PUSHER_FRONT_CENTER_Z + PUSHER_RANGE > DECK_REACH_Z - 1e-3f &&
