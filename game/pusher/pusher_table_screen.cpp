@@ -15,6 +15,7 @@
 #include "game/pusher/pusher_table_desc.hpp"
 #include "game/assets/scene_art.hpp"
 #include "game/pusher/table_setup.hpp"
+#include "game/state/game_context.hpp"
 #include "game/state/save_data.hpp"
 
 namespace game {
@@ -170,6 +171,10 @@ void AddTableInputAndScreen(MachineDesc& d, const MainGameOptions& options) {
         d.parts.push_back(scenes::AnchorPart("SaveData"));
         d.attachments.push_back(Attach<SaveData>("SaveData", [](SaveData& save, eng::GameObject&) {
             save.isPusherGame = true;  // the card joins as `bingo` when the table has one
+            save.restoreCoin = [](GameContext& ctx, const save::SavedCoin& c) {
+                ctx.coins->Create(Globals::COIN_1_SILVER, c.position, c.velocity, c.eulerDegrees, Globals::LAYER_DEFAULT,
+                                  CoinSource::Restore);
+            };
         }));
     }
 }
