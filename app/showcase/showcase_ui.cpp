@@ -18,9 +18,9 @@
 #include "engine/ui/ui_slider.hpp"
 #include "engine/ui/ui_text.hpp"
 #include "game/assets/image_catalog.hpp"
+#include "game/assets/scene_art.hpp"
 #include "game/media/digit_system.hpp"
 #include "game/media/se.hpp"
-#include "game/assets/scene_art.hpp"
 
 namespace showcase {
 namespace {

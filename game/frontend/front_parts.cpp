@@ -4,9 +4,9 @@
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
-#include "game/media/digit_system.hpp"
-#include "game/machine/machine_parts.hpp"
 #include "game/assets/scene_art.hpp"
+#include "game/machine/machine_parts.hpp"
+#include "game/media/digit_system.hpp"
 
 namespace game::scenes {
 

@@ -8,9 +8,9 @@
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_text.hpp"
+#include "game/assets/table_finish_textures.hpp"
 #include "game/frontend/guide_seen.hpp"
 #include "game/machine/machine_parts.hpp"
-#include "game/assets/table_finish_textures.hpp"
 #include "game/state/game_session.hpp"
 
 namespace game {

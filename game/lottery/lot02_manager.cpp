@@ -3,10 +3,10 @@
 #include "engine/core/clock.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
+#include "game/lottery/lot02_trigger.hpp"
 #include "game/media/bgm.hpp"
 #include "game/media/digit_system.hpp"
 #include "game/media/se.hpp"
-#include "game/lottery/lot02_trigger.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/globals.hpp"
 

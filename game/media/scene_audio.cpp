@@ -7,10 +7,10 @@
 #include "engine/platform/device.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
+#include "game/assets/catalog_shelf.hpp"
 #include "game/assets/sound_catalog.hpp"
 #include "game/media/bgm.hpp"
 #include "game/media/se.hpp"
-#include "game/assets/catalog_shelf.hpp"
 
 namespace game::scenes {
 

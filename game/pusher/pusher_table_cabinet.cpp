@@ -8,11 +8,11 @@
 #include "engine/scene/renderers.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/assets/image_catalog.hpp"
-#include "game/pusher/cabinet_lamps.hpp"
-#include "game/machine/machine_parts.hpp"
-#include "game/pusher/pusher_table_desc.hpp"
 #include "game/assets/scene_art.hpp"
 #include "game/assets/table_finish_textures.hpp"
+#include "game/machine/machine_parts.hpp"
+#include "game/pusher/cabinet_lamps.hpp"
+#include "game/pusher/pusher_table_desc.hpp"
 #include "game/pusher/table_layout.hpp"
 
 namespace game {

@@ -8,10 +8,10 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_text.hpp"
-#include "game/media/player_language.hpp"
-#include "game/machine/machine_parts.hpp"
-#include "game/pusher/pusher_table_desc.hpp"
 #include "game/assets/table_finish_textures.hpp"
+#include "game/machine/machine_parts.hpp"
+#include "game/media/player_language.hpp"
+#include "game/pusher/pusher_table_desc.hpp"
 
 namespace game {
 

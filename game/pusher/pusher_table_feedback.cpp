@@ -6,11 +6,11 @@
 #include "engine/scene/renderers.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_image.hpp"
-#include "game/pusher/table_feedback.hpp"
-#include "game/pusher/delete_wall.hpp"
-#include "game/machine/machine_parts.hpp"
-#include "game/pusher/pusher_table_desc.hpp"
 #include "game/assets/table_finish_textures.hpp"
+#include "game/machine/machine_parts.hpp"
+#include "game/pusher/delete_wall.hpp"
+#include "game/pusher/pusher_table_desc.hpp"
+#include "game/pusher/table_feedback.hpp"
 #include "game/pusher/table_layout.hpp"
 
 namespace game {

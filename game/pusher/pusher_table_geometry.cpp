@@ -2,12 +2,12 @@
 #include <cmath>
 
 #include "engine/scene/renderers.hpp"
-#include "game/machine/physics_layers.hpp"
 #include "game/machine/coin_ledger.hpp"
+#include "game/machine/machine_parts.hpp"
+#include "game/machine/physics_layers.hpp"
 #include "game/pusher/delete_wall.hpp"
 #include "game/pusher/input_coins.hpp"
 #include "game/pusher/pusher.hpp"
-#include "game/machine/machine_parts.hpp"
 #include "game/pusher/pusher_table_desc.hpp"
 #include "game/pusher/table_layout.hpp"
 #include "game/state/globals.hpp"

@@ -6,11 +6,11 @@
 #include "engine/scene/renderers.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/assets/image_catalog.hpp"
-#include "game/machine/machine_parts.hpp"
 #include "game/assets/scene_art.hpp"
-#include "game/smartball/smart_ball_table_desc.hpp"
+#include "game/machine/machine_parts.hpp"
 #include "game/smartball/sm_delete.hpp"
 #include "game/smartball/sm_trigger.hpp"
+#include "game/smartball/smart_ball_table_desc.hpp"
 #include "game/smartball/table_frame.hpp"
 #include "game/state/globals.hpp"
 

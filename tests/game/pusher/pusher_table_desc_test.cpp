@@ -10,13 +10,13 @@
 #include "engine/ui/ui_pointer_area.hpp"
 #include "game/attractions/jackpot.hpp"
 #include "game/attractions/slot_manager.hpp"
+#include "game/machine/machine_builder.hpp"
 #include "game/media/digit_system.hpp"
 #include "game/media/info_manager.hpp"
-#include "game/machine/machine_builder.hpp"
 #include "game/pusher/checker.hpp"
 #include "game/pusher/input_coins.hpp"
-#include "game/pusher/table_fixture.hpp"
 #include "game/pusher/pusher_table_desc.hpp"
+#include "game/pusher/table_fixture.hpp"
 #include "game/scenes/slot_machine_objects.hpp"
 
 namespace game::testing {

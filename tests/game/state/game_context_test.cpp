@@ -4,9 +4,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/machine/coin_factory.hpp"
 #include "game/media/bgm.hpp"
 #include "game/media/se.hpp"
-#include "game/machine/coin_factory.hpp"
 #include "game/pusher/pusher.hpp"
 #include "game/pusher/table_fixture.hpp"
 #include "game/state/game_context.hpp"
