@@ -45,6 +45,7 @@
 #include "game/assets/sound_catalog.hpp"
 #include "game/media/bgm.hpp"
 #include "game/media/info_manager.hpp"
+#include "game/media/music_player.hpp"
 #include "game/media/scene_audio.hpp"
 #include "game/scenes/main_game_scene.hpp"
 #include "game/scenes/scene_registry.hpp"

@@ -11,6 +11,7 @@
 #include "engine/scene/renderers.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/assets/sound_catalog.hpp"
+#include "game/media/scene_context.hpp"
 #include "game/media/se.hpp"
 #include "game/state/game_context.hpp"
 

@@ -8,6 +8,7 @@
 #include "game/machine/coin_factory.hpp"
 #include "game/media/bgm.hpp"
 #include "game/media/digit_system.hpp"
+#include "game/media/music_player.hpp"
 #include "game/state/event_log.hpp"
 #include "game/state/facilities.hpp"
 #include "game/state/game_context.hpp"

@@ -5,6 +5,7 @@
 #include "game/attractions/slot_links.hpp"
 #include "game/attractions/slot_manager.hpp"
 #include "game/media/bgm.hpp"
+#include "game/media/music_player.hpp"
 #include "game/media/se.hpp"
 #include "game/state/event_log.hpp"
 #include "game/state/facilities.hpp"

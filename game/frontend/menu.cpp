@@ -10,6 +10,7 @@
 #include "game/ads/admob_reword.hpp"
 #include "game/frontend/menu_slide.hpp"
 #include "game/frontend/scene_change.hpp"
+#include "game/media/music_player.hpp"
 #include "game/media/player_language.hpp"
 #include "game/state/event_log.hpp"
 #include "game/state/game_context.hpp"

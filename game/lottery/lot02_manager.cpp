@@ -6,6 +6,7 @@
 #include "game/lottery/lot02_trigger.hpp"
 #include "game/media/bgm.hpp"
 #include "game/media/digit_system.hpp"
+#include "game/media/music_player.hpp"
 #include "game/media/se.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/globals.hpp"

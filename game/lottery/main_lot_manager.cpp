@@ -8,6 +8,7 @@
 #include "game/attractions/slot_manager.hpp"
 #include "game/lottery/camera_poses.hpp"
 #include "game/media/bgm.hpp"
+#include "game/media/music_player.hpp"
 #include "game/pusher/pusher.hpp"
 #include "game/state/facilities.hpp"
 #include "game/state/game_context.hpp"

@@ -1,6 +1,7 @@
 #include "game/media/bgm.hpp"
 
 #include "engine/engine.hpp"
+#include "game/media/music_player.hpp"
 #include "game/state/game_context.hpp"
 
 namespace game {

@@ -6,6 +6,7 @@
 #include "game/machine/machine_builder.hpp"
 #include "game/media/player_language.hpp"
 #include "game/media/scene_audio.hpp"
+#include "game/media/scene_context.hpp"
 #include "game/scenes/scene_prewarm.hpp"
 #include "game/smartball/pocket_type.hpp"
 #include "game/smartball/smart_ball_table_desc.hpp"

@@ -17,6 +17,7 @@
 #include "game/media/digit_system.hpp"
 #include "game/media/player_language.hpp"
 #include "game/media/scene_audio.hpp"
+#include "game/media/scene_context.hpp"
 #include "game/scenes/scene_prewarm.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/save_data.hpp"

@@ -5,6 +5,7 @@
 #include "engine/ui/ui_rect.hpp"
 #include "game/machine/coin_factory.hpp"
 #include "game/media/digit_system.hpp"
+#include "game/media/scene_context.hpp"
 #include "game/pusher/table_fixture.hpp"
 
 namespace game::testing {

@@ -18,6 +18,7 @@
 #include "game/frontend/menu_slide.hpp"
 #include "game/machine/machine_builder.hpp"
 #include "game/media/frontend_fixture.hpp"
+#include "game/media/scene_context.hpp"
 #include "game/state/scene_names.hpp"
 #include "game/state/scene_saves.hpp"
 #include "support/ui_tap.hpp"

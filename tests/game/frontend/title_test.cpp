@@ -12,6 +12,7 @@
 #include "game/media/bgm.hpp"
 #include "game/media/digit_system.hpp"
 #include "game/media/frontend_fixture.hpp"
+#include "game/media/scene_context.hpp"
 #include "game/scenes/title_scene.hpp"
 #include "game/state/scene_names.hpp"
 #include "game/state/scene_saves.hpp"

@@ -21,6 +21,7 @@
 #include "engine/scene/scene.hpp"
 #include "game/machine/machine_builder.hpp"
 #include "game/media/bgm.hpp"
+#include "game/media/scene_context.hpp"
 #include "game/media/se.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/state/game_context.hpp"

@@ -1,4 +1,5 @@
 #include "game/media/bgm.hpp"
+#include "game/media/music_player.hpp"
 
 #include <algorithm>
 

@@ -10,6 +10,7 @@
 #include "engine/audio/null_audio.hpp"
 #include "engine/engine.hpp"
 #include "engine/physics/physics_world.hpp"
+#include "game/media/scene_context.hpp"
 #include "game/state/game_context.hpp"
 
 namespace game::testing {

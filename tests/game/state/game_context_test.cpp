@@ -6,6 +6,7 @@
 
 #include "game/machine/coin_factory.hpp"
 #include "game/media/bgm.hpp"
+#include "game/media/music_player.hpp"
 #include "game/media/se.hpp"
 #include "game/pusher/pusher.hpp"
 #include "game/pusher/table_fixture.hpp"

@@ -13,6 +13,7 @@
 #include "engine/core/log.hpp"
 #include "engine/scene/renderers.hpp"
 #include "game/machine/coin_factory.hpp"
+#include "game/media/scene_context.hpp"
 #include "game/pusher/table_fixture.hpp"
 #include "game/pusher/table_setup.hpp"
 #include "game/state/save_format.hpp"
