@@ -11,10 +11,10 @@
 #include "app/stop_signals.hpp"
 #include "app/windowed_game.hpp"
 #include "game/lab/machine_lab.hpp"
-#include "game/scenes/headless_run.hpp"
-#include "game/scenes/smart_ball_lab.hpp"
+#include "game/runs/headless_run.hpp"
+#include "game/lab/smart_ball_lab.hpp"
 #include "game/smartball/table_file.hpp"
-#include "game/scenes/soak_run.hpp"
+#include "game/runs/soak_run.hpp"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <memory>
 
 #include "engine/engine.hpp"
-#include "game/pusher/coin_ledger.hpp"
+#include "game/machine/coin_ledger.hpp"
 #include "game/scenes/main_game_scene.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/state/game_session.hpp"

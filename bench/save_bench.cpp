@@ -13,7 +13,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/scene/game_object.hpp"
-#include "game/pusher/coin_ledger.hpp"
+#include "game/machine/coin_ledger.hpp"
 #include "game/scenes/main_game_scene.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/state/game_session.hpp"

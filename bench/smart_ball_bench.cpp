@@ -13,8 +13,8 @@
 #include "engine/scene/scene.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/scenes/smart_ball_scene.hpp"
-#include "game/scenes/smart_ball_table_desc.hpp"
 #include "game/smartball/sm_start.hpp"
+#include "game/smartball/smart_ball_table_desc.hpp"
 #include "game/state/game_session.hpp"
 
 namespace {

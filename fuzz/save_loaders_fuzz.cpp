@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
-#include "game/scenes/table_layout.hpp"
+#include "game/pusher/table_layout.hpp"
 #include "game/state/game_state.hpp"
 #include "game/state/save_folder.hpp"
 #include "game/state/save_format.hpp"

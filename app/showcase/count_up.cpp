@@ -1,7 +1,7 @@
 #include "app/showcase/count_up.hpp"
 
 #include "engine/scene/game_object.hpp"
-#include "game/frontend/digit_system.hpp"
+#include "game/media/digit_system.hpp"
 
 namespace showcase {
 

@@ -1,7 +1,7 @@
 #include "app/showcase/showcase_art.hpp"
 
 #include "engine/engine.hpp"
-#include "game/scenes/scene_art.hpp"
+#include "game/assets/scene_art.hpp"
 
 namespace showcase {
 

@@ -11,7 +11,8 @@
 #include "engine/scene/renderers.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/assets/sound_catalog.hpp"
-#include "game/frontend/se.hpp"
+#include "game/media/scene_context.hpp"
+#include "game/media/se.hpp"
 #include "game/state/game_context.hpp"
 
 namespace showcase {

@@ -11,7 +11,7 @@
 #include "engine/scene/renderers.hpp"
 #include "engine/scene/rigid_body.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/scenes/scene_art.hpp"
+#include "game/assets/scene_art.hpp"
 
 namespace showcase {
 namespace {

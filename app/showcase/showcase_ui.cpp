@@ -18,9 +18,9 @@
 #include "engine/ui/ui_slider.hpp"
 #include "engine/ui/ui_text.hpp"
 #include "game/assets/image_catalog.hpp"
-#include "game/frontend/digit_system.hpp"
-#include "game/frontend/se.hpp"
-#include "game/scenes/scene_art.hpp"
+#include "game/assets/scene_art.hpp"
+#include "game/media/digit_system.hpp"
+#include "game/media/se.hpp"
 
 namespace showcase {
 namespace {

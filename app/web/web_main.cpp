@@ -23,7 +23,7 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/canvas_mapping.hpp"
 #include "engine/ui/touch_targets.hpp"
-#include "game/pusher/coin_ledger.hpp"
+#include "game/machine/coin_ledger.hpp"
 #include "game/scenes/main_game_scene.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/state/game_session.hpp"

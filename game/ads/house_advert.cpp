@@ -8,8 +8,8 @@
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "game/ads/house_advert_clip.hpp"
-#include "game/frontend/player_language.hpp"
-#include "game/scenes/scene_art.hpp"
+#include "game/assets/scene_art.hpp"
+#include "game/media/player_language.hpp"
 
 namespace game::ads {
 

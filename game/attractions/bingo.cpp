@@ -6,7 +6,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
-#include "game/frontend/se.hpp"
+#include "game/media/se.hpp"
 #include "game/state/facilities.hpp"
 #include "game/state/game_context.hpp"
 

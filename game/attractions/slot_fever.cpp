@@ -2,7 +2,7 @@
 #include "engine/scene/game_object.hpp"
 #include "game/attractions/slot_links.hpp"
 #include "game/attractions/slot_manager.hpp"
-#include "game/frontend/digit_system.hpp"
+#include "game/media/digit_system.hpp"
 #include "game/state/event_log.hpp"
 #include "game/state/game_context.hpp"
 

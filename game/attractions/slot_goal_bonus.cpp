@@ -7,7 +7,7 @@
 #include "engine/ui/ui_rect.hpp"
 #include "game/attractions/slot_links.hpp"
 #include "game/attractions/slot_manager.hpp"
-#include "game/frontend/se.hpp"
+#include "game/media/se.hpp"
 #include "game/state/event_log.hpp"
 #include "game/state/facilities.hpp"
 #include "game/state/game_context.hpp"

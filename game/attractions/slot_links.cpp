@@ -1,6 +1,6 @@
 #include "game/attractions/slot_links.hpp"
 
-#include "game/frontend/se.hpp"
+#include "game/media/se.hpp"
 #include "game/state/game_context.hpp"
 
 namespace game::slot_links {

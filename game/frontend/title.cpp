@@ -6,10 +6,11 @@
 #include "engine/ui/ui_button.hpp"
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_text.hpp"
-#include "game/frontend/digit_system.hpp"
 #include "game/frontend/scene_change.hpp"
+#include "game/media/digit_system.hpp"
 #include "game/state/event_log.hpp"
 #include "game/state/game_context.hpp"
+#include "game/state/scene_load_wait.hpp"
 #include "game/state/scene_names.hpp"
 
 namespace game {

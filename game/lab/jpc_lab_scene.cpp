@@ -4,6 +4,7 @@
 
 #include "game/lottery/main_lot_manager.hpp"
 #include "game/machine/machine_builder.hpp"
+#include "game/media/scene_context.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/state/game_context.hpp"
 

@@ -5,13 +5,13 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/renderers.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/frontend/digit_system.hpp"
+#include "game/assets/scene_art.hpp"
 #include "game/lottery/jpc_machine_parts.hpp"
 #include "game/lottery/lot03_manager.hpp"
 #include "game/lottery/lot03_reel.hpp"
 #include "game/lottery/lot03_trigger.hpp"
 #include "game/machine/physics_layers.hpp"
-#include "game/scenes/scene_art.hpp"
+#include "game/media/digit_system.hpp"
 #include "game/state/globals.hpp"
 
 namespace game {

@@ -7,10 +7,10 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/picking.hpp"
 #include "engine/scene/rigid_body.hpp"
-#include "game/frontend/se.hpp"
 #include "game/lottery/lot_ball.hpp"
 #include "game/lottery/tap_flash.hpp"
 #include "game/machine/physics_layers.hpp"
+#include "game/media/se.hpp"
 #include "game/state/game_context.hpp"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "game/machine/machine_desc.hpp"
-#include "game/scenes/machine_parts.hpp"
+#include "game/machine/machine_parts.hpp"
 
 namespace game::jpc_parts {
 

@@ -6,7 +6,7 @@
 #include "engine/core/random.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/frontend/se.hpp"
+#include "game/media/se.hpp"
 #include "game/attractions/bingo.hpp"
 #include "game/lottery/bingo_machine_layout.hpp"
 #include "game/lottery/continue_chance.hpp"

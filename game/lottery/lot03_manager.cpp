@@ -3,12 +3,13 @@
 #include "engine/core/clock.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/frontend/bgm.hpp"
-#include "game/frontend/digit_system.hpp"
-#include "game/frontend/se.hpp"
 #include "game/lottery/lot03_reel.hpp"
-#include "game/state/game_context.hpp"
+#include "game/media/bgm.hpp"
+#include "game/media/digit_system.hpp"
+#include "game/media/music_player.hpp"
+#include "game/media/se.hpp"
 #include "game/state/facilities.hpp"
+#include "game/state/game_context.hpp"
 #include "game/state/globals.hpp"
 
 namespace game {

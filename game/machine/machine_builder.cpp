@@ -17,7 +17,7 @@
 #include "engine/scene/rigid_body.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/ui_rect.hpp"
-#include "game/scenes/scene_art.hpp"
+#include "game/assets/scene_art.hpp"
 
 namespace game::machine {
 

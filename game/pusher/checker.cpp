@@ -6,7 +6,7 @@
 #include "engine/scene/renderers.hpp"
 #include "engine/scene/rigid_body.hpp"
 #include "game/attractions/slot_manager.hpp"
-#include "game/frontend/se.hpp"
+#include "game/media/se.hpp"
 #include "game/state/game_context.hpp"
 
 namespace game {

@@ -10,8 +10,8 @@
 
 #include "engine/core/math.hpp"
 #include "engine/scene/component.hpp"
-#include "game/pusher/coin_factory.hpp"
-#include "game/pusher/coin_ledger.hpp"
+#include "game/machine/coin_factory.hpp"
+#include "game/machine/coin_ledger.hpp"
 
 namespace eng {
 class GameObject;
@@ -57,7 +57,7 @@ public:
     static inline const eng::vec3 BALL_SPAWN{0.0f, 3.663f, -5.915f};
     static constexpr float BALL_PAYOUT_DRAG = 15.0f;
     static constexpr float WIN_BOX_UP = 1.1f;
-    static inline const eng::vec3 COIN_CENTER_OF_MASS{0.0f, -0.2f, 0.0f};
+    static inline const eng::vec3 COIN_CENTER_OF_MASS = CoinFactory::COIN_CENTER_OF_MASS;
 
     // --- Drop area ----------------------------------------------------------------------------
     void PointerEnter();

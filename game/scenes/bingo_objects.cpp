@@ -7,12 +7,12 @@
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "game/assets/image_catalog.hpp"
+#include "game/assets/scene_art.hpp"
 #include "game/attractions/bingo.hpp"
 #include "game/lottery/bingo_machine_desc.hpp"
 #include "game/lottery/bingo_machine_layout.hpp"
 #include "game/lottery/lot01_main.hpp"
 #include "game/machine/machine_builder.hpp"
-#include "game/scenes/scene_art.hpp"
 #include "game/state/save_game.hpp"
 
 namespace game {

@@ -11,13 +11,13 @@
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "engine/ui/ui_text.hpp"
+#include "game/assets/table_finish_textures.hpp"
 #include "game/frontend/amount_popup.hpp"
-#include "game/scenes/front_parts.hpp"
-#include "game/scenes/machine_parts.hpp"
-#include "game/scenes/smart_ball_table_desc.hpp"
-#include "game/scenes/table_finish_textures.hpp"
+#include "game/frontend/front_parts.hpp"
+#include "game/machine/machine_parts.hpp"
 #include "game/smartball/pocket_type.hpp"
 #include "game/smartball/sm_trigger.hpp"
+#include "game/smartball/smart_ball_table_desc.hpp"
 #include "game/state/game_context.hpp"
 
 namespace game {

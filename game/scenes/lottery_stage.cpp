@@ -5,12 +5,12 @@
 
 #include "engine/engine.hpp"
 #include "engine/ui/ui_image.hpp"
+#include "game/assets/scene_art.hpp"
 #include "game/lottery/god_hands.hpp"
 #include "game/lottery/lottery_queue_display.hpp"
 #include "game/lottery/main_lot_manager.hpp"
 #include "game/machine/machine_builder.hpp"
-#include "game/scenes/machine_parts.hpp"
-#include "game/scenes/scene_art.hpp"
+#include "game/machine/machine_parts.hpp"
 
 namespace game {
 

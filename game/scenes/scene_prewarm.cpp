@@ -8,8 +8,8 @@
 #include "engine/core/threads.hpp"
 #include "engine/engine.hpp"
 #include "engine/sequence/sequence.hpp"
-#include "game/scenes/scene_art.hpp"
-#include "game/scenes/scene_audio.hpp"
+#include "game/assets/scene_art.hpp"
+#include "game/media/scene_audio.hpp"
 
 namespace game::scenes {
 

@@ -5,7 +5,7 @@
 #include "game/scenes/main_game_scene.hpp"
 #include "game/scenes/title_scene.hpp"
 #include "game/scenes/smart_ball_scene.hpp"
-#include "game/scenes/smart_ball_table_desc.hpp"
+#include "game/smartball/smart_ball_table_desc.hpp"
 #include "game/smartball/table_library.hpp"
 #include "game/state/globals.hpp"
 

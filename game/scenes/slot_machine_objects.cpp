@@ -18,11 +18,11 @@
 #include "engine/ui/ui_text.hpp"
 #include "game/attractions/slot_manager.hpp"
 #include "game/attractions/slot_panel_autopick.hpp"
-#include "game/frontend/digit_system.hpp"
+#include "game/media/digit_system.hpp"
 #include "game/pusher/checker.hpp"
 #include "game/machine/machine_builder.hpp"
-#include "game/scenes/machine_parts.hpp"
-#include "game/scenes/scene_art.hpp"
+#include "game/machine/machine_parts.hpp"
+#include "game/assets/scene_art.hpp"
 
 namespace game {
 namespace {

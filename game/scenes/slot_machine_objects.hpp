@@ -4,6 +4,7 @@
 // the goal bonus lamps, the completion flash and the bonus panels; and on the table the checker
 // pocket that sweeps across the deck in front of the back wall.
 #include "engine/core/math.hpp"
+#include "game/attractions/slot_machine_names.hpp"
 #include "game/machine/machine_desc.hpp"
 
 namespace eng {
@@ -52,14 +53,6 @@ struct SlotMachineObjects {
     eng::GameObject* feverDisplay = nullptr;
     eng::GameObject* goalLamps = nullptr;  // the row of goal bonus lamps, as one group
 };
-
-// Object names, for lookups from other components and tests.
-inline constexpr const char* SLOT_MANAGER_OBJECT = "SlotManager";
-inline constexpr const char* CHECKER_POCKET_OBJECT = "CheckerPocket";
-inline constexpr const char* CHECKER_OBJECT = "Checker";
-inline constexpr const char* GOAL_BONUS_LAMPS_OBJECT = "GoalBonusLamps";
-
-inline constexpr const char* SLOT_MACHINE = "slot machine";
 
 // The slot machine as a machine description, built by AddSlotMachineObjects.
 machine::MachineDesc SlotMachineDesc(const SlotMachineOptions& options = {});

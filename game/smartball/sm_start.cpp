@@ -7,10 +7,10 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/rigid_body.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/frontend/digit_system.hpp"
-#include "game/frontend/scene_change.hpp"
-#include "game/frontend/se.hpp"
+#include "game/media/digit_system.hpp"
+#include "game/media/se.hpp"
 #include "game/state/game_context.hpp"
+#include "game/state/scene_load_wait.hpp"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/game_object.hpp"
-#include "game/frontend/se.hpp"
+#include "game/media/se.hpp"
 #include "game/state/facilities.hpp"
 #include "game/state/game_context.hpp"
 

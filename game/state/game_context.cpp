@@ -1,7 +1,5 @@
 #include "game/state/game_context.hpp"
 
-#include <memory>
-
 #include "engine/scene/component.hpp"
 #include "engine/scene/scene.hpp"
 
@@ -17,14 +15,6 @@ void QueueLottery(GameContext& ctx, LotteryKind lot, std::string_view by) {
         .Str("kind", KindName(lot))
         .Str("by", by)
         .Int("waiting", static_cast<int64_t>(ctx.state.globals.GetLottaryAll().size()));
-}
-
-GameContext& InstallGameContext(eng::Scene& scene, GameSession& session) {
-    session.events.Record("scene.load").Str("name", scene.Name());
-    session.saves.AttachEvents(&session.events);
-    session.state.wallet.AttachEvents(&session.events);
-    return scene.Services().Own(
-        std::make_unique<GameContext>(session.state, session.events, session.settings, session.adverts, &session.saves));
 }
 
 }  // namespace game

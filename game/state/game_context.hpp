@@ -9,7 +9,6 @@
 // naming the type) instead of letting the component run on state nobody meant it to share.
 #include <string_view>
 
-#include "game/frontend/music_player.hpp"
 #include "game/state/game_session.hpp"
 
 namespace eng {
@@ -20,6 +19,7 @@ class Scene;
 namespace game {
 
 class SE;
+class MusicPlayer;
 class CoinLedger;
 class CoinFactory;
 class SceneSaves;
@@ -28,9 +28,9 @@ class SaveService;
 }
 
 struct GameContext {
-    GameContext(GameState& s, EventLog& e, const GameSettings& g, ads::AdvertProvider* a = nullptr,
+    GameContext(MusicPlayer& m, GameState& s, EventLog& e, const GameSettings& g, ads::AdvertProvider* a = nullptr,
                 save::SaveService* sv = nullptr)
-        : state(s), events(e), settings(g), adverts(a), saves(sv), music(s) {}
+        : state(s), events(e), settings(g), adverts(a), saves(sv), music(m) {}
     GameContext(const GameContext&) = delete;
     GameContext& operator=(const GameContext&) = delete;
 
@@ -43,7 +43,7 @@ struct GameContext {
     CoinLedger* ledger = nullptr;    // the table's coin ledger, set by it while it lives
     CoinFactory* coins = nullptr;    // the coin maker, lent by the coin input while it lives
     SceneSaves* sceneSaves = nullptr;  // the scene's save component, set by it while it lives
-    MusicPlayer music;               // this scene's music; the current track id is in `state`
+    MusicPlayer& music;              // this scene's music, beside the context; the track id is in `state`
 };
 
 GameContext& Ctx(const eng::Component& c);
@@ -55,8 +55,7 @@ GameContext* FindCtx(const eng::Component& c);
 // through here, so the event log sees every lottery the main lottery will run.
 void QueueLottery(GameContext& ctx, LotteryKind lot, std::string_view by);
 
-// Puts a fresh context for `session` into `scene`; a scene builder calls it before it adds any
-// component (components may ask for the context as soon as they are added).
-GameContext& InstallGameContext(eng::Scene& scene, GameSession& session);
+// A scene's context is put in by InstallGameContext (media/scene_context.hpp), which makes the
+// scene's music player beside it.
 
 }  // namespace game

@@ -9,7 +9,6 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/rigid_body.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/pusher/coin_factory.hpp"
 #include "game/state/game_context.hpp"
 #include "game/state/save_game.hpp"
 #include "game/state/save_restore.hpp"
@@ -59,11 +58,10 @@ eng::Task<> SaveData::LoadAll(bool isField) {
         }
         PusherState* pusher = &ctx.state.pusher;
         hooks.setPusherAngle = [pusher](float angle) { pusher->angle = angle; };
-        if (const CoinFactory* coins = ctx.coins) {
-            hooks.restoreCoin = [coins](const save::SavedCoin& c) {
-                coins->Create(Globals::COIN_1_SILVER, c.position, c.velocity, c.eulerDegrees, Globals::LAYER_DEFAULT,
-                              CoinSource::Restore);
-            };
+        if (restoreCoin && ctx.coins) {
+            GameContext* context = &ctx;
+            void (*restore)(GameContext&, const save::SavedCoin&) = restoreCoin;
+            hooks.restoreCoin = [context, restore](const save::SavedCoin& c) { restore(*context, c); };
         }
     }
     const size_t queuedBefore = ctx.state.globals.GetLottaryAll().size();

@@ -18,6 +18,7 @@
 namespace game {
 
 class SavedCard;
+struct GameContext;
 
 // It is also the scene's SceneSaves while it lives, the saves a title or a menu asks for before it
 // changes scenes.
@@ -28,6 +29,10 @@ public:
     // --- Scene settings -----------------------------------------------------------------------
     SavedCard* bingo = nullptr;  // the pusher scene's card; its cells are saved and restored
     bool isPusherGame = true;    // loads the table and card, and saves all three files
+    // Puts a saved coin back on the table with the context's coin maker: handed in by the table,
+    // which owns the coin maker. Asked only while the context has one (a table without a coin
+    // input restores no coins).
+    void (*restoreCoin)(GameContext& ctx, const save::SavedCoin& coin) = nullptr;
 
     void SaveAll();              // Field.dat, MainData.dat and SubData.dat, together
     void SaveCoin() override;    // SubData.dat only

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "game/state/bingo_chance_state.hpp"
-#include "game/scenes/table_layout.hpp"
 #include "game/state/game_state.hpp"
+#include "game/state/saved_coin_box.hpp"
 
 namespace game::save {
 namespace {

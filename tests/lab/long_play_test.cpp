@@ -11,8 +11,8 @@
 #include "engine/core/json_line.hpp"
 #include "engine/platform/frame_recording.hpp"
 #include "game/lab/lab_report.hpp"
-#include "game/scenes/headless_run.hpp"
-#include "game/scenes/soak_run.hpp"
+#include "game/runs/headless_run.hpp"
+#include "game/runs/soak_run.hpp"
 #include "game/state/game_session.hpp"
 #include "support/test_dir.hpp"
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/scenes/smart_ball_lab.hpp"
+#include "game/lab/smart_ball_lab.hpp"
 #include "game/smartball/table_library.hpp"
 
 namespace game::testing {

@@ -18,8 +18,8 @@
 #include "engine/scene/scene.hpp"
 #include "engine/ui/canvas_mapping.hpp"
 #include "engine/ui/ui_slider.hpp"
-#include "game/frontend/digit_system.hpp"
-#include "game/frontend/se.hpp"
+#include "game/media/digit_system.hpp"
+#include "game/media/se.hpp"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "game/ads/house_advert_clip.hpp"
 #include "game/ads/scripted_advert.hpp"
 #include "game/attractions/slot_outcome.hpp"
-#include "game/frontend/frontend_fixture.hpp"
+#include "game/media/frontend_fixture.hpp"
 #include "support/ui_tap.hpp"
 
 namespace game::testing {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/attractions/slot_fixture.hpp"
-#include "game/frontend/digit_system.hpp"
+#include "game/media/digit_system.hpp"
 
 namespace game::testing {
 namespace {

@@ -3,8 +3,9 @@
 
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
-#include "game/frontend/digit_system.hpp"
-#include "game/pusher/coin_factory.hpp"
+#include "game/machine/coin_factory.hpp"
+#include "game/media/digit_system.hpp"
+#include "game/media/scene_context.hpp"
 #include "game/pusher/table_fixture.hpp"
 
 namespace game::testing {

@@ -16,10 +16,11 @@
 #include "engine/scene/scene.hpp"
 #include "game/attractions/jackpot.hpp"
 #include "game/attractions/slot_manager.hpp"
-#include "game/frontend/info_manager.hpp"
-#include "game/frontend/se.hpp"
-#include "game/state/bingo_chance_state.hpp"
+#include "game/media/info_manager.hpp"
+#include "game/media/scene_context.hpp"
+#include "game/media/se.hpp"
 #include "game/scenes/slot_machine_objects.hpp"
+#include "game/state/bingo_chance_state.hpp"
 #include "game/state/game_context.hpp"
 
 namespace game::testing {

@@ -5,7 +5,7 @@
 #include "engine/ui/ui_rect.hpp"
 #include "game/attractions/slot_fixture.hpp"
 #include "game/pusher/checker.hpp"
-#include "game/scenes/table_layout.hpp"
+#include "game/pusher/table_layout.hpp"
 
 namespace game::testing {
 namespace {

@@ -5,10 +5,10 @@
 
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/ui_text.hpp"
-#include "game/frontend/frontend_fixture.hpp"
+#include "game/frontend/guide_desc.hpp"
 #include "game/frontend/guide_seen.hpp"
 #include "game/machine/machine_builder.hpp"
-#include "game/scenes/guide_desc.hpp"
+#include "game/media/frontend_fixture.hpp"
 #include "game/state/save_service.hpp"
 #include "support/ui_tap.hpp"
 

@@ -3,12 +3,12 @@
 // each dividend's effect, the jackpot's climb and stop, and the reel's speed through a lottery.
 #include <cmath>
 
-#include "game/frontend/digit_system.hpp"
 #include "game/lottery/big_reel_machine.hpp"
 #include "game/lottery/jpc_fixture.hpp"
 #include "game/lottery/lot03_manager.hpp"
 #include "game/lottery/lot03_reel.hpp"
 #include "game/lottery/lot03_trigger.hpp"
+#include "game/media/digit_system.hpp"
 
 namespace game::testing {
 namespace {

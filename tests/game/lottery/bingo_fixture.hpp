@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "game/media/scene_context.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/state/game_context.hpp"
 #include "tests/support/headless_harness.hpp"

@@ -11,6 +11,7 @@
 #include "engine/scene/scene.hpp"
 #include "game/lottery/camera_poses.hpp"
 #include "game/lottery/lot01_reel.hpp"
+#include "game/media/scene_context.hpp"
 #include "game/scenes/bingo_objects.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/state/game_context.hpp"

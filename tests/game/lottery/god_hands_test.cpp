@@ -14,6 +14,7 @@
 #include "game/lottery/god_hands.hpp"
 #include "game/lottery/lot_ball.hpp"
 #include "game/lottery/tap_flash.hpp"
+#include "game/media/scene_context.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/state/game_context.hpp"
 #include "tests/support/headless_harness.hpp"

@@ -11,6 +11,7 @@
 #include "engine/ui/ui_image.hpp"
 #include "engine/ui/ui_rect.hpp"
 #include "game/lottery/lottery_queue_display.hpp"
+#include "game/media/scene_context.hpp"
 #include "game/state/game_context.hpp"
 #include "tests/support/headless_harness.hpp"
 

@@ -14,6 +14,7 @@
 #include "game/attractions/slot_manager.hpp"
 #include "game/lottery/camera_poses.hpp"
 #include "game/lottery/main_lot_manager.hpp"
+#include "game/media/scene_context.hpp"
 #include "game/pusher/pusher.hpp"
 #include "game/state/game_context.hpp"
 #include "tests/support/headless_harness.hpp"

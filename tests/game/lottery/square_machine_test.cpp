@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "engine/scene/renderers.hpp"
-#include "game/frontend/digit_system.hpp"
 #include "game/lottery/jpc_fixture.hpp"
 #include "game/lottery/lot02_manager.hpp"
 #include "game/lottery/lot02_reel.hpp"
 #include "game/lottery/lot02_trigger.hpp"
 #include "game/lottery/square_machine.hpp"
+#include "game/media/digit_system.hpp"
 
 namespace game::testing {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "engine/scene/rigid_body.hpp"
 #include "game/pusher/delete_wall.hpp"
-#include "game/scenes/table_layout.hpp"
+#include "game/pusher/table_layout.hpp"
 #include "game/pusher/table_fixture.hpp"
 
 namespace game::testing {

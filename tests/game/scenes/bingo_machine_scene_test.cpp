@@ -22,7 +22,7 @@
 #include "game/lottery/lot02_manager.hpp"
 #include "game/lottery/lot03_manager.hpp"
 #include "game/scenes/jpc_objects.hpp"
-#include "game/scenes/pusher_table_desc.hpp"
+#include "game/pusher/pusher_table_desc.hpp"
 #include "tests/game/lottery/bingo_fixture.hpp"
 
 namespace game {

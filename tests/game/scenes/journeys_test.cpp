@@ -16,7 +16,7 @@
 #include "engine/engine.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/ui/ui_slider.hpp"
-#include "game/scenes/menu_desc.hpp"
+#include "game/frontend/menu_desc.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/state/game_session.hpp"
 #include "game/state/save_format.hpp"

@@ -7,9 +7,9 @@
 #include "engine/ui/ui_system.hpp"
 #include "game/pusher/input_coins.hpp"
 #include "game/pusher/table_fixture.hpp"
-#include "game/scenes/autoplay_finger.hpp"
-#include "game/scenes/table_layout.hpp"
-#include "game/scenes/table_setup.hpp"
+#include "game/pusher/table_layout.hpp"
+#include "game/pusher/table_setup.hpp"
+#include "game/runs/autoplay_finger.hpp"
 
 namespace game::testing {
 namespace {

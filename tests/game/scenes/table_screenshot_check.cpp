@@ -21,10 +21,10 @@
 #include "engine/ui/ui_rect.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "game/assets/art_style.hpp"
-#include "game/scenes/autoplay_finger.hpp"
+#include "game/pusher/table_layout.hpp"
+#include "game/runs/autoplay_finger.hpp"
 #include "game/scenes/main_game_scene.hpp"
 #include "game/scenes/scene_registry.hpp"
-#include "game/scenes/table_layout.hpp"
 #include "game/state/game_session.hpp"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "engine/ui/ui_system.hpp"
 #include "game/frontend/first_run_guide.hpp"
 #include "game/frontend/menu.hpp"
-#include "game/scenes/menu_desc.hpp"
+#include "game/frontend/menu_desc.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/state/game_session.hpp"
 #include "game/state/scene_names.hpp"

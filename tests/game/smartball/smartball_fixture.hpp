@@ -13,6 +13,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/rigid_body.hpp"
 #include "engine/scene/scene.hpp"
+#include "game/media/scene_context.hpp"
 #include "game/scenes/scene_registry.hpp"
 #include "game/smartball/sm_start.hpp"
 #include "game/smartball/sm_trigger.hpp"

@@ -4,9 +4,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/frontend/bgm.hpp"
-#include "game/frontend/se.hpp"
-#include "game/pusher/coin_factory.hpp"
+#include "game/machine/coin_factory.hpp"
+#include "game/media/bgm.hpp"
+#include "game/media/music_player.hpp"
+#include "game/media/se.hpp"
 #include "game/pusher/pusher.hpp"
 #include "game/pusher/table_fixture.hpp"
 #include "game/state/game_context.hpp"

@@ -12,9 +12,10 @@
 
 #include "engine/core/log.hpp"
 #include "engine/scene/renderers.hpp"
-#include "game/pusher/coin_factory.hpp"
+#include "game/machine/coin_factory.hpp"
+#include "game/media/scene_context.hpp"
 #include "game/pusher/table_fixture.hpp"
-#include "game/scenes/table_setup.hpp"
+#include "game/pusher/table_setup.hpp"
 #include "game/state/save_format.hpp"
 #include "game/state/save_restore.hpp"
 #include "game/state/save_service.hpp"
