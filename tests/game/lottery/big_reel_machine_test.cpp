@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/frontend/digit_system.hpp"
+#include "game/lottery/big_reel_cradle.hpp"
 #include "game/lottery/big_reel_machine.hpp"
 #include "game/lottery/jpc_fixture.hpp"
 #include "game/lottery/lot03_manager.hpp"
@@ -54,8 +55,9 @@ protected:
 
 TEST_F(BigReelMachineTest, ARealBallLandsInExactlyOnePocket) {
     lottery = Manager().StartSequence(Manager().PlayLottery());
-    ASSERT_TRUE(RunUntil([&] { return Manager().dividend != DIVIDEND::NONE; }, 60 * 50));
+    ASSERT_TRUE(RunUntil([&] { return Manager().dividend != DIVIDEND::NONE; }, 200 * 50));
     EXPECT_EQ(Manager().PocketsEntered(), 1);
+    EXPECT_EQ(CountOf("big.cradle_out"), 0);
     EXPECT_GE(Manager().landedPocket, 0);
     EXPECT_EQ(Pocket(Manager().landedPocket).dividend, Manager().dividend);
     // It stays there while the reel stops and the result stands.
@@ -63,6 +65,24 @@ TEST_F(BigReelMachineTest, ARealBallLandsInExactlyOnePocket) {
     EXPECT_EQ(Manager().PocketsEntered(), 1);
     EXPECT_EQ(CountOf("big.land"), 1);
     EXPECT_EQ(CountOf("lottery.ball"), 1);
+}
+
+// However a ride goes, it ends: past the fallback's bound the cradle comes out, the ball rests on
+// the bare ring and the next cup takes it. Here the bound is cut to a moment after the release,
+// when the ball lies on the cradle and no lifter has thrown it yet.
+TEST_F(BigReelMachineTest, AnOverlongRideEndsOnTheBareRingAndTheCradleComesBack) {
+    auto& keeper = Find<BigReelCradle>("BigReelCradleKeeper");
+    eng::GameObject& cradle = *Scene().Find("BigReelCradle");
+    keeper.fallbackSeconds = 3.0;  // the title's 2.4 s, then 0.6 s of the ride
+    lottery = Manager().StartSequence(Manager().PlayLottery());
+    ASSERT_TRUE(RunUntil([&] { return !cradle.ActiveSelf(); }, 4 * 50));
+    EXPECT_EQ(CountOf("big.cradle_out"), 1);
+    ASSERT_TRUE(RunUntil([&] { return Manager().dividend != DIVIDEND::NONE; }, 10 * 50));
+    EXPECT_EQ(Manager().PocketsEntered(), 1);
+    ASSERT_TRUE(RunUntil([&] { return lottery.IsDone(); }, 400));
+    Step();
+    EXPECT_TRUE(cradle.ActiveSelf());
+    EXPECT_EQ(CountOf("big.cradle_out"), 1);
 }
 
 struct DividendCase {
