@@ -36,8 +36,8 @@ inline constexpr eng::vec3 CENTER{-7.9f, 6.5f, big_reel::SPAWN_POINT.z};
 
 // Where the camera stands to watch it, from the axis: far enough back that the whole drum and
 // the title above it fit the screen, a little above so the glass does not mirror the lamps.
-inline constexpr eng::vec3 CAMERA_OFFSET{0.0f, 1.25f, 5.8f};
-inline constexpr float CAMERA_PITCH_DEGREES = 12.0f;
+inline constexpr eng::vec3 CAMERA_OFFSET{0.0f, 1.5f, 6.6f};
+inline constexpr float CAMERA_PITCH_DEGREES = 11.0f;
 
 // Ball: small beside a cup's mouth, heavy enough that a tap does not throw it over a lifter.
 inline constexpr float BALL_RADIUS = 0.14f;

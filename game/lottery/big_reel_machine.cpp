@@ -97,6 +97,9 @@ machine::MachineDesc BigReelMachine(const BigReelLayout& L) {
 
     // --- The reel: the ring with its lifters and cups, one kinematic body ------------------------
     PartDesc reel = Body(BIG_REEL_PART, "BigReelMachine", PartKind::Kinematic, bm::RingPieces(), "big.ring", Look(kRingColor, 0.6f, 0.3f));
+    machine::Pieces collider = bm::RingPieces();
+    for (const machine::Piece& lifter : bm::LifterPieces()) collider.push_back(lifter);
+    reel.customShape = machine::CompoundOf(collider);
     reel.friction = bm::RING_FRICTION;
     reel.bounciness = bm::RING_BOUNCINESS;
     parts.push_back(reel);

@@ -85,8 +85,6 @@ Pieces RingPieces() {
         if (CUP_LEAD_DEGREES > 0.0f)
             Arc(pieces, CupTo(s) + wall, SectorStart(s + 1) - HalfWallDegrees(LIFTER_THICKNESS), RING_RADIUS, RING_THICKNESS);
     }
-    const Pieces lifters = LifterPieces();
-    pieces.insert(pieces.end(), lifters.begin(), lifters.end());
     return pieces;
 }
 
@@ -100,10 +98,12 @@ Piece CupTrigger(int sector) {
 }
 
 Piece CupBadge(int sector) {
-    // On the floor, the full width of the mouth: seen from the front, a coloured slot.
-    const float floor = RING_RADIUS + CUP_DEPTH;
-    const float width = 2.0f * floor * std::sin(Radians(0.5f * CUP_DEGREES));
-    return BoxPiece(vec3(0.02f, width, SLOT_DEPTH), Radial(CupAngle(sector), floor + 0.01f), Along(CupAngle(sector)));
+    // Against the plate, from the mouth to the floor and a little inward: seen from the front, the
+    // cup and the land before it glow in the pocket's colour.
+    const float inner = RING_RADIUS - 0.5f * LIFTER_HEIGHT, outer = RING_RADIUS + CUP_DEPTH;
+    const float width = 2.0f * inner * std::sin(Radians(0.5f * CUP_DEGREES));
+    return BoxPiece(vec3(outer - inner, width, 0.01f), Radial(CupAngle(sector), 0.5f * (inner + outer)) - vec3(0.0f, 0.0f, 0.5f * SLOT_DEPTH - 0.006f),
+                    Along(CupAngle(sector)));
 }
 
 Pieces CradlePieces() {

@@ -13,10 +13,11 @@ float SectorStart(int sector);
 // The middle of sector k's cup, degrees.
 float CupAngle(int sector);
 
-// The turning ring: lands, lifters, cups' walls and floors.
+// The turning ring: lands, cups' walls and floors; its collider holds the lifters too, which are
+// drawn apart in their own colour.
 machine::Pieces RingPieces();
-machine::Pieces LifterPieces();  // also in RingPieces; drawn apart in their own colour
-// Cup k's trigger on its floor, and its floor drawn in the pocket's colour.
+machine::Pieces LifterPieces();
+// Cup k's trigger on its floor, and a panel in the pocket's colour on the plate behind it.
 machine::Piece CupTrigger(int sector);
 machine::Piece CupBadge(int sector);
 // The static cradle at the bottom, in the machine's frame.
