@@ -66,7 +66,7 @@ void PrintSquareLab(const SquareLabResult& r, std::ostream& out) {
     out << "  coins paid            " << Spread(r.coins, "%.0f") << "\n";
     out << "  square jackpots       " << Spread(r.jackpots, "%.0f") << "\n";
     out << "  lottery game seconds  " << Spread(r.seconds, "%.1f") << "\n";
-    out << "                        " << Tail(r.seconds, 120.0) << "\n";
+    out << "                        " << Tail(r.seconds, 120.0) << ", front gate dropped " << r.gateOpened << "\n";
     PrintTapShare(r.taps, out);
     char buf[80];
     std::snprintf(buf, sizeof buf, "%.3f", r.wallSecondsPerLottery);

@@ -11,6 +11,7 @@
 #include "game/lottery/lot02_manager.hpp"
 #include "game/lottery/lot02_reel.hpp"
 #include "game/lottery/lot02_trigger.hpp"
+#include "game/lottery/square_gate.hpp"
 #include "game/lottery/square_layout.hpp"
 #include "game/lottery/square_rules.hpp"
 #include "game/machine/physics_layers.hpp"
@@ -70,6 +71,7 @@ struct BoardBox {
     vec3 center;
     vec3 size;
     eng::render::Material look;
+    bool gate = false;  // a piece of the front gate's body, not the board's
 };
 
 // Floor and four walls, the back one open for the feed, the front one for the drain. A wall of
@@ -84,8 +86,8 @@ std::vector<BoardBox> BoardBoxes(const SquareLayout& L, const Frame& F) {
         {"SquareWallRight", vec3(half + t * 0.5f, F.wallY, 0.0f), vec3(t, h, 2.0f * F.outer), frame},
         {"SquareWallBackA", vec3((-half + F.feedLeft) * 0.5f, F.wallY, -half - t * 0.5f), vec3(F.feedLeft + half, h, t), frame},
         {"SquareWallBackB", vec3((half + F.feedRight) * 0.5f, F.wallY, -half - t * 0.5f), vec3(half - F.feedRight, h, t), frame},
-        {"SquareWallFrontA", vec3((-half + F.drainLeft) * 0.5f, F.wallY, half + t * 0.5f), vec3(F.drainLeft + half, h, t), frame},
-        {"SquareWallFrontB", vec3((half + F.drainRight) * 0.5f, F.wallY, half + t * 0.5f), vec3(half - F.drainRight, h, t), frame},
+        {"SquareWallFrontA", vec3((-half + F.drainLeft) * 0.5f, F.wallY, half + t * 0.5f), vec3(F.drainLeft + half, h, t), frame, true},
+        {"SquareWallFrontB", vec3((half + F.drainRight) * 0.5f, F.wallY, half + t * 0.5f), vec3(half - F.drainRight, h, t), frame, true},
     };
     std::vector<BoardBox> kept;
     for (const BoardBox& b : boxes)
@@ -105,8 +107,8 @@ void AddBoard(MachineDesc& desc, const SquareLayout& L, const Frame& F) {
     parts.push_back(tilt);
 
     const std::vector<BoardBox> boxes = BoardBoxes(L, F);
-    std::vector<phys::Shape::Child> colliders;
-    for (const BoardBox& b : boxes) colliders.push_back(BoxChild(b.center, b.size));
+    std::vector<phys::Shape::Child> colliders, gateColliders;
+    for (const BoardBox& b : boxes) (b.gate ? gateColliders : colliders).push_back(BoxChild(b.center, b.size));
     for (const vec2& post : L.posts) {
         phys::Shape::Child c;
         c.shape = phys::Shape::MakeCylinder(L.postRadius, L.wallHeight * 0.5f);
@@ -119,8 +121,15 @@ void AddBoard(MachineDesc& desc, const SquareLayout& L, const Frame& F) {
     board.friction = L.boardFriction;
     board.bounciness = L.wallBounciness;
     parts.push_back(board);
+    // The front wall beside the drain, carried by the board like the lid, and dropped by the gate.
+    PartDesc gate = Part(SQUARE_GATE_PART, SQUARE_BOARD_PART, PartKind::Kinematic, vec3(0.0f), vec3(1.0f));
+    gate.shape = PartShape::Custom;
+    gate.customShape = phys::Shape::MakeCompound(gateColliders);
+    gate.friction = L.boardFriction;
+    gate.bounciness = L.wallBounciness;
+    parts.push_back(gate);
     for (const BoardBox& b : boxes) {
-        PartDesc look = Part(b.name, SQUARE_BOARD_PART, PartKind::Decoration, b.center, b.size);
+        PartDesc look = Part(b.name, b.gate ? SQUARE_GATE_PART : SQUARE_BOARD_PART, PartKind::Decoration, b.center, b.size);
         look.look = b.look;
         parts.push_back(look);
     }
@@ -283,6 +292,13 @@ void AddBehaviours(MachineDesc& desc) {
         for (int i = 0; i < square::PANEL_COUNT; ++i) m.panels.push_back(&names.Get<Lot02_Trigger>(SquarePanelPart(i)));
     };
     desc.attachments.push_back(std::move(manager));
+    desc.parts.push_back(Part(SQUARE_GATE_KEEPER_PART, MACHINE_PART, PartKind::Anchor, vec3(0.0f), vec3(1.0f)));
+    desc.attachments.push_back({SQUARE_GATE_KEEPER_PART, [](eng::GameObject& o) { o.AddComponent<SquareGate>(); },
+                                [](eng::GameObject& o, const machine::Resolver& names) {
+                                    auto& keeper = *o.GetComponent<SquareGate>();
+                                    keeper.manager = &names.Get<Lot02_Manager>(SQUARE_MANAGER_PART);
+                                    keeper.gate = &names.Object(SQUARE_GATE_PART);
+                                }});
 }
 
 }  // namespace

@@ -53,18 +53,23 @@ TEST(JpcLab, BigReelLandsEveryBallOnceAfterARideLongEnoughToClimb) {
 TEST(JpcLab, SquareBallsAllLeaveByTheDrainAndTheSquareIsRareButReal) {
     JpcLabOptions options;
     options.lotteries = 300;
-    options.seed = 1;
+    options.seed = 2;
     const SquareLabResult r = RunSquareLab(options);
     EXPECT_EQ(r.stuck, 0);
     EXPECT_EQ(r.escaped, 0);
     // Two balls per chance, ten more per square completed.
     EXPECT_EQ(r.ballsOut, 2 * r.lotteries + 10 * r.completed);
-    // Designed for one lottery in 10 to 20 (1,000 seeded lotteries: one in 15); 300 of them
+    // Designed for one lottery in 10 to 30 (900 seeded lotteries: one in 22); 300 of them
     // leave room for chance either side.
     EXPECT_GE(r.completed, 300 / 30);
     EXPECT_LE(r.completed, 300 / 8);
     ASSERT_EQ(static_cast<int>(r.jackpots.size()), r.completed);
     for (int j : r.jackpots) EXPECT_GE(j, 1000) << "ten balls pay at least 1000";
+    // The table waits for no square longer than two minutes, for half of them under 45 s.
+    std::vector<double> seconds = r.seconds;
+    std::sort(seconds.begin(), seconds.end());
+    EXPECT_LE(seconds[seconds.size() / 2], 45.0);
+    EXPECT_LE(seconds.back(), 120.0);
 }
 
 }  // namespace
