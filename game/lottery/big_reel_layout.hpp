@@ -1,34 +1,40 @@
 #pragma once
 // The big jackpot-chance machine's geometry, in world units (y up). The reel is a tumbling drum
 // standing face-on to the big reel's camera, turning about z at the game's fixed reel speed: a
-// ring whose inside carries lifters (radial ribs) and, right behind each lifter, a result cup.
-// Glass in front and a plate behind keep the ball in the ring's plane.
+// ring whose inside carries twelve lifters (radial ribs) with a result cup in each sector between
+// them, and a fixed cradle at the bottom. Glass in front and a plate behind keep the ball in the
+// ring's plane.
 //
 // How it plays: the ball is made at the fixed release point, which lies inside the drum, and
-// drops to its bottom. There it rolls in place while the ring slides under it, until the next
-// lifter comes round, catches it and carries it up the rising side. Near the side the lifter
-// tips the ball off; it tumbles back down the ring and either drops straight into the cup that
-// trails that lifter (a landing) or comes to rest on the ring beyond it, to wait for the next
-// lifter. Each lift is a fresh throw whose landing hangs on where the ball left the lifter and
-// how it bounced, so lifts repeat with no memory of the last one: the ride is a run of throws,
-// each a landing with about the same odds, and its length falls off as a geometric tail (most
-// rides take a few lifts, a few take many). The jackpot climbs the whole time.
+// drops onto the cradle. It waits there, rocking, while the ring and its cups slide by beneath,
+// out of its reach, until the next lifter sweeps through the cradle, catches it and carries it up
+// the rising side. Past the side the lifter tips the ball off; it tumbles back down over the bare
+// ring, bouncing off lands and lifters, and either comes to rest ahead of a cup that then carries
+// it in (a landing) or rolls back onto the cradle to wait for the next lifter. Each throw starts
+// from a ball still rocking from the last one and ends in a few bounces, so it has forgotten the
+// one before: the ride is a run of throws with about the same odds of a landing each, about 5 s
+// apart, and its length falls off as a geometric tail. The jackpot climbs all the while.
+//
+// Measured by the big reel lab, 500 lotteries on each of seeds 1 to 3: every ball landed, none
+// touched a second cup; the first landing comes after 6.7 s (one lift), the median after 12 s,
+// 90% within 23 s, 2.4% to 5.8% of the rides last past 30 s, the longest 60 s; shares 50 to 53%
+// WIN100, 23 to 27% WIN200, 14 to 18% CJPC, 6.6 to 9.8% JACKPOT. The odds per throw are touchy:
+// a cradle of 22 degrees a side lets almost no throw reach a cup (median ride some minutes), 25
+// to 26 gives the figures above, and wider cups or a longer lead land most balls on the first
+// throw; change one and measure again.
 //
 // Why every ball lands: the reel turns all through the lottery (slowing far too little to stop
-// it), so a lifter comes by at least once per sector's turn and throws again; no throw can leave
-// the ring (glass, plate and ring close it all round), and every throw has a landing within
-// reach, so the chance of still riding falls by a fixed factor per lift.
+// it), so a lifter comes by once per sector's turn and throws again, and no throw can leave the
+// ring (glass, plate and ring close it all round). For the ride that keeps missing, the cradle
+// comes out after a bound (big_reel_cradle.hpp) and the bare ring takes the ball in at once.
 //
 // Why the pockets' shares follow their count: the twelve sectors are alike, so turning the reel
-// by one sector turns the outcome by one sector; a ride that has thrown the ball a few times has
-// forgotten the reel's angle at release, so every sector is as likely as any other to catch it.
+// by one sector turns the outcome by one sector; a ride of a few throws has forgotten the reel's
+// angle at release, so every sector is as likely as any other to catch it.
 #include "engine/core/math.hpp"
 #include "game/lottery/big_reel_rules.hpp"
 
 namespace game::big_reel_machine {
-
-// Gravity of the whole game (the pusher table's).
-inline constexpr float GRAVITY = 20.0f;
 
 // The drum's axis, in the release point's plane (z). The release point lies inside the ring,
 // up and to one side of the axis, clear of the lifters' tips by more than a ball.
@@ -43,7 +49,7 @@ inline constexpr float CAMERA_PITCH_DEGREES = 11.0f;
 inline constexpr float BALL_RADIUS = 0.14f;
 inline constexpr float BALL_MASS = 1.0f;
 inline constexpr float BALL_FRICTION = 0.5f;   // grips the ring, so a lifter carries it
-inline constexpr float BALL_BOUNCINESS = 0.45f;
+inline constexpr float BALL_BOUNCINESS = 0.45f;  // lively: a throw bounces, and forgets
 inline constexpr float BALL_DRAG = 0.1f;       // air: a throw is not damped away in flight
 inline constexpr float BALL_MAX_SPIN = 80.0f;  // rad/s: a small ball rolling fast
 
@@ -55,18 +61,16 @@ inline constexpr float RING_THICKNESS = 0.1f;
 inline constexpr float LAND_SEGMENT_DEGREES = 3.0f;  // the arc of a land, as flat planks
 inline constexpr float SLOT_DEPTH = 0.36f;       // between plate and glass: a ball and some play
 inline constexpr float RING_FRICTION = 0.6f;
-inline constexpr float RING_BOUNCINESS = 0.45f;
-// A lifter stands in from the lands by more than a ball's radius, so it carries the ball up past
-// the side before tipping it off, and its tip stays clear of the release point.
+inline constexpr float RING_BOUNCINESS = 0.45f;  // as lively as the ball
+// A lifter stands in from the lands by about a ball across, so it carries the ball up past the
+// side before tipping it off, and its tip stays clear of the release point.
 inline constexpr float LIFTER_HEIGHT = 0.3f;
 inline constexpr float LIFTER_THICKNESS = 0.06f;
-// The cup behind each lifter: wide enough at its mouth for a falling ball, deep enough that a
+// Each sector's cup, at its far end: its mouth half as wide again as a ball, deep enough that a
 // ball inside is held by its walls while the reel eases to a stop.
 inline constexpr float CUP_DEGREES = 16.0f;
-// The cup stands this far short of the next lifter. A ball thrown by a lifter comes to rest
-// somewhere on the ring: ahead of the cup, it is carried over the cup's mouth and drops in;
-// behind it, the next lifter takes it up for another throw. The lead is thus what sets the odds
-// of a landing per throw, and with them how long a ride lasts.
+// The cup stands this far short of the next lifter: a thrown ball that settles on this lead is
+// carried over the cup's mouth and drops in before the lifter can reach it.
 inline constexpr float CUP_LEAD_DEGREES = 3.0f;
 inline constexpr float CUP_DEPTH = 0.34f;
 inline constexpr float CUP_WALL_THICKNESS = 0.05f;

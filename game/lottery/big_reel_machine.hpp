@@ -4,9 +4,9 @@
 // the ball in its plane, the ball template, the title picture, the jackpot on screen and the
 // machine's programme object. The ring's pieces are made in big_reel_shapes.hpp.
 //
-// Design targets, measured by the big reel lab over 500 lotteries: every ball lands; half the
-// rides last 5 s or more and a few pass 30 s, so the jackpot is seen to climb; the shares follow
-// the pockets' count, WIN100 6 of 12 (50%), WIN200 3 (25%), CJPC 2 (16.7%) and JACKPOT 1 (8.3%,
+// Design targets (the lab's figures are in big_reel_layout.hpp): every ball lands; half the rides
+// last 5 s or more and a few pass 30 s, so the jackpot is seen to climb; the shares follow the
+// pockets' count, WIN100 6 of 12 (50%), WIN200 3 (25%), CJPC 2 (16.7%) and JACKPOT 1 (8.3%,
 // one lottery in 12). A lottery pays about 100 coins plus a square chance one time in six plus
 // some 2,000 coins one time in twelve.
 #include <string>
