@@ -36,14 +36,24 @@
 
 namespace game::big_reel_machine {
 
-// The drum's axis, in the release point's plane (z). The release point lies inside the ring,
-// up and to one side of the axis, clear of the lifters' tips by more than a ball.
-inline constexpr eng::vec3 CENTER{-7.9f, 6.5f, big_reel::SPAWN_POINT.z};
+// The drum stands across the world's x axis, its glass toward -x: the machine's frame (the reel's
+// x right, y up, z out through the glass) is the world's turned a quarter about y. So the push of
+// a tap, along the world's +z, lies in the drum's plane: a tap flicks the ball across the drum
+// instead of pressing it against the glass.
+inline constexpr float YAW_DEGREES = -90.0f;  // the machine's +x is the world's +z, its +z the world's -x
+// The release point lies inside the ring, above the axis and to one side, clear of the lifters'
+// tips by more than a ball; the axis is placed from it.
+inline constexpr float SPAWN_ABOVE_AXIS = 0.895f;
+inline constexpr float SPAWN_ASIDE = -0.437f;  // along the machine's x
+inline constexpr eng::vec3 CENTER{big_reel::SPAWN_POINT.x, big_reel::SPAWN_POINT.y - SPAWN_ABOVE_AXIS,
+                                  big_reel::SPAWN_POINT.z - SPAWN_ASIDE};
 
-// Where the camera stands to watch it, from the axis: far enough back that the whole drum and
-// the title above it fit the screen, a little above so the glass does not mirror the lamps.
-inline constexpr eng::vec3 CAMERA_OFFSET{0.0f, 1.5f, 6.6f};
+// Where the camera stands to watch it, from the axis, in the world: in front of the glass, far
+// enough back that the whole drum and the title above it fit the screen, a little above so the
+// glass does not mirror the lamps; it looks along +x.
+inline constexpr eng::vec3 CAMERA_OFFSET{-6.6f, 1.5f, 0.0f};
 inline constexpr float CAMERA_PITCH_DEGREES = 11.0f;
+inline constexpr float CAMERA_YAW_DEGREES = 90.0f;
 
 // Ball: small beside a cup's mouth, heavy enough that a tap does not throw it over a lifter.
 inline constexpr float BALL_RADIUS = 0.14f;

@@ -93,7 +93,9 @@ machine::MachineDesc BigReelMachine(const BigReelLayout& L) {
     auto& parts = desc.parts;
     auto& attachments = desc.attachments;
 
-    parts.push_back(Part("BigReelMachine", "", PartKind::Anchor, bm::CENTER, vec3(1.0f)));
+    PartDesc machineFrame = Part("BigReelMachine", "", PartKind::Anchor, bm::CENTER, vec3(1.0f));
+    machineFrame.orientation = glm::angleAxis(glm::radians(bm::YAW_DEGREES), vec3(0.0f, 1.0f, 0.0f));
+    parts.push_back(machineFrame);
 
     // --- The reel: the ring with its lifters and cups, one kinematic body ------------------------
     PartDesc reel = Body(BIG_REEL_PART, "BigReelMachine", PartKind::Kinematic, bm::RingPieces(), "big.ring", Look(kRingColor, 0.6f, 0.3f));
@@ -177,8 +179,8 @@ machine::MachineDesc BigReelMachine(const BigReelLayout& L) {
 
     // --- The title picture above the reel and the jackpot on screen -----------------------------
     {
-        // Turned to face the camera: a picture faces its own +z, and the camera looks along -z
-        // with world +x on its left.
+        // Turned to face the camera: a picture faces its own +z, and the camera looks along the
+        // machine's -z.
         PartDesc title = Part(BIG_TITLE_PART, "BigReelMachine", PartKind::Anchor,
                               vec3(0.0f, bm::PLATE_RADIUS + 0.45f, 0.5f * bm::SLOT_DEPTH + 0.1f), vec3(1.0f));
         title.tiltDegrees = vec3(0.0f, 180.0f, 0.0f);

@@ -18,7 +18,7 @@ inline CameraPose PoseFor(LOTTARY kind) {
         case LOTTARY::BINGO_CHANCE: return {{0.0f, 13.01f, -2.53f}, {59.108f, 180.0f, 0.0f}};
         case LOTTARY::BIG_JPC:
             return {big_reel_machine::CENTER + big_reel_machine::CAMERA_OFFSET,
-                    {big_reel_machine::CAMERA_PITCH_DEGREES, 180.0f, 0.0f}};
+                    {big_reel_machine::CAMERA_PITCH_DEGREES, big_reel_machine::CAMERA_YAW_DEGREES, 0.0f}};
         case LOTTARY::SQUARE_JPC: return {{6.91f, 13.3f, -2.33f}, {59.108f, 180.0f, 0.0f}};
         case LOTTARY::NONE: break;
     }

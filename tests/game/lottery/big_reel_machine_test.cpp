@@ -184,9 +184,10 @@ TEST_F(BigReelMachineTest, ReelIdlesAtFullSpeedSlowsInALotteryStopsAtTheLandingA
     Step();
     RunSteps(20);
     EXPECT_EQ(Reel().motion.spd, 0.0f);
-    // The body is where the angle says: turned about z only.
-    const eng::quat r = Scene().Find(BIG_REEL_PART)->Rotation();
-    const eng::quat expected = eng::QuatFromEuler(eng::vec3(0.0f, 0.0f, Reel().motion.angle));
+    // The body is where the angle says: turned about the machine's z only.
+    const eng::GameObject& reel = *Scene().Find(BIG_REEL_PART);
+    const eng::quat r = reel.Rotation();
+    const eng::quat expected = reel.Parent()->Rotation() * eng::QuatFromEuler(eng::vec3(0.0f, 0.0f, Reel().motion.angle));
     EXPECT_GT(std::fabs(glm::dot(r, expected)), 0.9999f);
     ASSERT_TRUE(RunUntil([&] { return lottery.IsDone(); }, 400));
     EXPECT_EQ(Reel().motion.spd, 0.0f);
