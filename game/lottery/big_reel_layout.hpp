@@ -55,9 +55,12 @@ inline constexpr eng::vec3 CAMERA_OFFSET{-6.6f, 1.5f, 0.0f};
 inline constexpr float CAMERA_PITCH_DEGREES = 11.0f;
 inline constexpr float CAMERA_YAW_DEGREES = 90.0f;
 
-// Ball: small beside a cup's mouth, heavy enough that a tap does not throw it over a lifter.
+// Ball: small beside a cup's mouth. Its mass changes nothing of a ride left alone (gravity and
+// the ring move any mass alike) but sets what a tap does: the push of a tap (200 for one step)
+// gives it 1 unit/s, a nudge that rocks it on the cradle or hurries a throw along, where a ball
+// of 1 was flung 4 units/s into whatever cup was nearest and every tapped ride ended in seconds.
 inline constexpr float BALL_RADIUS = 0.14f;
-inline constexpr float BALL_MASS = 1.0f;
+inline constexpr float BALL_MASS = 4.0f;
 inline constexpr float BALL_FRICTION = 0.5f;   // grips the ring, so a lifter carries it
 inline constexpr float BALL_BOUNCINESS = 0.45f;  // lively: a throw bounces, and forgets
 inline constexpr float BALL_DRAG = 0.1f;       // air: a throw is not damped away in flight
