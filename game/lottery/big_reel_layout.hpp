@@ -16,9 +16,9 @@
 // apart, and its length falls off as a geometric tail. The jackpot climbs all the while.
 //
 // Measured by the big reel lab, 500 lotteries on each of seeds 1 to 3: every ball landed, none
-// touched a second cup; the first landing comes after 6.7 s (one lift), the median after 12 s,
-// 90% within 23 s, 2.4% to 5.8% of the rides last past 30 s, the longest 60 s; shares 50 to 53%
-// WIN100, 23 to 27% WIN200, 14 to 18% CJPC, 6.6 to 9.8% JACKPOT. The odds per throw are touchy:
+// touched a second cup; the first landing comes after 6.7 s (one lift), the median after 14.5 to
+// 14.8 s, 90% within 24 s, 4.4% to 6.2% of the rides last past 30 s, the longest 58 s; shares 48
+// to 52% WIN100, 23 to 26% WIN200, 15 to 17% CJPC, 8 to 10% JACKPOT. The odds per throw are touchy:
 // a cradle of 22 degrees a side lets almost no throw reach a cup (median ride some minutes), 25
 // to 26 gives the figures above, and wider cups or a longer lead land most balls on the first
 // throw; change one and measure again.
