@@ -1,5 +1,6 @@
 #include <chrono>
 #include <ostream>
+#include <random>
 
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
@@ -15,6 +16,11 @@ namespace {
 // The main lottery's pause between lotteries plus its two camera moves (101 steps each): the
 // ball of one lottery is gone before the next starts, as in the game.
 constexpr double kBetweenLotteries = 1.0 + 2 * 101 * 0.02;
+// In the game a big reel lottery comes whenever a line or the goal bonus brings one, so the
+// reel stands at any angle when the ball is released. Lotteries played back to back would each
+// start where the last landing left the reel, a sector's turn apart: the lab idles the reel a
+// random part of a turn more (a whole turn takes 360 / 0.465 steps, 15.5 s).
+constexpr double kOneTurnSeconds = 360.0 / 0.465 * 0.02;
 
 }  // namespace
 
@@ -24,8 +30,11 @@ BigReelLabResult RunBigReelLab(const JpcLabOptions& options, const BigReelLayout
     JpcLabScene lab(options.seed, BigReelMachine(layout), options.eventsPath, options.session);
     auto& manager = *lab.Scene().Find(BIG_MANAGER_PART)->GetComponent<Lot03_Manager>();
     TapProbe probe(lab.Scene(), LotteryKind::BIG_JPC);
+    std::mt19937_64 idle(options.seed);
+    std::uniform_real_distribution<double> partOfTurn(0.0, kOneTurnSeconds);
     const auto wallStart = std::chrono::steady_clock::now();
     for (int n = 0; n < options.lotteries; ++n) {
+        lab.RunSeconds(partOfTurn(idle));
         lab.ClearWinnings();
         const double start = lab.GameTime();
         manager.PrepareLottery();

@@ -35,6 +35,7 @@ struct SquareLabResult {
     int stuck = 0;           // lotteries that did not end within the limit
     int escaped = 0;         // balls that left other than through the drain
     int ballsOut = 0;        // balls that left the board
+    int gateOpened = 0;      // lotteries that ran long enough for the front gate to drop
     std::vector<int> chanceLit;  // per lottery: lightings when the chance ended
     std::vector<int> coins;      // per lottery
     std::vector<int> jackpots;   // per completed lottery

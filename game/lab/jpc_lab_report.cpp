@@ -29,6 +29,17 @@ std::string Percent(int part, int whole) {
     return buf;
 }
 
+// The long end of a spread of durations: its 90th percentile and how many ran past `limit`.
+std::string Tail(std::vector<double> values, double limit) {
+    if (values.empty()) return "-";
+    std::sort(values.begin(), values.end());
+    const auto over = static_cast<int>(values.end() - std::upper_bound(values.begin(), values.end(), limit));
+    char buf[120];
+    std::snprintf(buf, sizeof buf, "p90 %.1f, over %.0f s %s", values[values.size() * 9 / 10], limit,
+                  Percent(over, static_cast<int>(values.size())).c_str());
+    return buf;
+}
+
 }  // namespace
 
 void PrintSquareLab(const SquareLabResult& r, std::ostream& out) {
@@ -55,6 +66,7 @@ void PrintSquareLab(const SquareLabResult& r, std::ostream& out) {
     out << "  coins paid            " << Spread(r.coins, "%.0f") << "\n";
     out << "  square jackpots       " << Spread(r.jackpots, "%.0f") << "\n";
     out << "  lottery game seconds  " << Spread(r.seconds, "%.1f") << "\n";
+    out << "                        " << Tail(r.seconds, 120.0) << ", front gate dropped " << r.gateOpened << "\n";
     PrintTapShare(r.taps, out);
     char buf[80];
     std::snprintf(buf, sizeof buf, "%.3f", r.wallSecondsPerLottery);
@@ -74,6 +86,7 @@ void PrintBigReelLab(const BigReelLabResult& r, std::ostream& out) {
     out << "\n";
     out << "  jackpot values        " << Spread(r.jackpots, "%.0f") << "\n";
     out << "  landing seconds       " << Spread(r.landSeconds, "%.2f") << "\n";
+    out << "                        " << Tail(r.landSeconds, 30.0) << "\n";
     out << "  coins paid            " << Spread(r.coins, "%.0f") << "\n";
     PrintTapShare(r.taps, out);
     char buf[80];

@@ -8,6 +8,7 @@
 #include "game/lab/jpc_lab.hpp"
 #include "game/lab/jpc_lab_scene.hpp"
 #include "game/lottery/lot02_manager.hpp"
+#include "game/lottery/square_gate.hpp"
 #include "game/state/globals.hpp"
 
 namespace game::lab {
@@ -25,6 +26,7 @@ SquareLabResult RunSquareLab(const JpcLabOptions& options, const SquareLayout& l
     auto& manager = *lab.Scene().Find(SQUARE_MANAGER_PART)->GetComponent<Lot02_Manager>();
     TapProbe probe(lab.Scene(), LotteryKind::SQUARE_JPC);
     const float half = layout.panelSize * 4.0f;
+    const auto& gate = *lab.Scene().Find(SQUARE_GATE_KEEPER_PART)->GetComponent<SquareGate>();
     const auto wallStart = std::chrono::steady_clock::now();
     for (int n = 0; n < options.lotteries; ++n) {
         lab.ClearWinnings();
@@ -35,13 +37,16 @@ SquareLabResult RunSquareLab(const JpcLabOptions& options, const SquareLayout& l
         std::array<eng::GameObject*, square::BALL_COUNT> seen{};
         std::array<eng::vec3, square::BALL_COUNT> lastAt{};
         bool stuck = false;
+        bool gateOpened = false;
         while (!lottery.IsDone()) {
+            gateOpened = gateOpened || gate.Open();
             for (size_t k = 0; k < seen.size(); ++k) {
                 if (seen[k] && manager.ball[k] != seen[k]) {
                     // Left the board this step: through the drain, or somewhere it should not.
                     const eng::vec3 local = lastAt[k] - layout.pivot;
+                    // With the gate down, the whole front edge is the drain.
                     const bool drain = local.z > half - 0.3f &&
-                                       std::fabs(local.x - layout.drainCenterX) < layout.drainWidth * 0.5f + 0.3f;
+                                       (gate.Open() || std::fabs(local.x - layout.drainCenterX) < layout.drainWidth * 0.5f + 0.3f);
                     ++result.ballsOut;
                     if (!drain) ++result.escaped;
                 }
@@ -73,6 +78,7 @@ SquareLabResult RunSquareLab(const JpcLabOptions& options, const SquareLayout& l
             result.coins.push_back(o.coins);
             if (o.completed) result.jackpots.push_back(o.jackpot);
             result.seconds.push_back(o.seconds);
+            if (gateOpened) ++result.gateOpened;
         }
         lab.RunSeconds(kBetweenLotteries);
     }

@@ -3,6 +3,7 @@
 // machine's pose frames that machine, and every ball a player may tap lies within reach of the
 // tap ray (15 units) from it.
 #include "engine/core/math.hpp"
+#include "game/lottery/big_reel_layout.hpp"
 #include "game/state/globals.hpp"
 
 namespace game {
@@ -15,7 +16,9 @@ struct CameraPose {
 inline CameraPose PoseFor(LotteryKind kind) {
     switch (kind) {
         case LotteryKind::BINGO_CHANCE: return {{0.0f, 13.01f, -2.53f}, {59.108f, 180.0f, 0.0f}};
-        case LotteryKind::BIG_JPC: return {{-6.59f, 6.45f, -1.79f}, {15.0f, 180.0f, 0.0f}};
+        case LotteryKind::BIG_JPC:
+            return {big_reel_machine::CENTER + big_reel_machine::CAMERA_OFFSET,
+                    {big_reel_machine::CAMERA_PITCH_DEGREES, big_reel_machine::CAMERA_YAW_DEGREES, 0.0f}};
         case LotteryKind::SQUARE_JPC: return {{6.91f, 13.3f, -2.33f}, {59.108f, 180.0f, 0.0f}};
         case LotteryKind::NONE: break;
     }

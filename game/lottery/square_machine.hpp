@@ -10,9 +10,10 @@
 //   but real); many chances end with 50 to 63 panels lit, so the last dark panels are the tension;
 // - the table waits for the square no longer than it must: half the lotteries are over within
 //   half a minute. Lighter balls (less drag) cover the board faster; a steeper rest tilt, a wider
-//   drain nearer the middle of the front wall take them out sooner. 300 lotteries, seed 1: 4.7%
-//   completed, median 29 s, 90% within 64 s, the longest 140 s (3 over 120 s, two of them
-//   jackpots, whose ten extra balls make the longest lotteries).
+//   drain nearer the middle of the front wall take them out sooner; and a lottery that has run
+//   90 s drops the front gate (square_gate.hpp), so none lasts two minutes. 900 lotteries, seeds
+//   1 to 3: 4.3% completed, medians 24 to 37 s, 90% within 64 s, the longest 100 s, the gate
+//   dropped in 14.
 // The board sits where the square camera pose looks (about 9.5 units in front of it, well within
 // the 15 units of tap to push) and the balls come in from the release point above its back edge.
 #include <string>
@@ -55,6 +56,8 @@ SquareLayout DefaultSquareLayout();
 // Part names other code looks for.
 inline constexpr const char* SQUARE_MANAGER_PART = "SquareManager";
 inline constexpr const char* SQUARE_BOARD_PART = "SquareBoard";
+inline constexpr const char* SQUARE_GATE_PART = "SquareFrontGate";  // the front wall, see square_gate.hpp
+inline constexpr const char* SQUARE_GATE_KEEPER_PART = "SquareGateKeeper";
 inline constexpr const char* SQUARE_BALL_PART = "SquareBall";
 inline constexpr const char* SQUARE_DISPLAY_PART = "SquareDisplay";
 std::string SquarePanelPart(int index);

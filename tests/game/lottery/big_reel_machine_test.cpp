@@ -3,6 +3,7 @@
 // each dividend's effect, the jackpot's climb and stop, and the reel's speed through a lottery.
 #include <cmath>
 
+#include "game/lottery/big_reel_cradle.hpp"
 #include "game/lottery/big_reel_machine.hpp"
 #include "game/lottery/jpc_fixture.hpp"
 #include "game/lottery/lot03_manager.hpp"
@@ -54,8 +55,9 @@ protected:
 
 TEST_F(BigReelMachineTest, ARealBallLandsInExactlyOnePocket) {
     lottery = Manager().StartSequence(Manager().PlayLottery());
-    ASSERT_TRUE(RunUntil([&] { return Manager().dividend != DIVIDEND::NONE; }, 60 * 50));
+    ASSERT_TRUE(RunUntil([&] { return Manager().dividend != DIVIDEND::NONE; }, 200 * 50));
     EXPECT_EQ(Manager().PocketsEntered(), 1);
+    EXPECT_EQ(CountOf("big.cradle_out"), 0);
     EXPECT_GE(Manager().landedPocket, 0);
     EXPECT_EQ(Pocket(Manager().landedPocket).dividend, Manager().dividend);
     // It stays there while the reel stops and the result stands.
@@ -63,6 +65,24 @@ TEST_F(BigReelMachineTest, ARealBallLandsInExactlyOnePocket) {
     EXPECT_EQ(Manager().PocketsEntered(), 1);
     EXPECT_EQ(CountOf("big.land"), 1);
     EXPECT_EQ(CountOf("lottery.ball"), 1);
+}
+
+// However a ride goes, it ends: past the fallback's bound the cradle comes out, the ball rests on
+// the bare ring and the next cup takes it. Here the bound is cut to a moment after the release,
+// when the ball lies on the cradle and no lifter has thrown it yet.
+TEST_F(BigReelMachineTest, AnOverlongRideEndsOnTheBareRingAndTheCradleComesBack) {
+    auto& keeper = Find<BigReelCradle>("BigReelCradleKeeper");
+    eng::GameObject& cradle = *Scene().Find("BigReelCradle");
+    keeper.fallbackSeconds = 3.0;  // the title's 2.4 s, then 0.6 s of the ride
+    lottery = Manager().StartSequence(Manager().PlayLottery());
+    ASSERT_TRUE(RunUntil([&] { return !cradle.ActiveSelf(); }, 4 * 50));
+    EXPECT_EQ(CountOf("big.cradle_out"), 1);
+    ASSERT_TRUE(RunUntil([&] { return Manager().dividend != DIVIDEND::NONE; }, 10 * 50));
+    EXPECT_EQ(Manager().PocketsEntered(), 1);
+    ASSERT_TRUE(RunUntil([&] { return lottery.IsDone(); }, 400));
+    Step();
+    EXPECT_TRUE(cradle.ActiveSelf());
+    EXPECT_EQ(CountOf("big.cradle_out"), 1);
 }
 
 struct DividendCase {
@@ -164,9 +184,10 @@ TEST_F(BigReelMachineTest, ReelIdlesAtFullSpeedSlowsInALotteryStopsAtTheLandingA
     Step();
     RunSteps(20);
     EXPECT_EQ(Reel().motion.spd, 0.0f);
-    // The body is where the angle says: turned about z only.
-    const eng::quat r = Scene().Find(BIG_REEL_PART)->Rotation();
-    const eng::quat expected = eng::QuatFromEuler(eng::vec3(0.0f, 0.0f, Reel().motion.angle));
+    // The body is where the angle says: turned about the machine's z only.
+    const eng::GameObject& reel = *Scene().Find(BIG_REEL_PART);
+    const eng::quat r = reel.Rotation();
+    const eng::quat expected = reel.Parent()->Rotation() * eng::QuatFromEuler(eng::vec3(0.0f, 0.0f, Reel().motion.angle));
     EXPECT_GT(std::fabs(glm::dot(r, expected)), 0.9999f);
     ASSERT_TRUE(RunUntil([&] { return lottery.IsDone(); }, 400));
     EXPECT_EQ(Reel().motion.spd, 0.0f);

@@ -8,6 +8,7 @@
 #include "game/lottery/lot02_manager.hpp"
 #include "game/lottery/lot02_reel.hpp"
 #include "game/lottery/lot02_trigger.hpp"
+#include "game/lottery/square_gate.hpp"
 #include "game/lottery/square_machine.hpp"
 #include "game/media/digit_system.hpp"
 
@@ -113,6 +114,24 @@ TEST_F(SquareMachineTest, BothBallsOutWithFortyLitPaysTheirPanelsAndEnds) {
     for (const char* field : {"\"coins\":120", "\"completed\":false", "\"chanceLit\":40", "\"chanceCoins\":120",
                               "\"jackpotLit\":0", "\"jackpotCoins\":0"})
         EXPECT_NE(LastOf("square.end").find(field), std::string::npos) << field << " in " << LastOf("square.end");
+}
+
+// The bound on a lottery: a square completed at once sends ten more real balls onto the board;
+// with the gate cut to drop 12 s in, every one of the twelve leaves over the open front within
+// seconds, and the gate stands again for the next lottery.
+TEST_F(SquareMachineTest, TheDroppedGateEmptiesAJackpotBoardAndStandsAgain) {
+    auto& keeper = Find<SquareGate>(SQUARE_GATE_KEEPER_PART);
+    keeper.openSeconds = 12.0;
+    lottery = Manager().StartSequence(Manager().PlayLottery());
+    ASSERT_TRUE(RunUntil([&] { return Ball(1) != nullptr; }, 100));
+    Light(0, 64);
+    ASSERT_TRUE(RunUntil([&] { return keeper.Open(); }, 13 * 50));
+    EXPECT_EQ(CountOf("square.gate_open"), 1);
+    ASSERT_TRUE(RunUntil([&] { return lottery.IsDone(); }, 20 * 50));
+    EXPECT_EQ(Manager().finishBallCounter, square::BALL_COUNT);
+    Step();
+    EXPECT_FALSE(keeper.Open());
+    EXPECT_EQ(CountOf("square.gate_open"), 1);
 }
 
 TEST_F(SquareMachineTest, ChanceWithNothingLitPostsNothing) {

@@ -50,7 +50,7 @@ class TableTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::EngineConfig config;
-        config.seed = 7;
+        config.seed = seed;
         config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };
         config.audio = &effects;
         engine = std::make_unique<eng::Engine>(std::move(config));
@@ -59,6 +59,9 @@ protected:
         session.events.AttachClock(&engine->GetClock());
     }
     void TearDown() override { engine.reset(); }
+
+    // The engine's seed; a fixture may set another in its constructor, before SetUp.
+    uint64_t seed = 7;
 
     // The table without its first-start heap and payout unless asked: each test sets what it needs.
     eng::Scene& LoadTable(int coins = 0, bool starterPayout = false) {

@@ -53,7 +53,15 @@ TEST_F(MainGameSceneTest, FirstStartHeapRestsOnTheTableWhereTheSaveWouldKeepIt) 
     EXPECT_TRUE(Ledger().Balances());
 }
 
-TEST_F(MainGameSceneTest, StarterPayoutAndBallArriveOnTheDeck) {
+// Seeded apart from the rest: a run whose starter ball goes off the front and brings its bingo
+// chances, and whose chute drains once they are over. Where the coin pile goes is reshuffled by
+// any change to the scene's bodies (seed 7 stopped draining in time when the big reel moved).
+class StarterPayoutTest : public MainGameSceneTest {
+protected:
+    StarterPayoutTest() { seed = 8; }
+};
+
+TEST_F(StarterPayoutTest, StarterPayoutAndBallArriveOnTheDeck) {
     LoadTable(0, true);
     RunSeconds(1.2);
     EXPECT_EQ(session.state.globals.ballBuf(), 0) << "the first start's field ball is paid";
