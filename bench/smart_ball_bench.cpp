@@ -23,7 +23,7 @@ constexpr float kStep = 0.02f;
 constexpr int kWarmUpSteps = 500;  // until the table holds its K balls and has settled into play
 
 int BallsOnTable(const eng::Scene& scene) {
-    return static_cast<int>(scene.FindAllWithTag(game::Globals::TAG_LOTTARY_BALL).size());
+    return static_cast<int>(scene.FindAllWithTag(game::Globals::TAG_LOTTERY_BALL).size());
 }
 
 void BM_SmartBallTable(benchmark::State& state) {

@@ -55,7 +55,7 @@ BigReelLabResult RunBigReelLab(const JpcLabOptions& options, const BigReelLayout
         if (stuck) {
             ++result.stuck;
             // Its ball would stay on the reel for ever: clear it so the next lottery is fair.
-            for (eng::GameObject* o : lab.Scene().FindAllWithTag(Globals::TAG_LOTTARY_BALL)) lab.Scene().Destroy(*o);
+            for (eng::GameObject* o : lab.Scene().FindAllWithTag(Globals::TAG_LOTTERY_BALL)) lab.Scene().Destroy(*o);
             lab.RunSeconds(kBetweenLotteries);
             continue;
         }

@@ -172,7 +172,7 @@ public:
     }
 
 private:
-    static bool NoBallLeft(const eng::Scene& scene) { return scene.FindAllWithTag(Globals::TAG_LOTTARY_BALL).empty(); }
+    static bool NoBallLeft(const eng::Scene& scene) { return scene.FindAllWithTag(Globals::TAG_LOTTERY_BALL).empty(); }
 
     eng::Task<> Run() {
         eng::Random pauses(seed * 7919u + 17u);

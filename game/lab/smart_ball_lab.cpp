@@ -102,7 +102,7 @@ void Sweep(eng::Scene& scene, Tracker& tracker, double now, double bound) {
     std::vector<eng::GameObject*> off;
     for (eng::RigidBody* body : scene.Bodies()) {
         eng::GameObject& o = body->Object();
-        if (o.IsDestroyed() || o.Tag() != Globals::TAG_LOTTARY_BALL) continue;
+        if (o.IsDestroyed() || o.Tag() != Globals::TAG_LOTTERY_BALL) continue;
         auto found = tracker.alive.find(static_cast<int64_t>(o.Id()));
         if (found == tracker.alive.end()) continue;
         const eng::vec3 p = o.Position();

@@ -33,7 +33,7 @@ void TapProbe::Step(const eng::Scene& scene) {
     if (++tick_ < EVERY_STEPS) return;
     tick_ = 0;
     const uint32_t layers = GodHands::RayLayers(scene.GetEngine().Layers());
-    for (const eng::GameObject* ball : scene.FindAllWithTag(Globals::TAG_LOTTARY_BALL)) {
+    for (const eng::GameObject* ball : scene.FindAllWithTag(Globals::TAG_LOTTERY_BALL)) {
         eng::vec2 pixel;
         ++share_.looks;
         if (!eng::ScreenPointOf(scene, ball->Position(), kScreen, pixel)) {
@@ -45,7 +45,7 @@ void TapProbe::Step(const eng::Scene& scene) {
             ++share_.blockers["(nothing in reach)"];
         } else if (hit.object == ball) {
             ++share_.hits;
-        } else if (hit.object->Tag() == Globals::TAG_LOTTARY_BALL) {
+        } else if (hit.object->Tag() == Globals::TAG_LOTTERY_BALL) {
             ++share_.hits;  // another ball in front of it: still a ball under the finger
         } else {
             ++share_.blockers[hit.object->Name()];

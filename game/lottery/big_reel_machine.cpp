@@ -166,7 +166,7 @@ machine::MachineDesc BigReelMachine(const BigReelLayout& L) {
         PartDesc ball = Part(BIG_BALL_PART, "", PartKind::Dynamic, vec3(0.0f), vec3(bm::BALL_RADIUS, 0.0f, 0.0f));
         ball.shape = PartShape::Sphere;
         ball.isTemplate = true;
-        ball.tag = Globals::TAG_LOTTARY_BALL;
+        ball.tag = Globals::TAG_LOTTERY_BALL;
         ball.mass = bm::BALL_MASS;
         ball.friction = bm::BALL_FRICTION;
         ball.bounciness = bm::BALL_BOUNCINESS;

@@ -108,7 +108,7 @@ MachineDesc BingoChanceMachineDesc() {
     ball.shape = PartShape::Sphere;
     ball.size = eng::vec3(BALL_RADIUS);
     ball.center = SPAWN_POINT;
-    ball.tag = Globals::TAG_LOTTARY_BALL;
+    ball.tag = Globals::TAG_LOTTERY_BALL;
     ball.mass = BALL_MASS;
     ball.friction = BALL_FRICTION;
     ball.bounciness = 0.0f;

@@ -47,7 +47,7 @@ bool GodHands::Tap(eng::vec2 pixel, eng::vec2 screenSize) {
     // The first solid thing under the finger is what it touches: a wall or the machine's frame in
     // front of a ball keeps it out of reach, the glass a player sees it through does not.
     const bool touched = eng::PickFromScreen(GetScene(), pixel, screenSize, RAY_LENGTH, RayLayers(GetEngine().Layers()), hit);
-    const bool onBall = touched && hit.object->Tag() == Globals::TAG_LOTTARY_BALL;
+    const bool onBall = touched && hit.object->Tag() == Globals::TAG_LOTTERY_BALL;
     // Taps on the table are the coin drop's business; only those that meet a ball or fall while a
     // machine is in view tell how tap to push plays.
     if (!onBall && machine == LotteryKind::NONE) return false;

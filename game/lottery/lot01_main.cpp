@@ -176,19 +176,19 @@ eng::Task<> Lot01_Main::ContinueChance() {
     using Kind = ContinueChanceResult::Kind;
     switch (r.kind) {
         case Kind::End:
-            ctx.state.info.Addnfo(ContinueChanceInfo::END);
+            ctx.state.info.Post(ContinueChanceInfo::END);
             globals.setSlotMode(globals.feverTime() >= 1 ? Globals::SLOT_MODE_FEVER : Globals::SLOT_MODE_NORMAL);
             ctx.events.Record("continue.end").Int("pocket", pocket).Int("slotMode", globals.slotMode());
             break;
         case Kind::BigJackpotChance:
-            QueueLottery(ctx, LOTTARY::BIG_JPC, "continue.prize");
-            ctx.state.info.Addnfo(ContinueChanceInfo::BIG_JACKPOT_CHANCE);
+            QueueLottery(ctx, LotteryKind::BIG_JPC, "continue.prize");
+            ctx.state.info.Post(ContinueChanceInfo::BIG_JACKPOT_CHANCE);
             ctx.events.Record("continue.prize").Int("pocket", pocket).Str("kind", "big_jpc");
             break;
         case Kind::Prize:
         case Kind::TopPrize:
             globals.AddWin(Globals::COIN_1_SILVER, r.coins);
-            ctx.state.info.Addnfo(-r.coins);
+            ctx.state.info.Post(-r.coins);
             ctx.events.Record("continue.prize").Int("pocket", pocket).Int("coins", r.coins);
             break;
         case Kind::Nothing: break;

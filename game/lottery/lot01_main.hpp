@@ -66,7 +66,7 @@ public:
     std::array<eng::SpriteRenderer*, POCKET_COUNT> pocketSpriteObj{};
 
     // --- LotteryMachine -----------------------------------------------------------------------
-    LOTTARY Kind() const override { return LOTTARY::BINGO_CHANCE; }
+    LotteryKind Kind() const override { return LotteryKind::BINGO_CHANCE; }
     // The faces for the slot mode: the prize wheel in the special mode, the numbers otherwise.
     void PrepareLottery() override;
     // The continue chance in the special mode, the bingo chance otherwise. Shows the faces for

@@ -102,7 +102,7 @@ eng::Task<> Lot02_Manager::LotManager() {
     const int32_t chanceCoins = coinsPaid_;
     if (board_.Complete()) {
         PlaySE(*this, SE::SE_THUNDER);
-        Ctx(*this).state.info.Addnfo(21);
+        Ctx(*this).state.info.Post(21);
         Ctx(*this).music.StopBGM();
         Ctx(*this).events.Record("square.complete").Int("out", finishBallCounter).Int("lit", board_.HitCounter());
         co_await eng::WaitSeconds(RESULT_PAUSE);
@@ -123,12 +123,12 @@ eng::Task<> Lot02_Manager::LotManager() {
             co_await eng::NextStep();
         }
         jackpot = square::Jackpot(totalJP, board_.HitCounter());
-        Ctx(*this).state.info.Addnfo(-jackpot);
+        Ctx(*this).state.info.Post(-jackpot);
         Ctx(*this).state.jackpot.jackpotNum = jackpot;
         Ctx(*this).state.jackpot.jackpotType = 0;
         co_await eng::WaitSeconds(RESULT_PAUSE);
     } else {
-        if (const auto post = square::ChanceEndPost(board_.HitCounter())) Ctx(*this).state.info.Addnfo(*post);
+        if (const auto post = square::ChanceEndPost(board_.HitCounter())) Ctx(*this).state.info.Post(*post);
         co_await eng::WaitSeconds(RESULT_PAUSE);
     }
 

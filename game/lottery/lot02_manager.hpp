@@ -45,7 +45,7 @@ public:
     static constexpr float JACKPOT_MUSIC_LEAD = 1.0f;
     static constexpr float JACKPOT_BALL_INTERVAL = 0.4f;
 
-    LOTTARY Kind() const override { return LOTTARY::SQUARE_JPC; }
+    LotteryKind Kind() const override { return LotteryKind::SQUARE_JPC; }
     // The main lottery resets the square before either jackpot chance, so the panels a player
     // sees light up start dark.
     void PrepareLottery() override { ResetColor(); }

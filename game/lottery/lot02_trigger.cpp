@@ -31,7 +31,7 @@ eng::Task<> Lot02_Trigger::PanelAnimation(eng::vec4 nextColor) {
 }
 
 void Lot02_Trigger::OnTriggerEnter(eng::GameObject& other) {
-    if (other.Tag() != Globals::TAG_LOTTARY_BALL || !manager) return;
+    if (other.Tag() != Globals::TAG_LOTTERY_BALL || !manager) return;
     manager->TouchPanel(*this);
 }
 

@@ -87,8 +87,8 @@ eng::Task<> Lot03_Manager::LotManager() {
     climbing_.Stop();
     const big_reel::Award award = big_reel::AwardOf(dividend, jackpot);
     if (award.coins > 0) Ctx(*this).state.globals.AddWin(Globals::COIN_1_SILVER, award.coins);
-    if (award.info) Ctx(*this).state.info.Addnfo(*award.info);
-    if (award.queueSquareChance) QueueLottery(Ctx(*this), LOTTARY::SQUARE_JPC, "big_jpc.award");
+    if (award.info) Ctx(*this).state.info.Post(*award.info);
+    if (award.queueSquareChance) QueueLottery(Ctx(*this), LotteryKind::SQUARE_JPC, "big_jpc.award");
     if (award.announceJackpot) {
         Ctx(*this).state.jackpot.jackpotNum = jackpot;
         Ctx(*this).state.jackpot.jackpotType = 1;

@@ -46,7 +46,7 @@ public:
     double landSeconds = 0.0;
     int PocketsEntered() const;
 
-    LOTTARY Kind() const override { return LOTTARY::BIG_JPC; }
+    LotteryKind Kind() const override { return LotteryKind::BIG_JPC; }
     eng::Task<> PlayLottery() override;
     eng::Task<> LotManager();
     // Climbs the jackpot until stopped or past 4999.

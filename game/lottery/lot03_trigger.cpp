@@ -7,7 +7,7 @@
 namespace game {
 
 void Lot03_Trigger::OnTriggerEnter(eng::GameObject& other) {
-    if (other.Tag() != Globals::TAG_LOTTARY_BALL || !manager) return;
+    if (other.Tag() != Globals::TAG_LOTTERY_BALL || !manager) return;
     // A pocket without a result has no effect: it must not wipe out a landing already made in
     // the same step.
     if (dividend == DIVIDEND::NONE) return;

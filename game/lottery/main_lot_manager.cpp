@@ -19,7 +19,7 @@ namespace {
 
 int32_t MusicFor(LotteryKind kind) {
     switch (kind) {
-        case LotteryKind::BINGO_CHANCE: return BGM::BGM_BINGO_LOTTARY;
+        case LotteryKind::BINGO_CHANCE: return BGM::BGM_BINGO_LOTTERY;
         case LotteryKind::SQUARE_JPC: return BGM::BGM_SJPC;
         case LotteryKind::BIG_JPC: return BGM::BGM_BJPC;
         case LotteryKind::NONE: break;

@@ -242,7 +242,7 @@ void AddBall(MachineDesc& desc, const SquareLayout& L) {
     PartDesc ball = Part(SQUARE_BALL_PART, "", PartKind::Dynamic, vec3(0.0f), vec3(L.ballRadius, 0.0f, 0.0f));
     ball.shape = PartShape::Sphere;
     ball.isTemplate = true;
-    ball.tag = Globals::TAG_LOTTARY_BALL;
+    ball.tag = Globals::TAG_LOTTERY_BALL;
     ball.mass = sm::BALL_MASS;
     ball.friction = sm::BALL_FRICTION;
     ball.bounciness = sm::BALL_BOUNCINESS;

@@ -14,7 +14,7 @@ namespace game {
 class BGM : public eng::ComponentOf<BGM> {
 public:
     static constexpr int32_t BGM_MAIN = 0;
-    static constexpr int32_t BGM_BINGO_LOTTARY = 1;
+    static constexpr int32_t BGM_BINGO_LOTTERY = 1;
     static constexpr int32_t BGM_SJPC = 2;
     static constexpr int32_t BGM_SJP = 3;
     static constexpr int32_t BGM_BJPC = 4;

@@ -11,7 +11,7 @@ namespace game {
 
 bool AutoplayTaps::Due(const eng::Scene& scene, double time, eng::vec2 screenSize, eng::vec2& pixel) {
     if (time < nextTap_) return false;
-    const std::vector<eng::GameObject*> balls = scene.FindAllWithTag(Globals::TAG_LOTTARY_BALL);
+    const std::vector<eng::GameObject*> balls = scene.FindAllWithTag(Globals::TAG_LOTTERY_BALL);
     if (balls.empty()) return false;
     nextTap_ = time + TAP_EVERY;
     const eng::GameObject& ball = *balls[turn_++ % balls.size()];

@@ -38,7 +38,7 @@ void AddBall(MachineDesc& d) {
     ball.kind = PartKind::Dynamic;
     ball.shape = machine::PartShape::Sphere;
     ball.size = vec3(fr::BALL_RADIUS);
-    ball.tag = Globals::TAG_LOTTARY_BALL;
+    ball.tag = Globals::TAG_LOTTERY_BALL;
     ball.layer = LAYER_SMART_LAUNCH;
     ball.mass = 1.0f;
     ball.friction = 0.2f;

@@ -14,7 +14,7 @@ void Sm_Delete::OnTriggerEnter(eng::GameObject& other) {
 }
 
 void Sm_WallTrigger::OnTriggerEnter(eng::GameObject& other) {
-    if (other.Tag() != Globals::TAG_LOTTARY_BALL) return;
+    if (other.Tag() != Globals::TAG_LOTTERY_BALL) return;
     other.SetLayer(0);  // "Default"
 }
 

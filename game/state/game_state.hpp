@@ -36,8 +36,6 @@ struct InfoState {
     std::deque<int32_t> queue;
     // A value of 0 or more is a message id; -n shows the win amount n.
     void Post(int32_t value) { queue.push_back(value); }
-    // The design's name, still called by the three lottery machines' files until they are reshaped.
-    void Addnfo(int32_t value) { Post(value); }
 };
 
 struct LotteryState {

@@ -23,10 +23,6 @@ enum class LotteryKind : int32_t {
     SQUARE_JPC = 3,
 };
 
-// The design's name, still spelled by the three lottery machines' files (lot01_*, lot02_*,
-// lot03_*) until they are reshaped; new code says LotteryKind.
-using LOTTARY = LotteryKind;
-
 // The kind's name in events: "bingo", "big", "square", or "none".
 inline const char* KindName(LotteryKind kind) {
     switch (kind) {
@@ -46,7 +42,7 @@ public:
     // Tags and physics layers.
     static constexpr const char* TAG_COIN = "Coin";
     static constexpr const char* TAG_FIELD_BALL = "Ball";
-    static constexpr const char* TAG_LOTTARY_BALL = "LotBall";
+    static constexpr const char* TAG_LOTTERY_BALL = "LotBall";
     static constexpr const char* TAG_NAIL = "Nail";
     static constexpr const char* LAYER_DEFAULT = "Default";
     static constexpr const char* LAYER_PayoutCoin = "PayoutCoin";

@@ -39,7 +39,7 @@ protected:
             if (layout.pockets[i].dividend == d) return static_cast<int>(i);
         return -1;
     }
-    eng::GameObject* TheBall() { return Scene().FindWithTag(Globals::TAG_LOTTARY_BALL); }
+    eng::GameObject* TheBall() { return Scene().FindWithTag(Globals::TAG_LOTTERY_BALL); }
 
     // Starts a lottery with the ball parked and runs until it has been released.
     void Release() {

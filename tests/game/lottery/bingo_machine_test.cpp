@@ -208,7 +208,7 @@ protected:
         for (int step = 0; step < 3000 && !run.IsDone(); ++step) harness.RunSteps(1);
         ASSERT_TRUE(run.IsDone()) << "the lottery did not end within a minute";
         RunSeconds(6.0);
-        EXPECT_TRUE(harness.GetScene().FindAllWithTag(Globals::TAG_LOTTARY_BALL).empty()) << "used balls are removed";
+        EXPECT_TRUE(harness.GetScene().FindAllWithTag(Globals::TAG_LOTTERY_BALL).empty()) << "used balls are removed";
     }
     std::vector<int32_t> BallPockets() const {
         std::vector<int32_t> pockets;
@@ -291,7 +291,7 @@ TEST_F(BingoLotteryTest, TheFirstBallRattlingInItsPocketDoesNotPassForTheSecond)
     for (int step = 0; step < 1000 && BallPockets().empty(); ++step) harness.RunSteps(1);
     ASSERT_EQ(BallPockets().size(), 1u);
     RunSeconds(1.0);  // the second ball is on its way
-    std::vector<eng::GameObject*> balls = harness.GetScene().FindAllWithTag(Globals::TAG_LOTTARY_BALL);
+    std::vector<eng::GameObject*> balls = harness.GetScene().FindAllWithTag(Globals::TAG_LOTTERY_BALL);
     ASSERT_EQ(balls.size(), 2u);
     // The one down in the pockets is the first; lift it clear of its pocket's volume and drop it back in.
     eng::GameObject* first = balls[0]->Position().y < balls[1]->Position().y ? balls[0] : balls[1];

@@ -39,7 +39,7 @@ protected:
             camera.SetPosition(eng::vec3(0.0f, kHeight, 0.0f));
             camera.AddComponent<eng::CameraComponent>();
             eng::GameObject& b = scene.CreateObject("Ball");
-            b.SetTag(Globals::TAG_LOTTARY_BALL);
+            b.SetTag(Globals::TAG_LOTTERY_BALL);
             b.SetPosition(eng::vec3(0.0f, kHeight, 5.0f));
             eng::phys::BodyDesc desc;
             desc.shape = eng::phys::Shape::MakeSphere(0.3f);

@@ -93,7 +93,7 @@ protected:
 
     // Every lottery ball not yet parked goes out of the way, held still.
     void ParkNewBalls() {
-        for (eng::GameObject* ball : Scene().FindAllWithTag(Globals::TAG_LOTTARY_BALL)) {
+        for (eng::GameObject* ball : Scene().FindAllWithTag(Globals::TAG_LOTTERY_BALL)) {
             if (parked.count(ball->Id())) continue;
             parked[ball->Id()] = true;
             if (auto* body = ball->Body()) {

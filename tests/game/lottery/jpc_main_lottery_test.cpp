@@ -85,7 +85,7 @@ TEST_F(JpcMainLotteryTest, BigThenSquareArePlayedToTheirEndsOneAfterTheOther) {
     EXPECT_EQ(paid, reported);
     // The big reel's ball is taken away 2 s after its lottery; the square's leave the board.
     RunSeconds(2.5);
-    EXPECT_EQ(Scene().FindWithTag(Globals::TAG_LOTTARY_BALL), nullptr);
+    EXPECT_EQ(Scene().FindWithTag(Globals::TAG_LOTTERY_BALL), nullptr);
 }
 
 }  // namespace

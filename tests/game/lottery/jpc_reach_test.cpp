@@ -25,7 +25,7 @@ protected:
         float farthest = 0.0f;
         for (int i = 0; i < maxSteps && !lottery.IsDone(); ++i) {
             Step();
-            for (eng::GameObject* ball : Scene().FindAllWithTag(Globals::TAG_LOTTARY_BALL)) {
+            for (eng::GameObject* ball : Scene().FindAllWithTag(Globals::TAG_LOTTERY_BALL)) {
                 const eng::vec3 to = ball->Position() - pose.position;
                 farthest = std::max(farthest, glm::length(to));
                 EXPECT_GT(glm::dot(to, forward), 0.0f) << "behind the camera at step " << i;

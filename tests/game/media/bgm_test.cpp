@@ -57,7 +57,7 @@ TEST_F(BgmTest, MainTrackTurnsIntoLoyalModeMusicOnlyDuringTheSpecialMode) {
     struct Case { int32_t slotMode; int32_t request; int32_t expected; };
     const Case cases[] = {
         {Globals::SLOT_MODE_SPECIAL, BGM::BGM_MAIN, BGM::BGM_LOYALMODE},
-        {Globals::SLOT_MODE_SPECIAL, BGM::BGM_BINGO_LOTTARY, BGM::BGM_BINGO_LOTTARY},
+        {Globals::SLOT_MODE_SPECIAL, BGM::BGM_BINGO_LOTTERY, BGM::BGM_BINGO_LOTTERY},
         {Globals::SLOT_MODE_SPECIAL, BGM::BGM_JP, BGM::BGM_JP},
         {Globals::SLOT_MODE_FEVER, BGM::BGM_MAIN, BGM::BGM_MAIN},
         {Globals::SLOT_MODE_NORMAL, BGM::BGM_MAIN, BGM::BGM_MAIN},
@@ -235,7 +235,7 @@ TEST_F(LazyBgmTest, TheSpecialModeAsksForItsOwnTrackAndGivenTracksAreNotAskedFor
     session.state.globals.setSlotMode(Globals::SLOT_MODE_SPECIAL);
     LoadLazyScene({tracks[0], tracks[1]});
     EXPECT_EQ(asked, std::vector<int32_t>{BGM::BGM_LOYALMODE});  // not the main track it stands for
-    Music().PlayBGM(BGM::BGM_BINGO_LOTTARY);
+    Music().PlayBGM(BGM::BGM_BINGO_LOTTERY);
     EXPECT_EQ(asked, std::vector<int32_t>{BGM::BGM_LOYALMODE});
     EXPECT_EQ(Playing(), std::vector<eng::audio::ClipId>{tracks[1]});
 }

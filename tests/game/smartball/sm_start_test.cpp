@@ -171,7 +171,7 @@ TEST_F(SmartBallTest, TwentyWonBallsComeBackOneBetEveryTenthOfASecond) {
     EXPECT_EQ(session.state.wallet.Balance(), afterOne + (20 - (afterOne - 100) / 10));
     // Every credited ball was dropped over the tray.
     int overTray = 0;
-    for (eng::GameObject* ball : Scene().FindAllWithTag(Globals::TAG_LOTTARY_BALL)) overTray += ball->Position().z < 44.0f;
+    for (eng::GameObject* ball : Scene().FindAllWithTag(Globals::TAG_LOTTERY_BALL)) overTray += ball->Position().z < 44.0f;
     EXPECT_EQ(overTray, 20);
 }
 

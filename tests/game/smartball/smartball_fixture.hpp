@@ -47,7 +47,7 @@ protected:
         engine->RegisterScene("SmartBallTest", [this, build](eng::Scene& scene) {
             InstallGameContext(scene, session);
             eng::GameObject& ball = scene.CreateTemplate("LotBall");
-            ball.SetTag(Globals::TAG_LOTTARY_BALL);
+            ball.SetTag(Globals::TAG_LOTTERY_BALL);
             eng::phys::BodyDesc d;
             d.shape = eng::phys::Shape::MakeSphere(0.5f);
             ball.AddComponent<eng::RigidBody>(d);
@@ -73,7 +73,7 @@ protected:
     eng::Scene& Scene() { return *engine->CurrentScene(); }
     Globals& G() { return session.state.globals; }
     int32_t WinBuf() { return session.state.smartBall.winBuf; }
-    int Balls() { return static_cast<int>(Scene().FindAllWithTag(Globals::TAG_LOTTARY_BALL).size()); }
+    int Balls() { return static_cast<int>(Scene().FindAllWithTag(Globals::TAG_LOTTERY_BALL).size()); }
     int Count(const std::string& type) {
         int n = 0;
         for (const std::string& e : events) n += e.find("\"type\":\"" + type + "\"") != std::string::npos;
