@@ -24,9 +24,10 @@ target_link_options(wasm_unit_tests PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sE
   -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2 -lopenal
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/app/web/shell/deps.json")
 # The web build has no exceptions (cmake/web.cmake): a throw ends the program there, which is still
-# loud, but these two tests catch the throw to look at it.
+# loud, but these tests catch the throw to look at it.
 set(needs_exceptions SequenceTest.AnExceptionEndsOnlyItsSequenceAndIsLogged
-                     GameContextTest.AComponentInASceneBuiltWithoutAContextFailsLoudly)
+                     GameContextTest.AComponentInASceneBuiltWithoutAContextFailsLoudly
+                     Wallet.AReasonThatDoesNotFitTheChangeIsAWiringFault)
 # And these stage the operating system's failures (a file size limit standing in for a full
 # disk, a named pipe, a temporary file's writer that has exited), which a wasm program's file
 # system under node does not reproduce: the limit is not enforced, there are no other processes.
