@@ -102,10 +102,11 @@ build_sdl2() {
 }
 
 # Bullet's solver and contact code is plain float arithmetic on 3-vectors (no SSE path on Linux or
-# wasm); with wasm's 128-bit SIMD the compiler vectorises some of it, which made the pusher table's
-# step about a tenth faster under node. Every browser the game targets runs wasm SIMD (Chrome and
-# Android WebView since 91, Safari on iOS since 16.4). The flags are kept in the stamp, so a build
-# made with other flags is rebuilt.
+# wasm); with wasm's 128-bit SIMD the compiler vectorises some of it. Under node that made the step
+# of a mostly resting table (300 coins heaped) about a tenth faster; on a busy one (800) the cost per
+# awake coin stayed the same. Every browser the game targets runs wasm SIMD (Chrome and Android
+# WebView since 91, Safari on iOS since 16.4). The flags are kept in the stamp, so a build made with
+# other flags is rebuilt.
 bullet_flags="-msimd128"
 
 build_bullet() {
