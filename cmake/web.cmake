@@ -18,6 +18,8 @@ endforeach()
 # JavaScript trampoline, which made a physics step several times slower. Nothing in the game
 # throws on purpose; the one place that relied on an exception (no threads) asks CanStartThreads.
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+# The prebuilt Bullet uses wasm SIMD (scripts/web/build-deps.sh says why); the link must allow it.
+add_link_options(-msimd128)
 # libc++ 13 keeps coroutines under std::experimental; a two-line header lifts them into std.
 include_directories(SYSTEM ${PROJECT_SOURCE_DIR}/cmake/web-include)
 

@@ -101,14 +101,23 @@ build_sdl2() {
     -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF
 }
 
+# Bullet's solver and contact code is plain float arithmetic on 3-vectors (no SSE path on Linux or
+# wasm); with wasm's 128-bit SIMD the compiler vectorises some of it. Under node that made the step
+# of a mostly resting table (300 coins heaped) about a tenth faster; on a busy one (800) the cost per
+# awake coin stayed the same. Every browser the game targets runs wasm SIMD (Chrome and Android
+# WebView since 91, Safari on iOS since 16.4). The flags are kept in the stamp, so a build made with
+# other flags is rebuilt.
+bullet_flags="-msimd128"
+
 build_bullet() {
   # Bullet: only the three libraries the game links (rigid bodies, collision, maths); the soft
   # bodies and inverse dynamics, a quarter of its build, are left out, so the libraries and headers
   # are copied rather than installed.
-  if [ ! -f "$root/bullet.stamp" ]; then
+  if [ "$(cat "$root/bullet.stamp" 2>/dev/null)" != "$bullet_flags" ]; then
     echo "web-deps: building bullet for wasm"
     rm -rf "$root/build-bullet"
     emcmake cmake -S "$src_bullet" -B "$root/build-bullet" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_C_FLAGS="$bullet_flags" -DCMAKE_CXX_FLAGS="$bullet_flags" \
       -DBUILD_BULLET2_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF \
       -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_BULLET3=OFF -DBUILD_PYBULLET=OFF -DBUILD_SHARED_LIBS=OFF \
       -DUSE_DOUBLE_PRECISION=OFF >"$root/bullet.log" 2>&1
@@ -120,7 +129,7 @@ build_bullet() {
     done
     (cd "$src_bullet/src" && find btBulletCollisionCommon.h btBulletDynamicsCommon.h "${bullet_libs[@]}" -name '*.h' \
        -exec cp --parents {} "$prefix/include/bullet/" \;)
-    touch "$root/bullet.stamp"
+    echo "$bullet_flags" >"$root/bullet.stamp"
   fi
 }
 

@@ -60,7 +60,8 @@ def main():
                 figures = native(args.native, c) if side == "native" else wasm(node, args.wasm, c)
                 runs[(side, c)].append(figures)
                 print(f"  round {r + 1}, {c} coins, {side:6}: {figures['ms']:.2f} ms a step "
-                      f"({figures['onTable']:.0f} on the table, worst {figures['worstMs']:.1f} ms)", flush=True)
+                      f"({figures['onTable']:.0f} on the table, {figures['awake']:.0f} awake, "
+                      f"worst {figures['worstMs']:.1f} ms)", flush=True)
 
     print(f"medians of {args.rounds} rounds (ms a step of the whole table; goal: wasm within {GOAL}x of native)")
     met = True
@@ -70,12 +71,19 @@ def main():
         w = statistics.median(f["ms"] for f in was)
         on_n = statistics.median(f["onTable"] for f in nat)
         on_w = statistics.median(f["onTable"] for f in was)
+        # The two builds differ in the last bits (other compilers, other maths libraries), so their
+        # heaps settle apart: at a light load a few more coins left awake on one side weigh on its
+        # step about as much as the compiler does. The awake counts stand beside the times so that a
+        # ratio is read against the work each side did.
+        aw_n = statistics.median(f["awake"] for f in nat)
+        aw_w = statistics.median(f["awake"] for f in was)
         # The ratio of each round's pair, run back to back, is what a load that comes and goes
         # disturbs least; its median is the figure against the goal.
         ratio = statistics.median(b["ms"] / a["ms"] for a, b in zip(nat, was) if a["ms"] > 0)
         met = met and ratio <= GOAL
-        print(f"  {c:5} coins heaped: native {n:6.2f} ms ({on_n:.0f} on the table), wasm {w:6.2f} ms "
-              f"({on_w:.0f} on the table); wasm / native by round {ratio:.2f}x {'(met)' if ratio <= GOAL else '(NOT met)'}")
+        print(f"  {c:5} coins heaped: native {n:6.2f} ms ({on_n:.0f} on the table, {aw_n:.0f} awake), wasm {w:6.2f} ms "
+              f"({on_w:.0f} on the table, {aw_w:.0f} awake); wasm / native by round {ratio:.2f}x "
+              f"{'(met)' if ratio <= GOAL else '(NOT met)'}")
     return 0 if met else 1
 
 
