@@ -6,7 +6,7 @@
 #include "engine/scene/scene.hpp"
 #include "game/lab/jpc_lab.hpp"
 #include "game/lab/jpc_lab_scene.hpp"
-#include "game/lottery/lot03_manager.hpp"
+#include "game/lottery/big_reel_lottery.hpp"
 #include "game/state/globals.hpp"
 
 namespace game::lab {
@@ -28,7 +28,7 @@ BigReelLabResult RunBigReelLab(const JpcLabOptions& options, const BigReelLayout
     BigReelLabResult result;
     result.byPocket.assign(layout.pockets.size(), 0);
     JpcLabScene lab(options.seed, BigReelMachine(layout), options.eventsPath, options.session);
-    auto& manager = *lab.Scene().Find(BIG_MANAGER_PART)->GetComponent<Lot03_Manager>();
+    auto& manager = *lab.Scene().Find(BIG_MANAGER_PART)->GetComponent<BigReelLottery>();
     TapProbe probe(lab.Scene(), LotteryKind::BIG_JPC);
     std::mt19937_64 idle(options.seed);
     std::uniform_real_distribution<double> partOfTurn(0.0, kOneTurnSeconds);

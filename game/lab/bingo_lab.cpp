@@ -16,11 +16,11 @@
 #include "game/attractions/bingo.hpp"
 #include "game/lab/lab_stats.hpp"
 #include "game/lab/tap_probe.hpp"
+#include "game/lottery/bingo_chance_lottery.hpp"
+#include "game/lottery/bingo_chance_pocket.hpp"
+#include "game/lottery/bingo_chance_wheel.hpp"
 #include "game/lottery/bingo_machine_desc.hpp"
 #include "game/lottery/bingo_machine_layout.hpp"
-#include "game/lottery/lot01_main.hpp"
-#include "game/lottery/lot01_reel.hpp"
-#include "game/lottery/lot01_trigger.hpp"
 #include "game/lottery/main_lot_manager.hpp"
 #include "game/machine/machine_builder.hpp"
 #include "game/media/scene_context.hpp"
@@ -55,7 +55,7 @@ public:
     BallRecord* record = nullptr;
     double droppedAt = 0.0;
     void OnTriggerEnter(eng::GameObject& other) override {
-        const Lot01_Trigger* pocket = other.GetComponent<Lot01_Trigger>();
+        const BingoChancePocket* pocket = other.GetComponent<BingoChancePocket>();
         if (!record || !pocket) return;
         if (record->firstEntry < 0.0) record->firstEntry = Time().GameTime() - droppedAt;
         if (std::find(record->pockets.begin(), record->pockets.end(), pocket->pocketType) == record->pockets.end())
@@ -159,7 +159,7 @@ class LotteryLab : public eng::ComponentOf<LotteryLab> {
 public:
     int lotteries = 0;
     uint64_t seed = 1;
-    Lot01_Main* machine = nullptr;
+    BingoChanceLottery* machine = nullptr;
     std::vector<double> durations;
     // Grade-ups: the second ball's pocket (columns) against the first's (rows), pockets 1..8.
     std::vector<std::vector<int>> gradeUps = std::vector<std::vector<int>>(bm::POCKETS, std::vector<int>(bm::POCKETS, 0));
@@ -183,7 +183,7 @@ private:
             const double start = Time().GameTime();
             co_await machine->PlayLottery();
             durations.push_back(Time().GameTime() - start);
-            const Lot01_Main::ChanceRecord& drawn = machine->LastChance();
+            const BingoChanceLottery::ChanceRecord& drawn = machine->LastChance();
             if (drawn.secondPocket >= 1 && drawn.secondPocket <= bm::POCKETS && drawn.firstPocket >= 1 && drawn.firstPocket <= bm::POCKETS)
                 ++gradeUps[static_cast<size_t>(drawn.firstPocket - 1)][static_cast<size_t>(drawn.secondPocket - 1)];
             // The used balls shrink away after the programme has ended, while the camera turns home.

@@ -7,8 +7,8 @@
 #include "engine/scene/scene.hpp"
 #include "game/lab/jpc_lab.hpp"
 #include "game/lab/jpc_lab_scene.hpp"
-#include "game/lottery/lot02_manager.hpp"
 #include "game/lottery/square_gate.hpp"
+#include "game/lottery/square_lottery.hpp"
 #include "game/state/globals.hpp"
 
 namespace game::lab {
@@ -23,7 +23,7 @@ constexpr double kBetweenLotteries = 1.0;
 SquareLabResult RunSquareLab(const JpcLabOptions& options, const SquareLayout& layout) {
     SquareLabResult result;
     JpcLabScene lab(options.seed, SquareMachine(layout), options.eventsPath, options.session);
-    auto& manager = *lab.Scene().Find(SQUARE_MANAGER_PART)->GetComponent<Lot02_Manager>();
+    auto& manager = *lab.Scene().Find(SQUARE_MANAGER_PART)->GetComponent<SquareLottery>();
     TapProbe probe(lab.Scene(), LotteryKind::SQUARE_JPC);
     const float half = layout.panelSize * 4.0f;
     const auto& gate = *lab.Scene().Find(SQUARE_GATE_KEEPER_PART)->GetComponent<SquareGate>();

@@ -1,7 +1,7 @@
 #include "game/lottery/big_reel_cradle.hpp"
 
 #include "engine/scene/game_object.hpp"
-#include "game/lottery/lot03_manager.hpp"
+#include "game/lottery/big_reel_lottery.hpp"
 #include "game/state/game_context.hpp"
 
 namespace game {

@@ -18,14 +18,14 @@ class GameObject;
 
 namespace game {
 
-class Lot03_Manager;
+class BigReelLottery;
 
 class BigReelCradle : public eng::ComponentOf<BigReelCradle> {
 public:
     static constexpr double FALLBACK_SECONDS = 180.0;
 
     // --- Scene settings -----------------------------------------------------------------------
-    Lot03_Manager* manager = nullptr;
+    BigReelLottery* manager = nullptr;
     eng::GameObject* cradle = nullptr;  // the cradle's body, switched off to drop the ball
     double fallbackSeconds = FALLBACK_SECONDS;
 

@@ -5,12 +5,12 @@
 #include "engine/scene/scene.hpp"
 #include "game/assets/scene_art.hpp"
 #include "game/lottery/big_reel_cradle.hpp"
+#include "game/lottery/big_reel_cup.hpp"
+#include "game/lottery/big_reel_drum.hpp"
 #include "game/lottery/big_reel_layout.hpp"
+#include "game/lottery/big_reel_lottery.hpp"
 #include "game/lottery/big_reel_shapes.hpp"
 #include "game/lottery/jpc_machine_parts.hpp"
-#include "game/lottery/lot03_manager.hpp"
-#include "game/lottery/lot03_reel.hpp"
-#include "game/lottery/lot03_trigger.hpp"
 #include "game/machine/physics_layers.hpp"
 #include "game/media/digit_system.hpp"
 #include "game/state/globals.hpp"
@@ -126,12 +126,12 @@ machine::MachineDesc BigReelMachine(const BigReelLayout& L) {
         AttachmentDesc att;
         att.object = name;
         att.attach = [dividend, i](eng::GameObject& o) {
-            auto& t = o.AddComponent<Lot03_Trigger>();
+            auto& t = o.AddComponent<BigReelCup>();
             t.dividend = dividend;
             t.pocketIndex = i;
         };
         att.link = [](eng::GameObject& o, const machine::Resolver& names) {
-            o.GetComponent<Lot03_Trigger>()->manager = &names.Get<Lot03_Manager>(BIG_MANAGER_PART);
+            o.GetComponent<BigReelCup>()->manager = &names.Get<BigReelLottery>(BIG_MANAGER_PART);
         };
         attachments.push_back(std::move(att));
     }
@@ -147,7 +147,7 @@ machine::MachineDesc BigReelMachine(const BigReelLayout& L) {
     attachments.push_back({"BigReelCradleKeeper", [](eng::GameObject& o) { o.AddComponent<BigReelCradle>(); },
                            [](eng::GameObject& o, const machine::Resolver& names) {
                                auto& keeper = *o.GetComponent<BigReelCradle>();
-                               keeper.manager = &names.Get<Lot03_Manager>(BIG_MANAGER_PART);
+                               keeper.manager = &names.Get<BigReelLottery>(BIG_MANAGER_PART);
                                keeper.cradle = &names.Object("BigReelCradle");
                            }});
 
@@ -210,16 +210,16 @@ machine::MachineDesc BigReelMachine(const BigReelLayout& L) {
     }
 
     // --- Behaviours -------------------------------------------------------------------------------
-    attachments.push_back({BIG_REEL_PART, [](eng::GameObject& o) { o.AddComponent<Lot03_Reel>(); },
+    attachments.push_back({BIG_REEL_PART, [](eng::GameObject& o) { o.AddComponent<BigReelDrum>(); },
                            [](eng::GameObject& o, const machine::Resolver& names) {
-                               o.GetComponent<Lot03_Reel>()->textureObj = &names.Object("BigReelFace");
+                               o.GetComponent<BigReelDrum>()->textureObj = &names.Object("BigReelFace");
                            }});
     parts.push_back(Part(BIG_MANAGER_PART, "BigReelMachine", PartKind::Anchor, vec3(0.0f), vec3(1.0f)));
-    attachments.push_back({BIG_MANAGER_PART, [](eng::GameObject& o) { o.AddComponent<Lot03_Manager>(); },
+    attachments.push_back({BIG_MANAGER_PART, [](eng::GameObject& o) { o.AddComponent<BigReelLottery>(); },
                            [](eng::GameObject& o, const machine::Resolver& names) {
-                               auto& m = *o.GetComponent<Lot03_Manager>();
+                               auto& m = *o.GetComponent<BigReelLottery>();
                                m.ballPrefab = &names.Object(BIG_BALL_PART);
-                               m.lot03Scpt = &names.Get<Lot03_Reel>(BIG_REEL_PART);
+                               m.lot03Scpt = &names.Get<BigReelDrum>(BIG_REEL_PART);
                                m.bigJackpotObj = &names.Object(BIG_TITLE_PART);
                                m.jackpotDigit = &names.Get<DigitSystem>("BigJackpotDigit");
                            }});

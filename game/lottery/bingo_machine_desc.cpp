@@ -5,11 +5,11 @@
 
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/renderers.hpp"
+#include "game/lottery/bingo_chance_lottery.hpp"
+#include "game/lottery/bingo_chance_pocket.hpp"
+#include "game/lottery/bingo_chance_wheel.hpp"
 #include "game/lottery/bingo_machine_layout.hpp"
 #include "game/lottery/bingo_machine_shapes.hpp"
-#include "game/lottery/lot01_main.hpp"
-#include "game/lottery/lot01_reel.hpp"
-#include "game/lottery/lot01_trigger.hpp"
 #include "game/lottery/lot_ball.hpp"
 #include "game/state/globals.hpp"
 
@@ -95,11 +95,11 @@ MachineDesc BingoChanceMachineDesc() {
         desc.parts.push_back(face);
 
         desc.attachments.push_back(AttachmentDesc{trigger.name, [pocket](eng::GameObject& o) {
-                                                      o.AddComponent<Lot01_Trigger>().pocketType = pocket;
+                                                      o.AddComponent<BingoChancePocket>().pocketType = pocket;
                                                   }, {}});
         desc.attachments.push_back(AttachmentDesc{face.name, [](eng::GameObject& o) { o.AddComponent<eng::SpriteRenderer>().sortingOrder = 4; }, {}});
     }
-    desc.attachments.push_back(AttachmentDesc{WHEEL_PART, [](eng::GameObject& o) { o.AddComponent<Lot01_Reel>(); }, {}});
+    desc.attachments.push_back(AttachmentDesc{WHEEL_PART, [](eng::GameObject& o) { o.AddComponent<BingoChanceWheel>(); }, {}});
 
     PartDesc ball;
     ball.name = BALL_TEMPLATE;
@@ -134,13 +134,13 @@ MachineDesc BingoChanceMachineDesc() {
     main.kind = PartKind::Anchor;
     desc.parts.push_back(main);
     desc.attachments.push_back(AttachmentDesc{
-        MAIN_PART, [](eng::GameObject& o) { o.AddComponent<Lot01_Main>(); },
+        MAIN_PART, [](eng::GameObject& o) { o.AddComponent<BingoChanceLottery>(); },
         [](eng::GameObject& o, const machine::Resolver& names) {
-            Lot01_Main& lot = *o.GetComponent<Lot01_Main>();
+            BingoChanceLottery& lot = *o.GetComponent<BingoChanceLottery>();
             lot.ballPrefab = &names.Object(BALL_TEMPLATE);
             for (int pocket = 1; pocket <= POCKETS; ++pocket) {
                 lot.pocketSpriteObj[static_cast<size_t>(pocket - 1)] = &names.Get<eng::SpriteRenderer>(FacePart(pocket));
-                names.Get<Lot01_Trigger>(PocketPart(pocket)).machine = &lot;
+                names.Get<BingoChancePocket>(PocketPart(pocket)).machine = &lot;
             }
         }});
     return desc;

@@ -1,7 +1,7 @@
 #include "game/lottery/square_gate.hpp"
 
 #include "engine/scene/game_object.hpp"
-#include "game/lottery/lot02_manager.hpp"
+#include "game/lottery/square_lottery.hpp"
 #include "game/state/game_context.hpp"
 
 namespace game {

@@ -17,14 +17,14 @@ class GameObject;
 
 namespace game {
 
-class Lot02_Manager;
+class SquareLottery;
 
 class SquareGate : public eng::ComponentOf<SquareGate> {
 public:
     static constexpr double OPEN_SECONDS = 90.0;
 
     // --- Scene settings -----------------------------------------------------------------------
-    Lot02_Manager* manager = nullptr;
+    SquareLottery* manager = nullptr;
     eng::GameObject* gate = nullptr;  // the front wall's body, switched off to open the front
     double openSeconds = OPEN_SECONDS;
 

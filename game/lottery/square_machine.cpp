@@ -8,11 +8,11 @@
 #include "engine/scene/scene.hpp"
 #include "game/assets/scene_art.hpp"
 #include "game/lottery/jpc_machine_parts.hpp"
-#include "game/lottery/lot02_manager.hpp"
-#include "game/lottery/lot02_reel.hpp"
-#include "game/lottery/lot02_trigger.hpp"
+#include "game/lottery/square_board.hpp"
 #include "game/lottery/square_gate.hpp"
 #include "game/lottery/square_layout.hpp"
+#include "game/lottery/square_lottery.hpp"
+#include "game/lottery/square_pocket.hpp"
 #include "game/lottery/square_rules.hpp"
 #include "game/machine/physics_layers.hpp"
 #include "game/media/digit_system.hpp"
@@ -96,7 +96,7 @@ std::vector<BoardBox> BoardBoxes(const SquareLayout& L, const Frame& F) {
 }
 
 // The machine's frame at the pivot, unturned; the tilt holder gives the board its rest tilt, and
-// Lot02_Reel rocks the board inside it. The board is one kinematic body of floor, walls and posts;
+// SquareBoard rocks the board inside it. The board is one kinematic body of floor, walls and posts;
 // the lid is a body of its own, carried by the board: it keeps the balls in as the walls do, but
 // on the glass layer, so a tap reaches the ball seen through it.
 void AddBoard(MachineDesc& desc, const SquareLayout& L, const Frame& F) {
@@ -173,11 +173,11 @@ void AddPanels(MachineDesc& desc, const SquareLayout& L, const Frame& F) {
             desc.parts.push_back(volume);
             AttachmentDesc a;
             a.object = name;
-            a.attach = [index](eng::GameObject& o) { o.AddComponent<Lot02_Trigger>().panelIndex = index; };
+            a.attach = [index](eng::GameObject& o) { o.AddComponent<SquarePocket>().panelIndex = index; };
             a.link = [name](eng::GameObject& o, const machine::Resolver& names) {
-                auto& trigger = *o.GetComponent<Lot02_Trigger>();
+                auto& trigger = *o.GetComponent<SquarePocket>();
                 trigger.tile = &names.Get<eng::MeshRenderer>(name + "Tile");
-                trigger.manager = &names.Get<Lot02_Manager>(SQUARE_MANAGER_PART);
+                trigger.manager = &names.Get<SquareLottery>(SQUARE_MANAGER_PART);
             };
             desc.attachments.push_back(std::move(a));
         }
@@ -277,26 +277,26 @@ void AddDisplay(MachineDesc& desc) {
 
 // The board's rocking and the lottery's programme, wired to the panels, ball and counters.
 void AddBehaviours(MachineDesc& desc) {
-    desc.attachments.push_back({SQUARE_BOARD_PART, [](eng::GameObject& o) { o.AddComponent<Lot02_Reel>(); }, nullptr});
+    desc.attachments.push_back({SQUARE_BOARD_PART, [](eng::GameObject& o) { o.AddComponent<SquareBoard>(); }, nullptr});
     desc.parts.push_back(Part(SQUARE_MANAGER_PART, MACHINE_PART, PartKind::Anchor, vec3(0.0f), vec3(1.0f)));
     AttachmentDesc manager;
     manager.object = SQUARE_MANAGER_PART;
-    manager.attach = [](eng::GameObject& o) { o.AddComponent<Lot02_Manager>(); };
+    manager.attach = [](eng::GameObject& o) { o.AddComponent<SquareLottery>(); };
     manager.link = [](eng::GameObject& o, const machine::Resolver& names) {
-        auto& m = *o.GetComponent<Lot02_Manager>();
+        auto& m = *o.GetComponent<SquareLottery>();
         m.ballPrefab = &names.Object(SQUARE_BALL_PART);
         m.jpcParent = &names.Object(SQUARE_DISPLAY_PART);
         m.panelDigit = &names.Get<DigitSystem>("SquarePanelDigit");
         m.jackpotDigit = &names.Get<DigitSystem>("SquareJackpotDigit");
         m.panels.clear();
-        for (int i = 0; i < square::PANEL_COUNT; ++i) m.panels.push_back(&names.Get<Lot02_Trigger>(SquarePanelPart(i)));
+        for (int i = 0; i < square::PANEL_COUNT; ++i) m.panels.push_back(&names.Get<SquarePocket>(SquarePanelPart(i)));
     };
     desc.attachments.push_back(std::move(manager));
     desc.parts.push_back(Part(SQUARE_GATE_KEEPER_PART, MACHINE_PART, PartKind::Anchor, vec3(0.0f), vec3(1.0f)));
     desc.attachments.push_back({SQUARE_GATE_KEEPER_PART, [](eng::GameObject& o) { o.AddComponent<SquareGate>(); },
                                 [](eng::GameObject& o, const machine::Resolver& names) {
                                     auto& keeper = *o.GetComponent<SquareGate>();
-                                    keeper.manager = &names.Get<Lot02_Manager>(SQUARE_MANAGER_PART);
+                                    keeper.manager = &names.Get<SquareLottery>(SQUARE_MANAGER_PART);
                                     keeper.gate = &names.Object(SQUARE_GATE_PART);
                                 }});
 }

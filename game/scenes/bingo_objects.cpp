@@ -9,9 +9,9 @@
 #include "game/assets/image_catalog.hpp"
 #include "game/assets/scene_art.hpp"
 #include "game/attractions/bingo.hpp"
+#include "game/lottery/bingo_chance_lottery.hpp"
 #include "game/lottery/bingo_machine_desc.hpp"
 #include "game/lottery/bingo_machine_layout.hpp"
-#include "game/lottery/lot01_main.hpp"
 #include "game/machine/machine_builder.hpp"
 #include "game/state/save_game.hpp"
 
@@ -104,9 +104,9 @@ BingoMachineObjects AddBingoMachine(eng::Scene& scene) {
     BingoMachineObjects made;
     made.card = &AddBingoCard(scene);
     const machine::BuiltMachine machine = machine::BuildMachine(scene, bingo_machine::BingoChanceMachineDesc());
-    made.machine = &machine.Get<Lot01_Main>(bingo_machine::MAIN_PART);
+    made.machine = &machine.Get<BingoChanceLottery>(bingo_machine::MAIN_PART);
     made.machine->bingoScpt = made.card;
-    for (int face = 0; face < Lot01_Main::FACE_COUNT; ++face) {
+    for (int face = 0; face < BingoChanceLottery::FACE_COUNT; ++face) {
         eng::Sprite sprite = Image(scene, ImageSet::LotteryPocketFace, face);
         sprite.size *= bingo_machine::FACE_SIZE / sprite.size.x;
         made.machine->pocketSprite[static_cast<size_t>(face)] = sprite;

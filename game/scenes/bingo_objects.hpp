@@ -13,14 +13,14 @@ struct PusherTableHooks;
 }
 
 class Bingo;
-class Lot01_Main;
+class BingoChanceLottery;
 class LotteryMachine;
 
 // What the rest of the pusher scene wires to the bingo chance: the card goes to the save load
 // (AttachCardToSave), the machine to the main lottery as its bingo chance machine (lot01Scpt).
 struct BingoMachineObjects {
     Bingo* card = nullptr;
-    Lot01_Main* machine = nullptr;
+    BingoChanceLottery* machine = nullptr;
     LotteryMachine* Lottery() const;
 };
 

@@ -8,12 +8,12 @@ class Scene;
 
 namespace game {
 
-class Lot02_Manager;
-class Lot03_Manager;
+class SquareLottery;
+class BigReelLottery;
 
 struct JpcMachines {
-    Lot02_Manager* square = nullptr;
-    Lot03_Manager* big = nullptr;
+    SquareLottery* square = nullptr;
+    BigReelLottery* big = nullptr;
 };
 
 JpcMachines AddJpcMachines(eng::Scene& scene);

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "game/lottery/big_reel_cradle.hpp"
+#include "game/lottery/big_reel_cup.hpp"
+#include "game/lottery/big_reel_drum.hpp"
+#include "game/lottery/big_reel_lottery.hpp"
 #include "game/lottery/big_reel_machine.hpp"
 #include "game/lottery/jpc_fixture.hpp"
-#include "game/lottery/lot03_manager.hpp"
-#include "game/lottery/lot03_reel.hpp"
-#include "game/lottery/lot03_trigger.hpp"
 #include "game/media/digit_system.hpp"
 
 namespace game::testing {
@@ -24,12 +24,12 @@ protected:
         desc = BigReelMachine(layout);
         Build(desc);
     }
-    Lot03_Manager& Manager() { return Find<Lot03_Manager>(BIG_MANAGER_PART); }
-    Lot03_Reel& Reel() { return Find<Lot03_Reel>(BIG_REEL_PART); }
-    Lot03_Trigger& Pocket(int i) {
-        Lot03_Trigger* found = nullptr;
+    BigReelLottery& Manager() { return Find<BigReelLottery>(BIG_MANAGER_PART); }
+    BigReelDrum& Reel() { return Find<BigReelDrum>(BIG_REEL_PART); }
+    BigReelCup& Pocket(int i) {
+        BigReelCup* found = nullptr;
         Scene().ForEachObject([&](eng::GameObject& o) {
-            if (auto* t = o.GetComponent<Lot03_Trigger>(); t && t->pocketIndex == i) found = t;
+            if (auto* t = o.GetComponent<BigReelCup>(); t && t->pocketIndex == i) found = t;
         });
         EXPECT_NE(found, nullptr) << i;
         return *found;

@@ -9,8 +9,8 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/renderers.hpp"
 #include "engine/scene/scene.hpp"
+#include "game/lottery/bingo_chance_wheel.hpp"
 #include "game/lottery/camera_poses.hpp"
-#include "game/lottery/lot01_reel.hpp"
 #include "game/media/scene_context.hpp"
 #include "game/scenes/bingo_objects.hpp"
 #include "game/scenes/scene_registry.hpp"
@@ -41,7 +41,7 @@ TEST(BingoMachineIdleFrame, AllocatesNothing) {
         h.GetEngine().Frame(1.0f / 60.0f);
         h.GetEngine().BuildFrame(frame);
     }
-    const Lot01_Reel* reel = h.GetScene().Find("Lot01_Reel")->GetComponent<Lot01_Reel>();
+    const BingoChanceWheel* reel = h.GetScene().Find("Lot01_Reel")->GetComponent<BingoChanceWheel>();
     const float angleBefore = reel->angle;
     const uint64_t stepsBefore = h.Clock().step;
     test::StartCountingAllocations();

@@ -10,17 +10,17 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/rigid_body.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/lab/bingo_lab.hpp"
 #include "game/attractions/bingo.hpp"
-#include "game/state/bingo_chance_state.hpp"
+#include "game/lab/bingo_lab.hpp"
+#include "game/lottery/bingo_chance_lottery.hpp"
+#include "game/lottery/bingo_chance_pocket.hpp"
+#include "game/lottery/bingo_chance_wheel.hpp"
 #include "game/lottery/bingo_machine_desc.hpp"
 #include "game/lottery/bingo_machine_layout.hpp"
-#include "game/lottery/lot01_main.hpp"
-#include "game/lottery/lot01_reel.hpp"
-#include "game/lottery/lot01_trigger.hpp"
 #include "game/lottery/lot_ball.hpp"
 #include "game/machine/machine_builder.hpp"
 #include "game/scenes/bingo_objects.hpp"
+#include "game/state/bingo_chance_state.hpp"
 #include "game/state/globals.hpp"
 #include "tests/game/lottery/bingo_fixture.hpp"
 
@@ -41,15 +41,15 @@ TEST_F(BingoMachineTest, TheTurningWheelAloneTouchesNoPocket) {
     eng::GameObject* wheel = harness.GetScene().Find(bm::WHEEL_PART);
     ASSERT_NE(wheel, nullptr);
     harness.RunSteps(1);
-    const float start = wheel->GetComponent<Lot01_Reel>()->angle;
+    const float start = wheel->GetComponent<BingoChanceWheel>()->angle;
     EXPECT_GE(start, 0.0f);
     EXPECT_LE(start, 360.0f);
     harness.RunSteps(360);  // half a turn
-    EXPECT_NEAR(wheel->GetComponent<Lot01_Reel>()->angle, eng::WrapDegrees(start + 180.0f), 0.01f);
+    EXPECT_NEAR(wheel->GetComponent<BingoChanceWheel>()->angle, eng::WrapDegrees(start + 180.0f), 0.01f);
     harness.RunSteps(360);  // and the other half
     EXPECT_FALSE(lot().isNext);
     EXPECT_EQ(lot().hitPocket, -1);
-    const float angle = wheel->GetComponent<Lot01_Reel>()->angle;
+    const float angle = wheel->GetComponent<BingoChanceWheel>()->angle;
     EXPECT_NEAR(angle, start, 0.01f) << "a whole turn, kept within [0, 360)";
     // The body follows the angle: its rotation is the turn about y by that angle.
     const eng::quat expected = eng::QuatFromEuler(eng::vec3(0.0f, angle, 0.0f));
@@ -176,7 +176,7 @@ TEST_F(BingoMachineTest, AnyBodyEnteringAPocketCounts) {
         volume.isTrigger = true;
         volume.shape = eng::phys::Shape::MakeBox(eng::vec3(0.5f));
         pocket.AddComponent<eng::RigidBody>(volume);
-        pocket.AddComponent<Lot01_Trigger>().pocketType = 6;
+        pocket.AddComponent<BingoChancePocket>().pocketType = 6;
         eng::GameObject& box = scene.CreateObject("NotABall");  // untagged
         box.SetPosition(eng::vec3(0.0f, 3.0f, 0.0f));
         eng::phys::BodyDesc d;
@@ -264,11 +264,11 @@ TEST_F(BingoLotteryTest, AnOpenNumberGetsASecondBallOverTheGradeUpFaces) {
     EXPECT_EQ(globals().GetWin(0), 0);
     // The second ball waited a random part of one turn of the wheel, and the lottery's end tells
     // both pockets, the wait and what the grade-up made of the cell.
-    const Lot01_Main::ChanceRecord& drawn = made.machine->LastChance();
+    const BingoChanceLottery::ChanceRecord& drawn = made.machine->LastChance();
     EXPECT_EQ(drawn.firstPocket, pockets[0]);
     EXPECT_EQ(drawn.secondPocket, pockets[1]);
     EXPECT_GE(drawn.waitSteps, 0);
-    EXPECT_LT(drawn.waitSteps, Lot01_Main::WHEEL_TURN_STEPS);
+    EXPECT_LT(drawn.waitSteps, BingoChanceLottery::WHEEL_TURN_STEPS);
     const std::vector<std::string> ends = EventsOf("bingo.end");
     ASSERT_EQ(ends.size(), 1u);
     for (const std::string& field :
@@ -323,10 +323,10 @@ TEST_F(BingoLotteryTest, AnOpenJpcNumberGetsNoSecondBall) {
 
 TEST(BingoChanceFaces, GradeUpFacesOfferWhatTheCardGrades) {
     for (int pocket = 1; pocket <= 8; ++pocket) {
-        const int32_t face = Lot01_Main::GRADE_UP_FACES[static_cast<size_t>(pocket - 1)];
-        const D offered = face == Lot01_Main::FACE_JPC     ? D::JPC
-                          : face == Lot01_Main::FACE_WIN20 ? D::WIN20
-                          : face == Lot01_Main::FACE_WIN50 ? D::WIN50
+        const int32_t face = BingoChanceLottery::GRADE_UP_FACES[static_cast<size_t>(pocket - 1)];
+        const D offered = face == BingoChanceLottery::FACE_JPC     ? D::JPC
+                          : face == BingoChanceLottery::FACE_WIN20 ? D::WIN20
+                          : face == BingoChanceLottery::FACE_WIN50 ? D::WIN50
                                                            : D::WIN80;
         EXPECT_EQ(offered, GradeOfPocket(pocket)) << pocket;
     }

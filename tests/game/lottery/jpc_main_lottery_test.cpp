@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/scene/renderers.hpp"
+#include "game/lottery/big_reel_lottery.hpp"
 #include "game/lottery/jpc_fixture.hpp"
-#include "game/lottery/lot02_manager.hpp"
-#include "game/lottery/lot02_trigger.hpp"
-#include "game/lottery/lot03_manager.hpp"
 #include "game/lottery/main_lot_manager.hpp"
+#include "game/lottery/square_lottery.hpp"
+#include "game/lottery/square_pocket.hpp"
 #include "game/lottery/square_rules.hpp"
 #include "game/scenes/jpc_objects.hpp"
 

@@ -3,11 +3,11 @@
 // front of the camera.
 #include <algorithm>
 
+#include "game/lottery/big_reel_lottery.hpp"
 #include "game/lottery/big_reel_machine.hpp"
 #include "game/lottery/camera_poses.hpp"
 #include "game/lottery/jpc_fixture.hpp"
-#include "game/lottery/lot02_manager.hpp"
-#include "game/lottery/lot03_manager.hpp"
+#include "game/lottery/square_lottery.hpp"
 #include "game/lottery/square_machine.hpp"
 
 namespace game::testing {
@@ -39,14 +39,14 @@ protected:
 TEST_F(JpcReachTest, SquareBallsStayWithinReach) {
     const machine::MachineDesc desc = SquareMachine();
     Build(desc, 11);
-    auto& m = Find<Lot02_Manager>(SQUARE_MANAGER_PART);
+    auto& m = Find<SquareLottery>(SQUARE_MANAGER_PART);
     EXPECT_LT(FarthestBall(m, m, 600 * 50), kTapReach);
 }
 
 TEST_F(JpcReachTest, BigReelBallStaysWithinReach) {
     const machine::MachineDesc desc = BigReelMachine();
     Build(desc, 11);
-    auto& m = Find<Lot03_Manager>(BIG_MANAGER_PART);
+    auto& m = Find<BigReelLottery>(BIG_MANAGER_PART);
     EXPECT_LT(FarthestBall(m, m, 60 * 50), kTapReach);
 }
 

@@ -5,11 +5,11 @@
 
 #include "engine/scene/renderers.hpp"
 #include "game/lottery/jpc_fixture.hpp"
-#include "game/lottery/lot02_manager.hpp"
-#include "game/lottery/lot02_reel.hpp"
-#include "game/lottery/lot02_trigger.hpp"
+#include "game/lottery/square_board.hpp"
 #include "game/lottery/square_gate.hpp"
+#include "game/lottery/square_lottery.hpp"
 #include "game/lottery/square_machine.hpp"
+#include "game/lottery/square_pocket.hpp"
 #include "game/media/digit_system.hpp"
 
 namespace game::testing {
@@ -22,8 +22,8 @@ protected:
         desc = SquareMachine();
         Build(desc);
     }
-    Lot02_Manager& Manager() { return Find<Lot02_Manager>(SQUARE_MANAGER_PART); }
-    Lot02_Trigger& Panel(int i) { return *Manager().panels[static_cast<size_t>(i)]; }
+    SquareLottery& Manager() { return Find<SquareLottery>(SQUARE_MANAGER_PART); }
+    SquarePocket& Panel(int i) { return *Manager().panels[static_cast<size_t>(i)]; }
     void Light(int from, int to) {
         for (int i = from; i < to; ++i) Manager().TouchPanel(Panel(i));
     }
@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(SquareMachineTest, DescriptionHasTheSquaresPartsWired) {
-    Lot02_Manager& m = Manager();
+    SquareLottery& m = Manager();
     ASSERT_EQ(m.panels.size(), 64u);
     for (int i = 0; i < 64; ++i) {
         EXPECT_EQ(Panel(i).panelIndex, i);
@@ -54,7 +54,7 @@ TEST_F(SquareMachineTest, DescriptionHasTheSquaresPartsWired) {
 
 TEST_F(SquareMachineTest, ARealBallLightsThePanelItRollsOnceAndPaysOnce) {
     // A ball set down on panel 27 lights it; rolling about on it later pays nothing more.
-    Lot02_Trigger& panel = Panel(27);
+    SquarePocket& panel = Panel(27);
     const eng::vec3 at = panel.Object().Position() + eng::vec3(0.0f, 0.3f, 0.0f);
     eng::GameObject& ball = Scene().Instantiate(*Scene().FindTemplate(SQUARE_BALL_PART), at, eng::quat(1, 0, 0, 0));
     ball.Body()->SetKinematic(true);
@@ -237,12 +237,12 @@ TEST_F(SquareMachineTest, ResetColorStopsAFlashStillRunning) {
 }
 
 TEST_F(SquareMachineTest, BoardRocksWithinFiveDegreesAllTheTime) {
-    Lot02_Reel& reel = Find<Lot02_Reel>(SQUARE_BOARD_PART);
+    SquareBoard& reel = Find<SquareBoard>(SQUARE_BOARD_PART);
     Step();  // the phases are drawn when the scene starts
     float maxX = 0.0f, maxZ = 0.0f;
     const float a1 = reel.angle1;
     for (int i = 0; i < 500; ++i) {
-        const eng::vec3 tilt = Lot02_Reel::TiltFor(reel.angle1, reel.angle2);
+        const eng::vec3 tilt = SquareBoard::TiltFor(reel.angle1, reel.angle2);
         maxX = std::max(maxX, std::fabs(tilt.x));
         maxZ = std::max(maxZ, std::fabs(tilt.z));
         // The phases stay within one period of the sine.
@@ -260,7 +260,7 @@ TEST_F(SquareMachineTest, BoardRocksWithinFiveDegreesAllTheTime) {
     // The board's body follows: its rotation relative to the tilt holder is the last tilt.
     eng::GameObject& board = *Scene().Find(SQUARE_BOARD_PART);
     // (The tilt repeats every 2 of phase, so a wrap in the last step does not matter.)
-    const eng::quat expected = eng::QuatFromEuler(Lot02_Reel::TiltFor(reel.angle1 - 0.0043f, reel.angle2 - 0.0049f));
+    const eng::quat expected = eng::QuatFromEuler(SquareBoard::TiltFor(reel.angle1 - 0.0043f, reel.angle2 - 0.0049f));
     EXPECT_GT(std::fabs(glm::dot(board.LocalRotation(), expected)), 0.99999f);
 }
 

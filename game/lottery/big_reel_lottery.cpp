@@ -1,9 +1,9 @@
-#include "game/lottery/lot03_manager.hpp"
+#include "game/lottery/big_reel_lottery.hpp"
 
 #include "engine/core/clock.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/lottery/lot03_reel.hpp"
+#include "game/lottery/big_reel_drum.hpp"
 #include "game/media/bgm.hpp"
 #include "game/media/digit_system.hpp"
 #include "game/media/music_player.hpp"
@@ -22,19 +22,19 @@ void PlaySE(const eng::Component& host, int32_t id) {
 
 }  // namespace
 
-int Lot03_Manager::PocketsEntered() const {
+int BigReelLottery::PocketsEntered() const {
     int n = 0;
     for (uint32_t bits = pocketsEntered; bits; bits &= bits - 1) ++n;
     return n;
 }
 
-eng::Task<> Lot03_Manager::PlayLottery() { co_await LotManager(); }
+eng::Task<> BigReelLottery::PlayLottery() { co_await LotManager(); }
 
-void Lot03_Manager::ScaleTitle(float s) {
+void BigReelLottery::ScaleTitle(float s) {
     if (bigJackpotObj) bigJackpotObj->SetLocalScale(eng::vec3(s));
 }
 
-eng::Task<> Lot03_Manager::JackpotUp() {
+eng::Task<> BigReelLottery::JackpotUp() {
     big_reel::ClimbingJackpot climb;
     climb.jackpot = jackpot;
     for (;;) {
@@ -46,13 +46,13 @@ eng::Task<> Lot03_Manager::JackpotUp() {
     }
 }
 
-eng::Task<> Lot03_Manager::DeleteBall(eng::GameObject* ball) {
+eng::Task<> BigReelLottery::DeleteBall(eng::GameObject* ball) {
     co_await eng::WaitSeconds(BALL_REMOVAL_DELAY);
     if (lot03Scpt) lot03Scpt->SetSpeedUp();
     if (ball && !ball->IsDestroyed()) GetScene().Destroy(*ball);
 }
 
-eng::Task<> Lot03_Manager::LotManager() {
+eng::Task<> BigReelLottery::LotManager() {
     running_ = true;
     // 1. The title zooms in.
     jackpot = big_reel::ClimbingJackpot::START;

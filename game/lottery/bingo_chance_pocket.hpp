@@ -8,13 +8,13 @@
 
 namespace game {
 
-class Lot01_Main;
+class BingoChanceLottery;
 
-class Lot01_Trigger : public eng::ComponentOf<Lot01_Trigger> {
+class BingoChancePocket : public eng::ComponentOf<BingoChancePocket> {
 public:
     int32_t pocketType = 0;  // the pocket's number, 1 to 8
     // The machine whose spent balls (pockets taken already) no longer count; null: every entry counts.
-    const Lot01_Main* machine = nullptr;
+    const BingoChanceLottery* machine = nullptr;
 
     void OnTriggerEnter(eng::GameObject& other) override;
 };

@@ -16,15 +16,15 @@ class GameObject;
 namespace game {
 
 class DigitSystem;
-class Lot03_Reel;
+class BigReelDrum;
 
-class Lot03_Manager : public eng::ComponentOf<Lot03_Manager>, public LotteryMachine {
+class BigReelLottery : public eng::ComponentOf<BigReelLottery>, public LotteryMachine {
 public:
     using DIVIDEND = big_reel::DIVIDEND;
 
     // --- Scene settings -----------------------------------------------------------------------
     const eng::GameObject* ballPrefab = nullptr;  // a template tagged "LotBall"
-    Lot03_Reel* lot03Scpt = nullptr;
+    BigReelDrum* lot03Scpt = nullptr;
     eng::GameObject* bigJackpotObj = nullptr;     // the title picture, zoomed in and out
     DigitSystem* jackpotDigit = nullptr;
 

@@ -8,7 +8,7 @@
 
 namespace game {
 
-class Lot02_Reel : public eng::ComponentOf<Lot02_Reel> {
+class SquareBoard : public eng::ComponentOf<SquareBoard> {
 public:
     static constexpr float AMPLITUDE_DEGREES = 5.0f;
     static constexpr float STEP1 = 0.0043f;

@@ -6,15 +6,15 @@
 
 namespace game {
 
-class Lot03_Manager;
+class BigReelLottery;
 
-class Lot03_Trigger : public eng::ComponentOf<Lot03_Trigger> {
+class BigReelCup : public eng::ComponentOf<BigReelCup> {
 public:
     using DIVIDEND = big_reel::DIVIDEND;
 
     // --- Scene settings -----------------------------------------------------------------------
     DIVIDEND dividend = DIVIDEND::NONE;
-    Lot03_Manager* manager = nullptr;
+    BigReelLottery* manager = nullptr;
     int pocketIndex = 0;  // place on the rim, for the record
 
     void OnTriggerEnter(eng::GameObject& other) override;

@@ -22,7 +22,7 @@ namespace game {
 
 class Bingo;
 
-class Lot01_Main : public eng::ComponentOf<Lot01_Main>, public LotteryMachine {
+class BingoChanceLottery : public eng::ComponentOf<BingoChanceLottery>, public LotteryMachine {
 public:
     static constexpr int POCKET_COUNT = 8;
     static constexpr int FACE_COUNT = 19;

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class Lot01_Reel : public eng::ComponentOf<Lot01_Reel> {
+class BingoChanceWheel : public eng::ComponentOf<BingoChanceWheel> {
 public:
     static constexpr float STEP_DEGREES = 0.5f;
 

@@ -19,7 +19,7 @@ class GameObject;
 namespace game {
 
 class DigitSystem;
-class Lot02_Trigger;
+class SquarePocket;
 
 // How the last lottery went, for the record and the lab.
 struct SquareOutcome {
@@ -31,11 +31,11 @@ struct SquareOutcome {
     double seconds = 0.0;     // game time from the first ball to the end
 };
 
-class Lot02_Manager : public eng::ComponentOf<Lot02_Manager>, public LotteryMachine {
+class SquareLottery : public eng::ComponentOf<SquareLottery>, public LotteryMachine {
 public:
     // --- Scene settings -----------------------------------------------------------------------
     const eng::GameObject* ballPrefab = nullptr;  // a template tagged "LotBall"
-    std::vector<Lot02_Trigger*> panels;           // the 64 panels, by panel index
+    std::vector<SquarePocket*> panels;           // the 64 panels, by panel index
     eng::GameObject* jpcParent = nullptr;         // the machine's displays, shown during a lottery
     DigitSystem* panelDigit = nullptr;            // dark panels, then lightings past the square
     DigitSystem* jackpotDigit = nullptr;          // the jackpot growing in phase 2
@@ -56,7 +56,7 @@ public:
     void ResetColor();
 
     // A lottery ball entered a panel's volume.
-    void TouchPanel(Lot02_Trigger& panel);
+    void TouchPanel(SquarePocket& panel);
 
     const square::SquareBoard& Board() const { return board_; }
     int32_t HitCounter() const { return board_.HitCounter(); }

@@ -1,4 +1,4 @@
-#include "game/lottery/lot03_reel.hpp"
+#include "game/lottery/big_reel_drum.hpp"
 
 #include "engine/core/random.hpp"
 #include "engine/scene/game_object.hpp"
@@ -7,9 +7,9 @@
 
 namespace game {
 
-void Lot03_Reel::Start() { motion.angle = Rng().Range(0.0f, 360.0f); }
+void BigReelDrum::Start() { motion.angle = Rng().Range(0.0f, 360.0f); }
 
-void Lot03_Reel::FixedUpdate() {
+void BigReelDrum::FixedUpdate() {
     eng::GameObject& reel = Object();
     const eng::quat turn = eng::QuatFromEuler(eng::vec3(0.0f, 0.0f, motion.angle));
     eng::RigidBody* body = reel.Body();
@@ -25,13 +25,13 @@ void Lot03_Reel::FixedUpdate() {
     motion.Advance();
 }
 
-void Lot03_Reel::Stop() {
+void BigReelDrum::Stop() {
     // A second stop restarts the ease from the speed the first one had reached.
     stopping_.Stop();
     stopping_ = StartSequence(StopSpd());
 }
 
-eng::Task<> Lot03_Reel::StopSpd() {
+eng::Task<> BigReelDrum::StopSpd() {
     const float start = motion.spd;
     for (float t = 0.0f; t <= 1.0f; t += big_reel::ReelStop::STEP) {
         motion.spd = big_reel::ReelStop::SpeedAt(start, t);

@@ -12,13 +12,13 @@ class MeshRenderer;
 
 namespace game {
 
-class Lot02_Manager;
+class SquareLottery;
 
-class Lot02_Trigger : public eng::ComponentOf<Lot02_Trigger> {
+class SquarePocket : public eng::ComponentOf<SquarePocket> {
 public:
     // --- Scene settings -----------------------------------------------------------------------
     int panelIndex = 0;                  // 0..63, row by row from the board's back left
-    Lot02_Manager* manager = nullptr;    // keeps the board's layers and pays
+    SquareLottery* manager = nullptr;    // keeps the board's layers and pays
     eng::MeshRenderer* tile = nullptr;   // the panel's picture
 
     // How many times this panel has been lit in the running lottery (its layer).

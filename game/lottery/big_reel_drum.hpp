@@ -11,7 +11,7 @@ class GameObject;
 
 namespace game {
 
-class Lot03_Reel : public eng::ComponentOf<Lot03_Reel> {
+class BigReelDrum : public eng::ComponentOf<BigReelDrum> {
 public:
     // --- Scene settings -----------------------------------------------------------------------
     eng::GameObject* textureObj = nullptr;  // its material's "_DetailAlbedoMap" scrolls

@@ -1,9 +1,9 @@
-#include "game/lottery/lot02_manager.hpp"
+#include "game/lottery/square_lottery.hpp"
 
 #include "engine/core/clock.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/lottery/lot02_trigger.hpp"
+#include "game/lottery/square_pocket.hpp"
 #include "game/media/bgm.hpp"
 #include "game/media/digit_system.hpp"
 #include "game/media/music_player.hpp"
@@ -25,15 +25,15 @@ void Show(DigitSystem* digit, int32_t value) {
 
 }  // namespace
 
-eng::Task<> Lot02_Manager::PlayLottery() { co_await LotManager(); }
+eng::Task<> SquareLottery::PlayLottery() { co_await LotManager(); }
 
-void Lot02_Manager::ResetColor() {
-    for (Lot02_Trigger* panel : panels)
+void SquareLottery::ResetColor() {
+    for (SquarePocket* panel : panels)
         if (panel) panel->SetResetCounter();
     board_.Reset();
 }
 
-void Lot02_Manager::TouchPanel(Lot02_Trigger& panel) {
+void SquareLottery::TouchPanel(SquarePocket& panel) {
     const square::PanelLight light = board_.Touch(panel.panelIndex);
     if (!light.lit) return;
     panel.Flash(square::PanelColor(light.layer));
@@ -43,14 +43,14 @@ void Lot02_Manager::TouchPanel(Lot02_Trigger& panel) {
     Ctx(*this).events.Record("square.panel").Int("index", panel.panelIndex).Int("layer", light.layer);
 }
 
-void Lot02_Manager::Drop(int slot) {
+void SquareLottery::Drop(int slot) {
     if (!ballPrefab) return;
     ball[static_cast<size_t>(slot)] =
         &GetScene().Instantiate(*ballPrefab, square::SPAWN_POINT, eng::quat(1.0f, 0.0f, 0.0f, 0.0f));
     droppedAt_[static_cast<size_t>(slot)] = Time().GameTime();
 }
 
-int Lot02_Manager::CollectFinished(int count, bool pay) {
+int SquareLottery::CollectFinished(int count, bool pay) {
     int left = 0;
     for (int k = 0; k < count; ++k) {
         eng::GameObject*& b = ball[static_cast<size_t>(k)];
@@ -73,7 +73,7 @@ int Lot02_Manager::CollectFinished(int count, bool pay) {
     return left;
 }
 
-eng::Task<> Lot02_Manager::LotManager() {
+eng::Task<> SquareLottery::LotManager() {
     running_ = true;
     coinsPaid_ = 0;
     outcome_ = SquareOutcome{};

@@ -1,4 +1,4 @@
-#include "game/lottery/lot02_reel.hpp"
+#include "game/lottery/square_board.hpp"
 
 #include <cmath>
 
@@ -8,19 +8,19 @@
 
 namespace game {
 
-eng::vec3 Lot02_Reel::TiltFor(float a1, float a2) {
+eng::vec3 SquareBoard::TiltFor(float a1, float a2) {
     constexpr float pi = 3.14159265f;
     return eng::vec3(AMPLITUDE_DEGREES * std::sin(pi * a1), 0.0f, AMPLITUDE_DEGREES * std::sin(pi * a2));
 }
 
-float Lot02_Reel::WrapPhase(float phase) { return phase >= 2.0f ? phase - 2.0f : phase; }
+float SquareBoard::WrapPhase(float phase) { return phase >= 2.0f ? phase - 2.0f : phase; }
 
-void Lot02_Reel::Start() {
+void SquareBoard::Start() {
     angle1 = Rng().Range(0.0f, 2.0f);
     angle2 = Rng().Range(0.0f, 2.0f);
 }
 
-void Lot02_Reel::FixedUpdate() {
+void SquareBoard::FixedUpdate() {
     eng::GameObject& board = Object();
     const eng::quat local = eng::QuatFromEuler(TiltFor(angle1, angle2));
     // A board with a body is turned by the simulation, so the balls on it are carried by its

@@ -1,11 +1,11 @@
-#include "game/lottery/lot01_trigger.hpp"
+#include "game/lottery/bingo_chance_pocket.hpp"
 
-#include "game/lottery/lot01_main.hpp"
+#include "game/lottery/bingo_chance_lottery.hpp"
 #include "game/state/game_context.hpp"
 
 namespace game {
 
-void Lot01_Trigger::OnTriggerEnter(eng::GameObject& other) {
+void BingoChancePocket::OnTriggerEnter(eng::GameObject& other) {
     if (machine && machine->IsSpent(other)) return;
     BingoChanceState& machine = Ctx(*this).state.bingoChance;
     machine.isNext = true;

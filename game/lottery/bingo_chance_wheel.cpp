@@ -1,4 +1,4 @@
-#include "game/lottery/lot01_reel.hpp"
+#include "game/lottery/bingo_chance_wheel.hpp"
 
 #include "engine/core/random.hpp"
 #include "engine/scene/game_object.hpp"
@@ -6,12 +6,12 @@
 
 namespace game {
 
-void Lot01_Reel::Start() {
+void BingoChanceWheel::Start() {
     angle = Rng().Range(0.0f, 360.0f);
     Object().SetLocalEulerAngles(eng::vec3(0.0f, angle, 0.0f));
 }
 
-void Lot01_Reel::FixedUpdate() {
+void BingoChanceWheel::FixedUpdate() {
     // Kept within one turn: a float that only ever grows loses the half degree first to rounding
     // (the turn jitters by a tenth of a step after about ten hours) and then altogether (the wheel
     // stops after about ninety), and a stopped wheel always gives the same pocket.

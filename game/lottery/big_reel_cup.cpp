@@ -1,12 +1,12 @@
-#include "game/lottery/lot03_trigger.hpp"
+#include "game/lottery/big_reel_cup.hpp"
 
 #include "engine/scene/game_object.hpp"
-#include "game/lottery/lot03_manager.hpp"
+#include "game/lottery/big_reel_lottery.hpp"
 #include "game/state/globals.hpp"
 
 namespace game {
 
-void Lot03_Trigger::OnTriggerEnter(eng::GameObject& other) {
+void BigReelCup::OnTriggerEnter(eng::GameObject& other) {
     if (other.Tag() != Globals::TAG_LOTTERY_BALL || !manager) return;
     // A pocket without a result has no effect: it must not wipe out a landing already made in
     // the same step.

@@ -1,4 +1,4 @@
-#include "game/lottery/lot01_main.hpp"
+#include "game/lottery/bingo_chance_lottery.hpp"
 
 #include <string>
 
@@ -6,10 +6,10 @@
 #include "engine/core/random.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
-#include "game/media/se.hpp"
 #include "game/attractions/bingo.hpp"
 #include "game/lottery/bingo_machine_layout.hpp"
 #include "game/lottery/continue_chance.hpp"
+#include "game/media/se.hpp"
 #include "game/state/facilities.hpp"
 #include "game/state/game_context.hpp"
 
@@ -17,7 +17,7 @@ namespace game {
 
 namespace {
 
-static_assert(Lot01_Main::WHEEL_TURN_STEPS * bingo_machine::WHEEL_STEP_DEGREES == 360.0f, "one turn of the wheel");
+static_assert(BingoChanceLottery::WHEEL_TURN_STEPS * bingo_machine::WHEEL_STEP_DEGREES == 360.0f, "one turn of the wheel");
 
 void PlaySe(GameContext& ctx, int32_t id) {
     if (SE* se = ctx.se) se->PlaySE(id);
@@ -25,7 +25,7 @@ void PlaySe(GameContext& ctx, int32_t id) {
 
 }  // namespace
 
-eng::Task<> Lot01_Main::PlayLottery() {
+eng::Task<> BingoChanceLottery::PlayLottery() {
     PrepareLottery();
     if (Ctx(*this).state.globals.slotMode() == Globals::SLOT_MODE_SPECIAL) {
         co_await ContinueChance();
@@ -34,7 +34,7 @@ eng::Task<> Lot01_Main::PlayLottery() {
     }
 }
 
-void Lot01_Main::PrepareLottery() {
+void BingoChanceLottery::PrepareLottery() {
     if (Ctx(*this).state.globals.slotMode() == Globals::SLOT_MODE_SPECIAL) {
         SetContinueChance();
     } else {
@@ -42,7 +42,7 @@ void Lot01_Main::PrepareLottery() {
     }
 }
 
-void Lot01_Main::ShowFace(int pocketIndex, int32_t face) {
+void BingoChanceLottery::ShowFace(int pocketIndex, int32_t face) {
     // A face the machine has no picture for (only a damaged wheel could ask) leaves the pocket as it was.
     if (face < 0 || face >= FACE_COUNT) return;
     faces_[static_cast<size_t>(pocketIndex)] = face;
@@ -50,43 +50,43 @@ void Lot01_Main::ShowFace(int pocketIndex, int32_t face) {
         renderer->sprite = pocketSprite[static_cast<size_t>(face)];
 }
 
-int32_t Lot01_Main::FaceOf(int pocket) const {
+int32_t BingoChanceLottery::FaceOf(int pocket) const {
     return pocket >= 1 && pocket <= POCKET_COUNT ? faces_[static_cast<size_t>(pocket - 1)] : -1;
 }
 
-void Lot01_Main::SetDefaultPocket() {
+void BingoChanceLottery::SetDefaultPocket() {
     for (int k = 0; k < POCKET_COUNT; ++k) ShowFace(k, k);
 }
 
-void Lot01_Main::SetGradeUpChance() {
+void BingoChanceLottery::SetGradeUpChance() {
     for (int k = 0; k < POCKET_COUNT; ++k) ShowFace(k, GRADE_UP_FACES[static_cast<size_t>(k)]);
 }
 
-void Lot01_Main::SetContinueChance() {
+void BingoChanceLottery::SetContinueChance() {
     const BingoChanceState::Wheel& wheel = Ctx(*this).state.bingoChance.continueChancePocket;
     for (int k = 0; k < POCKET_COUNT; ++k) ShowFace(k, wheel[static_cast<size_t>(k)]);
 }
 
-uint64_t Lot01_Main::DropBall() {
+uint64_t BingoChanceLottery::DropBall() {
     droppedAt_ = Time().GameTime();
     if (!ballPrefab) return 0;
     eng::GameObject& ball = GetScene().Instantiate(*ballPrefab, bingo_machine::SPAWN_POINT, ballPrefab->LocalRotation());
     return ball.Id();
 }
 
-bool Lot01_Main::IsSpent(const eng::GameObject& body) const {
+bool BingoChanceLottery::IsSpent(const eng::GameObject& body) const {
     for (uint64_t id : spent_)
         if (id != 0 && id == body.Id()) return true;
     return false;
 }
 
-void Lot01_Main::TakePocket(uint64_t ballId, int32_t pocket) {
+void BingoChanceLottery::TakePocket(uint64_t ballId, int32_t pocket) {
     spent_[nextSpent_] = ballId;
     nextSpent_ = (nextSpent_ + 1) % spent_.size();
     Ctx(*this).events.Record("lottery.ball").Str("machine", KindName(Kind())).Int("pocket", pocket).Num("seconds", Time().GameTime() - droppedAt_);
 }
 
-eng::Task<> Lot01_Main::LotManager() {
+eng::Task<> BingoChanceLottery::LotManager() {
     GameContext& ctx = Ctx(*this);
     BingoChanceState& lot = ctx.state.bingoChance;
     const BingoChanceState* watched = &lot;
@@ -125,7 +125,7 @@ eng::Task<> Lot01_Main::LotManager() {
     RecordEnd();
 }
 
-void Lot01_Main::RecordEnd() const {
+void BingoChanceLottery::RecordEnd() const {
     EventLine line = Ctx(*this).events.Record("bingo.end");
     line.Int("number", last_.firstPocket);
     if (!bingoScpt) return;
@@ -157,7 +157,7 @@ void Lot01_Main::RecordEnd() const {
             .Int("gradeUpTo", static_cast<int>(r.gradeUp.to));
 }
 
-eng::Task<> Lot01_Main::ContinueChance() {
+eng::Task<> BingoChanceLottery::ContinueChance() {
     GameContext& ctx = Ctx(*this);
     BingoChanceState& lot = ctx.state.bingoChance;
     Globals& globals = ctx.state.globals;
@@ -202,7 +202,7 @@ eng::Task<> Lot01_Main::ContinueChance() {
     StartSequence(DeleteBall(ball));
 }
 
-eng::Task<> Lot01_Main::DeleteBall(uint64_t ballId) {
+eng::Task<> BingoChanceLottery::DeleteBall(uint64_t ballId) {
     co_await eng::WaitSeconds(DELETE_WAIT_SECONDS);
     float start = 1.0f;
     for (;;) {

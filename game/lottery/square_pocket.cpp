@@ -1,27 +1,27 @@
-#include "game/lottery/lot02_trigger.hpp"
+#include "game/lottery/square_pocket.hpp"
 
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/renderers.hpp"
-#include "game/lottery/lot02_manager.hpp"
+#include "game/lottery/square_lottery.hpp"
 #include "game/lottery/square_rules.hpp"
 #include "game/state/facilities.hpp"
 #include "game/state/globals.hpp"
 
 namespace game {
 
-int32_t Lot02_Trigger::nowCounter() const { return manager ? manager->Board().Layer(panelIndex) : 0; }
+int32_t SquarePocket::nowCounter() const { return manager ? manager->Board().Layer(panelIndex) : 0; }
 
-void Lot02_Trigger::SetResetCounter() {
+void SquarePocket::SetResetCounter() {
     flash_.Stop();
     if (tile) tile->SetColor(square::DARK);
 }
 
-void Lot02_Trigger::Flash(eng::vec4 nextColor) {
+void SquarePocket::Flash(eng::vec4 nextColor) {
     flash_.Stop();
     flash_ = StartSequence(PanelAnimation(nextColor));
 }
 
-eng::Task<> Lot02_Trigger::PanelAnimation(eng::vec4 nextColor) {
+eng::Task<> SquarePocket::PanelAnimation(eng::vec4 nextColor) {
     for (float t = 0.0f; t <= 1.0f; t += ANIMATION_STEP) {
         if (tile)
             tile->SetColor(eng::vec4(Facilities::movePos(t, 1.0f, nextColor.r), Facilities::movePos(t, 1.0f, nextColor.g),
@@ -30,7 +30,7 @@ eng::Task<> Lot02_Trigger::PanelAnimation(eng::vec4 nextColor) {
     }
 }
 
-void Lot02_Trigger::OnTriggerEnter(eng::GameObject& other) {
+void SquarePocket::OnTriggerEnter(eng::GameObject& other) {
     if (other.Tag() != Globals::TAG_LOTTERY_BALL || !manager) return;
     manager->TouchPanel(*this);
 }
