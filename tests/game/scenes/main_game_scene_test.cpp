@@ -93,7 +93,19 @@ TEST_F(StarterPayoutTest, StarterPayoutAndBallArriveOnTheDeck) {
     };
     for (int second = 0; second < 120 && lotteryHolds(); ++second) RunSeconds(1.0);
     ASSERT_FALSE(lotteryHolds());
+    // What the lottery won is paid out through the same chute after it ends (a few hundred coins
+    // can take half a minute to roll out): up to two minutes more for the chute to empty, so that
+    // only a coin that stays behind the wall fails.
+    const auto behindTheWall = [this] {
+        int n = 0;
+        for (eng::GameObject* coin : Scene().FindAllWithTag("Coin")) {
+            const eng::vec3 p = coin->Position();
+            n += p.z <= table::BACK_WALL_FRONT_Z - 0.1f || p.y >= table::BACK_BAR_TOP + 0.6f;
+        }
+        return n;
+    };
     RunSeconds(20.0);
+    for (int second = 0; second < 120 && behindTheWall() > 0; ++second) RunSeconds(1.0);
     for (eng::GameObject* coin : Scene().FindAllWithTag("Coin")) {
         const eng::vec3 p = coin->Position();
         EXPECT_GT(p.z, table::BACK_WALL_FRONT_Z - 0.1f) << p.x << " " << p.y << " " << p.z;
