@@ -7,8 +7,8 @@
 #include "engine/scene/scene.hpp"
 #include "game/lab/jpc_lab.hpp"
 #include "game/lab/jpc_lab_scene.hpp"
-#include "game/lottery/square_gate.hpp"
 #include "game/lottery/square_lottery.hpp"
+#include "game/lottery/timed_release.hpp"
 #include "game/state/globals.hpp"
 
 namespace game::lab {
@@ -26,7 +26,7 @@ SquareLabResult RunSquareLab(const JpcLabOptions& options, const SquareLayout& l
     auto& manager = *lab.Scene().Find(SQUARE_MANAGER_PART)->GetComponent<SquareLottery>();
     TapProbe probe(lab.Scene(), LotteryKind::SQUARE_JPC);
     const float half = layout.panelSize * 4.0f;
-    const auto& gate = *lab.Scene().Find(SQUARE_GATE_KEEPER_PART)->GetComponent<SquareGate>();
+    const auto& gate = *lab.Scene().Find(SQUARE_GATE_KEEPER_PART)->GetComponent<TimedRelease>();
     const auto wallStart = std::chrono::steady_clock::now();
     for (int n = 0; n < options.lotteries; ++n) {
         lab.ClearWinnings();
@@ -39,14 +39,14 @@ SquareLabResult RunSquareLab(const JpcLabOptions& options, const SquareLayout& l
         bool stuck = false;
         bool gateOpened = false;
         while (!lottery.IsDone()) {
-            gateOpened = gateOpened || gate.Open();
+            gateOpened = gateOpened || gate.Released();
             for (size_t k = 0; k < seen.size(); ++k) {
                 if (seen[k] && manager.ball[k] != seen[k]) {
                     // Left the board this step: through the drain, or somewhere it should not.
                     const eng::vec3 local = lastAt[k] - layout.pivot;
                     // With the gate down, the whole front edge is the drain.
                     const bool drain = local.z > half - 0.3f &&
-                                       (gate.Open() || std::fabs(local.x - layout.drainCenterX) < layout.drainWidth * 0.5f + 0.3f);
+                                       (gate.Released() || std::fabs(local.x - layout.drainCenterX) < layout.drainWidth * 0.5f + 0.3f);
                     ++result.ballsOut;
                     if (!drain) ++result.escaped;
                 }

@@ -26,7 +26,7 @@
 // Why every ball lands: the reel turns all through the lottery (slowing far too little to stop
 // it), so a lifter comes by once per sector's turn and throws again, and no throw can leave the
 // ring (glass, plate and ring close it all round). For the ride that keeps missing, the cradle
-// comes out after a bound (big_reel_cradle.hpp) and the bare ring takes the ball in at once.
+// comes out after a bound (BIG_CRADLE_OUT_SECONDS, big_reel_machine.hpp) and the bare ring takes the ball in at once.
 //
 // Why the pockets' shares follow their count: the twelve sectors are alike, so turning the reel
 // by one sector turns the outcome by one sector; a ride of a few throws has forgotten the reel's

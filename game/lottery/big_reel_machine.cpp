@@ -4,12 +4,12 @@
 #include "engine/scene/renderers.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/assets/scene_art.hpp"
-#include "game/lottery/big_reel_cradle.hpp"
 #include "game/lottery/big_reel_cup.hpp"
 #include "game/lottery/big_reel_drum.hpp"
 #include "game/lottery/big_reel_layout.hpp"
 #include "game/lottery/big_reel_lottery.hpp"
 #include "game/lottery/big_reel_shapes.hpp"
+#include "game/lottery/timed_release.hpp"
 #include "game/lottery/jpc_machine_parts.hpp"
 #include "game/machine/physics_layers.hpp"
 #include "game/media/digit_system.hpp"
@@ -137,18 +137,26 @@ machine::MachineDesc BigReelMachine(const BigReelLayout& L) {
     }
 
     // --- The cradle the ball waits on ------------------------------------------------------------
-    PartDesc cradle = Body("BigReelCradle", "BigReelMachine", PartKind::Solid, bm::CradlePieces(), "big.cradle",
+    PartDesc cradle = Body(BIG_CRADLE_PART, "BigReelMachine", PartKind::Solid, bm::CradlePieces(), "big.cradle",
                            Look(kLifterColor, 0.7f, 0.6f));
     cradle.friction = bm::RING_FRICTION;
     cradle.bounciness = bm::RING_BOUNCINESS;
     parts.push_back(cradle);
-    // What takes the cradle out after an overlong ride.
-    parts.push_back(Part("BigReelCradleKeeper", "BigReelMachine", PartKind::Anchor, vec3(0.0f), vec3(1.0f)));
-    attachments.push_back({"BigReelCradleKeeper", [](eng::GameObject& o) { o.AddComponent<BigReelCradle>(); },
+    // What takes the cradle out after an overlong ride: the ride is the lottery before its landing.
+    parts.push_back(Part(BIG_CRADLE_KEEPER_PART, "BigReelMachine", PartKind::Anchor, vec3(0.0f), vec3(1.0f)));
+    attachments.push_back({BIG_CRADLE_KEEPER_PART,
+                           [](eng::GameObject& o) {
+                               auto& keeper = o.AddComponent<TimedRelease>();
+                               keeper.releaseEvent = "big.cradle_out";
+                               keeper.releaseSeconds = BIG_CRADLE_OUT_SECONDS;
+                           },
                            [](eng::GameObject& o, const machine::Resolver& names) {
-                               auto& keeper = *o.GetComponent<BigReelCradle>();
-                               keeper.manager = &names.Get<BigReelLottery>(BIG_MANAGER_PART);
-                               keeper.cradle = &names.Object("BigReelCradle");
+                               auto& keeper = *o.GetComponent<TimedRelease>();
+                               const BigReelLottery* lottery = &names.Get<BigReelLottery>(BIG_MANAGER_PART);
+                               keeper.holds = [lottery] {
+                                   return lottery->running() && lottery->dividend == big_reel::DIVIDEND::NONE;
+                               };
+                               keeper.body = &names.Object(BIG_CRADLE_PART);
                            }});
 
     // --- Plate behind, glass in front: the ball stays in the ring's plane -----------------------

@@ -34,7 +34,20 @@ inline constexpr const char* BIG_MANAGER_PART = "BigReelManager";
 inline constexpr const char* BIG_REEL_PART = "BigReel";
 inline constexpr const char* BIG_BALL_PART = "BigReelBall";
 inline constexpr const char* BIG_TITLE_PART = "BigJackpotTitle";
+inline constexpr const char* BIG_CRADLE_PART = "BigReelCradle";
+inline constexpr const char* BIG_CRADLE_KEEPER_PART = "BigReelCradleKeeper";  // its TimedRelease
 std::string BigPocketPart(int index);
+
+// The bound on a big reel ride. The drum's cradle (big_reel_layout.hpp) keeps a resting ball
+// away from the cups, so the ride is a run of lifter throws, each with its odds of a landing: the
+// chance of still riding falls by a fixed factor per throw, but nothing in the physics forbids a
+// run of misses longer than anyone would wait. Once a ride (the running lottery before its
+// landing, the title's zoom included) has lasted this long, the cradle is taken out of the drum
+// (timed_release.hpp); the ball then comes to rest on the bare ring, and the next cup to pass
+// under it takes it in, within a sector's turn or two. The cradle is back once the lottery is
+// over. The lab never sees it act (its longest ride is a third of the bound); it is there so that
+// no ride, however unlucky, keeps the table frozen for more than a few minutes.
+inline constexpr double BIG_CRADLE_OUT_SECONDS = 180.0;
 
 machine::MachineDesc BigReelMachine(const BigReelLayout& layout = DefaultBigReelLayout());
 

@@ -9,11 +9,11 @@
 #include "game/assets/scene_art.hpp"
 #include "game/lottery/jpc_machine_parts.hpp"
 #include "game/lottery/square_board.hpp"
-#include "game/lottery/square_gate.hpp"
 #include "game/lottery/square_layout.hpp"
 #include "game/lottery/square_lottery.hpp"
 #include "game/lottery/square_pocket.hpp"
 #include "game/lottery/square_rules.hpp"
+#include "game/lottery/timed_release.hpp"
 #include "game/machine/physics_layers.hpp"
 #include "game/media/digit_system.hpp"
 #include "game/state/globals.hpp"
@@ -293,11 +293,17 @@ void AddBehaviours(MachineDesc& desc) {
     };
     desc.attachments.push_back(std::move(manager));
     desc.parts.push_back(Part(SQUARE_GATE_KEEPER_PART, MACHINE_PART, PartKind::Anchor, vec3(0.0f), vec3(1.0f)));
-    desc.attachments.push_back({SQUARE_GATE_KEEPER_PART, [](eng::GameObject& o) { o.AddComponent<SquareGate>(); },
+    desc.attachments.push_back({SQUARE_GATE_KEEPER_PART,
+                                [](eng::GameObject& o) {
+                                    auto& keeper = o.AddComponent<TimedRelease>();
+                                    keeper.releaseEvent = "square.gate_open";
+                                    keeper.releaseSeconds = SQUARE_GATE_OPEN_SECONDS;
+                                },
                                 [](eng::GameObject& o, const machine::Resolver& names) {
-                                    auto& keeper = *o.GetComponent<SquareGate>();
-                                    keeper.manager = &names.Get<SquareLottery>(SQUARE_MANAGER_PART);
-                                    keeper.gate = &names.Object(SQUARE_GATE_PART);
+                                    auto& keeper = *o.GetComponent<TimedRelease>();
+                                    const SquareLottery* lottery = &names.Get<SquareLottery>(SQUARE_MANAGER_PART);
+                                    keeper.holds = [lottery] { return lottery->running(); };
+                                    keeper.body = &names.Object(SQUARE_GATE_PART);
                                 }});
 }
 

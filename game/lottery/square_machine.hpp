@@ -11,7 +11,7 @@
 // - the table waits for the square no longer than it must: half the lotteries are over within
 //   half a minute. Lighter balls (less drag) cover the board faster; a steeper rest tilt, a wider
 //   drain nearer the middle of the front wall take them out sooner; and a lottery that has run
-//   90 s drops the front gate (square_gate.hpp), so none lasts two minutes. 900 lotteries, seeds
+//   90 s drops the front gate (see SQUARE_GATE_OPEN_SECONDS), so none lasts two minutes. 900 lotteries, seeds
 //   1 to 3: 4.3% completed, medians 24 to 37 s, 90% within 64 s, the longest 100 s, the gate
 //   dropped in 14.
 // The board sits where the square camera pose looks (about 9.5 units in front of it, well within
@@ -56,11 +56,20 @@ SquareLayout DefaultSquareLayout();
 // Part names other code looks for.
 inline constexpr const char* SQUARE_MANAGER_PART = "SquareManager";
 inline constexpr const char* SQUARE_BOARD_PART = "SquareBoard";
-inline constexpr const char* SQUARE_GATE_PART = "SquareFrontGate";  // the front wall, see square_gate.hpp
-inline constexpr const char* SQUARE_GATE_KEEPER_PART = "SquareGateKeeper";
+inline constexpr const char* SQUARE_GATE_PART = "SquareFrontGate";  // the front wall, see below
+inline constexpr const char* SQUARE_GATE_KEEPER_PART = "SquareGateKeeper";  // its TimedRelease
 inline constexpr const char* SQUARE_BALL_PART = "SquareBall";
 inline constexpr const char* SQUARE_DISPLAY_PART = "SquareDisplay";
 std::string SquarePanelPart(int index);
+
+// The bound on a square lottery. The board lets every ball reach the drain, but a ball can wander
+// it for a long while, and a square jackpot adds ten more balls; a table frozen for minutes is no
+// fun. So the drained board has a gate: the front wall on both sides of the drain is a body of its
+// own, and once a lottery has run this long it drops away (timed_release.hpp). The whole front
+// edge is then the exit, and the balls still on the board (the ten of a jackpot too, if the
+// square was completed late) roll off it within seconds. It stands again once the lottery is
+// over. The lab sees it act in about one lottery in 60 (14 of 900); none of them ran past 101 s.
+inline constexpr double SQUARE_GATE_OPEN_SECONDS = 90.0;
 
 machine::MachineDesc SquareMachine(const SquareLayout& layout = DefaultSquareLayout());
 

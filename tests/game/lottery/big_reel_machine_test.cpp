@@ -3,12 +3,12 @@
 // each dividend's effect, the jackpot's climb and stop, and the reel's speed through a lottery.
 #include <cmath>
 
-#include "game/lottery/big_reel_cradle.hpp"
 #include "game/lottery/big_reel_cup.hpp"
 #include "game/lottery/big_reel_drum.hpp"
 #include "game/lottery/big_reel_lottery.hpp"
 #include "game/lottery/big_reel_machine.hpp"
 #include "game/lottery/jpc_fixture.hpp"
+#include "game/lottery/timed_release.hpp"
 #include "game/media/digit_system.hpp"
 
 namespace game::testing {
@@ -71,9 +71,9 @@ TEST_F(BigReelMachineTest, ARealBallLandsInExactlyOnePocket) {
 // the bare ring and the next cup takes it. Here the bound is cut to a moment after the release,
 // when the ball lies on the cradle and no lifter has thrown it yet.
 TEST_F(BigReelMachineTest, AnOverlongRideEndsOnTheBareRingAndTheCradleComesBack) {
-    auto& keeper = Find<BigReelCradle>("BigReelCradleKeeper");
-    eng::GameObject& cradle = *Scene().Find("BigReelCradle");
-    keeper.fallbackSeconds = 3.0;  // the title's 2.4 s, then 0.6 s of the ride
+    auto& keeper = Find<TimedRelease>(BIG_CRADLE_KEEPER_PART);
+    eng::GameObject& cradle = *Scene().Find(BIG_CRADLE_PART);
+    keeper.releaseSeconds = 3.0;  // the title's 2.4 s, then 0.6 s of the ride
     lottery = Manager().StartSequence(Manager().PlayLottery());
     ASSERT_TRUE(RunUntil([&] { return !cradle.ActiveSelf(); }, 4 * 50));
     EXPECT_EQ(CountOf("big.cradle_out"), 1);

@@ -6,10 +6,10 @@
 #include "engine/scene/renderers.hpp"
 #include "game/lottery/jpc_fixture.hpp"
 #include "game/lottery/square_board.hpp"
-#include "game/lottery/square_gate.hpp"
 #include "game/lottery/square_lottery.hpp"
 #include "game/lottery/square_machine.hpp"
 #include "game/lottery/square_pocket.hpp"
+#include "game/lottery/timed_release.hpp"
 #include "game/media/digit_system.hpp"
 
 namespace game::testing {
@@ -120,17 +120,17 @@ TEST_F(SquareMachineTest, BothBallsOutWithFortyLitPaysTheirPanelsAndEnds) {
 // with the gate cut to drop 12 s in, every one of the twelve leaves over the open front within
 // seconds, and the gate stands again for the next lottery.
 TEST_F(SquareMachineTest, TheDroppedGateEmptiesAJackpotBoardAndStandsAgain) {
-    auto& keeper = Find<SquareGate>(SQUARE_GATE_KEEPER_PART);
-    keeper.openSeconds = 12.0;
+    auto& keeper = Find<TimedRelease>(SQUARE_GATE_KEEPER_PART);
+    keeper.releaseSeconds = 12.0;
     lottery = Manager().StartSequence(Manager().PlayLottery());
     ASSERT_TRUE(RunUntil([&] { return Ball(1) != nullptr; }, 100));
     Light(0, 64);
-    ASSERT_TRUE(RunUntil([&] { return keeper.Open(); }, 13 * 50));
+    ASSERT_TRUE(RunUntil([&] { return keeper.Released(); }, 13 * 50));
     EXPECT_EQ(CountOf("square.gate_open"), 1);
     ASSERT_TRUE(RunUntil([&] { return lottery.IsDone(); }, 20 * 50));
     EXPECT_EQ(Manager().finishBallCounter, square::BALL_COUNT);
     Step();
-    EXPECT_FALSE(keeper.Open());
+    EXPECT_FALSE(keeper.Released());
     EXPECT_EQ(CountOf("square.gate_open"), 1);
 }
 
