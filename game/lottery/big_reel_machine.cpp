@@ -9,11 +9,11 @@
 #include "game/lottery/big_reel_layout.hpp"
 #include "game/lottery/big_reel_lottery.hpp"
 #include "game/lottery/big_reel_shapes.hpp"
-#include "game/lottery/timed_release.hpp"
 #include "game/lottery/jpc_machine_parts.hpp"
+#include "game/lottery/timed_release.hpp"
+#include "game/machine/lottery_ball_part.hpp"
 #include "game/machine/physics_layers.hpp"
 #include "game/media/digit_system.hpp"
-#include "game/state/globals.hpp"
 
 namespace game {
 
@@ -171,18 +171,12 @@ machine::MachineDesc BigReelMachine(const BigReelLayout& L) {
 
     // --- The ball -------------------------------------------------------------------------------
     {
-        PartDesc ball = Part(BIG_BALL_PART, "", PartKind::Dynamic, vec3(0.0f), vec3(bm::BALL_RADIUS, 0.0f, 0.0f));
-        ball.shape = PartShape::Sphere;
-        ball.isTemplate = true;
-        ball.tag = Globals::TAG_LOTTERY_BALL;
-        ball.mass = bm::BALL_MASS;
-        ball.friction = bm::BALL_FRICTION;
-        ball.bounciness = bm::BALL_BOUNCINESS;
-        ball.linearDrag = bm::BALL_DRAG;
-        ball.maxAngularVelocity = bm::BALL_MAX_SPIN;
-        ball.continuous = true;
-        ball.look = Look(vec4(0.92f, 0.94f, 1.0f, 1.0f), 0.95f, 0.9f);
-        parts.push_back(ball);
+        parts.push_back(machine::LotteryBallPart(BIG_BALL_PART, bm::BALL_RADIUS, Look(vec4(0.92f, 0.94f, 1.0f, 1.0f), 0.95f, 0.9f),
+                                                 {.mass = bm::BALL_MASS,
+                                                  .friction = bm::BALL_FRICTION,
+                                                  .bounciness = bm::BALL_BOUNCINESS,
+                                                  .linearDrag = bm::BALL_DRAG,
+                                                  .maxSpin = bm::BALL_MAX_SPIN}));
     }
 
     // --- The title picture above the reel and the jackpot on screen -----------------------------

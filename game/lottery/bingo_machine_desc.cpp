@@ -11,7 +11,7 @@
 #include "game/lottery/bingo_machine_layout.hpp"
 #include "game/lottery/bingo_machine_shapes.hpp"
 #include "game/lottery/lot_ball.hpp"
-#include "game/state/globals.hpp"
+#include "game/machine/lottery_ball_part.hpp"
 
 namespace game::bingo_machine {
 
@@ -101,22 +101,12 @@ MachineDesc BingoChanceMachineDesc() {
     }
     desc.attachments.push_back(AttachmentDesc{WHEEL_PART, [](eng::GameObject& o) { o.AddComponent<BingoChanceWheel>(); }, {}});
 
-    PartDesc ball;
-    ball.name = BALL_TEMPLATE;
-    ball.isTemplate = true;
-    ball.kind = PartKind::Dynamic;
-    ball.shape = PartShape::Sphere;
-    ball.size = eng::vec3(BALL_RADIUS);
-    ball.center = SPAWN_POINT;
-    ball.tag = Globals::TAG_LOTTERY_BALL;
-    ball.mass = BALL_MASS;
-    ball.friction = BALL_FRICTION;
-    ball.bounciness = 0.0f;
-    ball.linearDrag = BALL_DRAG;
-    ball.maxAngularVelocity = LotBall::MAX_SPIN;
-    ball.continuous = true;
-    ball.look = Paint(eng::vec4(1.0f, 1.0f, 1.0f, 1.0f), 0.9f, 0.2f);
-    desc.parts.push_back(ball);
+    desc.parts.push_back(machine::LotteryBallPart(BALL_TEMPLATE, BALL_RADIUS, Paint(eng::vec4(1.0f, 1.0f, 1.0f, 1.0f), 0.9f, 0.2f),
+                                                  {.mass = BALL_MASS,
+                                                   .friction = BALL_FRICTION,
+                                                   .bounciness = 0.0f,
+                                                   .linearDrag = BALL_DRAG,
+                                                   .maxSpin = LotBall::MAX_SPIN}));
     desc.attachments.push_back(AttachmentDesc{BALL_TEMPLATE, [](eng::GameObject& o) {
         LotBall& lotBall = o.AddComponent<LotBall>();
         lotBall.spawnPoint = SPAWN_POINT;

@@ -14,9 +14,9 @@
 #include "game/lottery/square_pocket.hpp"
 #include "game/lottery/square_rules.hpp"
 #include "game/lottery/timed_release.hpp"
+#include "game/machine/lottery_ball_part.hpp"
 #include "game/machine/physics_layers.hpp"
 #include "game/media/digit_system.hpp"
-#include "game/state/globals.hpp"
 
 namespace game {
 
@@ -239,18 +239,12 @@ void AddTray(MachineDesc& desc, const SquareLayout& L, const Frame& F) {
 }
 
 void AddBall(MachineDesc& desc, const SquareLayout& L) {
-    PartDesc ball = Part(SQUARE_BALL_PART, "", PartKind::Dynamic, vec3(0.0f), vec3(L.ballRadius, 0.0f, 0.0f));
-    ball.shape = PartShape::Sphere;
-    ball.isTemplate = true;
-    ball.tag = Globals::TAG_LOTTERY_BALL;
-    ball.mass = sm::BALL_MASS;
-    ball.friction = sm::BALL_FRICTION;
-    ball.bounciness = sm::BALL_BOUNCINESS;
-    ball.linearDrag = L.ballDrag;
-    ball.maxAngularVelocity = sm::BALL_MAX_SPIN;
-    ball.continuous = true;
-    ball.look = Look(sm::BALL_COLOR, 0.95f, 0.9f);
-    desc.parts.push_back(ball);
+    desc.parts.push_back(machine::LotteryBallPart(SQUARE_BALL_PART, L.ballRadius, Look(sm::BALL_COLOR, 0.95f, 0.9f),
+                                                  {.mass = sm::BALL_MASS,
+                                                   .friction = sm::BALL_FRICTION,
+                                                   .bounciness = sm::BALL_BOUNCINESS,
+                                                   .linearDrag = L.ballDrag,
+                                                   .maxSpin = sm::BALL_MAX_SPIN}));
 }
 
 void AttachDigit(eng::GameObject& o, float size) {
