@@ -94,6 +94,7 @@ void WorldCaption::Update() {
     // While a lottery or the jackpot has the camera the table point is elsewhere on screen.
     bool show = !hidesWithLotteries || (state.lottery.onStage == LotteryKind::NONE && !state.jackpot.isJackpot);
     if (onlyDuring != LotteryKind::NONE) show = state.lottery.onStage == onlyDuring;
+    if (hiddenDuring != LotteryKind::NONE && state.lottery.onStage == hiddenDuring) show = false;
     const eng::vec2 screen = GetEngine().Input().screenSize;
     eng::vec2 pixel(0.0f);
     if (show && target) show = eng::ScreenPointOf(Object().GetScene(), target->Position(), screen, pixel);

@@ -77,6 +77,8 @@ public:
     bool hidesWithLotteries = true;  // the pusher's: its camera turns away to the lottery machines
     // A label of one lottery machine's screen: shown only while that lottery runs.
     LotteryKind onlyDuring = LotteryKind::NONE;
+    // A label that steps aside while that lottery runs (its screen says the same).
+    LotteryKind hiddenDuring = LotteryKind::NONE;
     // Words that follow the game (a pocket whose kind alternates); asked every frame, the text is
     // rewritten only when the answer changes. Static strings only.
     std::function<const char*()> words;

@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/renderers.hpp"
 #include "engine/scene/scene.hpp"
+#include "engine/ui/ui_rect.hpp"
 #include "game/assets/scene_art.hpp"
 #include "game/lottery/big_reel_cup.hpp"
 #include "game/lottery/big_reel_drum.hpp"
@@ -10,6 +11,7 @@
 #include "game/lottery/big_reel_lottery.hpp"
 #include "game/lottery/big_reel_shapes.hpp"
 #include "game/lottery/jpc_machine_parts.hpp"
+#include "game/lottery/stage_placement.hpp"
 #include "game/lottery/timed_release.hpp"
 #include "game/machine/lottery_ball_part.hpp"
 #include "game/machine/physics_layers.hpp"
@@ -196,17 +198,30 @@ machine::MachineDesc BigReelMachine(const BigReelLayout& L) {
                                    o.AddComponent<eng::SpriteRenderer>(s);
                                },
                                nullptr});
-        PartDesc digit = Part("BigJackpotDigit", "", PartKind::Screen, vec3(0.0f, -330.0f, 0.0f), vec3(500.0f, 120.0f, 0.0f));
+        // From the top of the screen: over the pusher's slot under its caption, and while this
+        // lottery has the camera, in the strip between the screen's top and the title picture
+        // (which stands 1723 to 1407 canvas units up, 197 under the top, on every window shape:
+        // the camera keeps the reference shape's view, as the canvas does). Its four digits stay
+        // four however far the jackpot climbs (ClimbingJackpot::LAST_SHOWN), 160 units tall there.
+        const vec2 digitHome(0.0f, -330.0f), digitOnStage(0.0f, -98.0f);
+        constexpr float kDigitScaleOnStage = 0.9f;
+        PartDesc digit = Part("BigJackpotDigit", "", PartKind::Screen, vec3(digitHome, 0.0f), vec3(500.0f, 120.0f, 0.0f));
         digit.anchor = vec2(0.5f, 1.0f);
         parts.push_back(digit);
         attachments.push_back({"BigJackpotDigit",
-                               [](eng::GameObject& o) {
+                               [digitHome, digitOnStage](eng::GameObject& o) {
                                    auto& d = o.AddComponent<DigitSystem>();
                                    d.numSprite = scenes::DigitSprites(o.GetScene().GetEngine());
                                    d.defaultSize = 1.4f;
                                    d.maxSize = 1.8f;
                                    d.centerMode = DigitSystem::CENTERING::CENTER;
                                    d.defaultNum = big_reel::ClimbingJackpot::START;
+                                   auto& place = o.AddComponent<StagePlacement>();
+                                   place.rect = o.GetComponent<eng::ui::UiRect>();
+                                   place.stage = LotteryKind::BIG_JPC;
+                                   place.home = digitHome;
+                                   place.onStage = digitOnStage;
+                                   place.onStageScale = kDigitScaleOnStage;
                                },
                                nullptr});
     }

@@ -144,7 +144,9 @@ void AddJackpotPanel(MachineDesc& d) {
         d.parts.push_back(ScreenPart(name, titleSize, vec2(0.0f, 120.0f), "JackpotPanel"));
         d.attachments.push_back(Picture(name, [](eng::Engine& e) { return JackpotTitle(e, 0); }, unseen));
     }
-    AddCounter(d, "JackpotDigit", "JackpotPanel", vec2(0.5f), vec2(0.0f, -260.0f), 1.6f);
+    // Under the title as it stays (1.5 times its size, its lower edge 168 units under the middle):
+    // the digits, 205 units tall at this size, end 20 units below it.
+    AddCounter(d, "JackpotDigit", "JackpotPanel", vec2(0.5f), vec2(0.0f, -290.0f), 1.6f);
     d.parts.back().active = false;
 }
 

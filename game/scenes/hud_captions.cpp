@@ -136,8 +136,13 @@ MachineDesc PusherHudDesc(bool japanese) {
     MachineDesc d;
     d.name = "table captions";
     // Over the slot: the climbing jackpot of the big jackpot chance, and the goal bonus row above it.
-    // The climbing jackpot stays on screen through the lotteries, and so does its name.
+    // The climbing jackpot stays on screen through the lotteries, and so does its name, but for
+    // the big jackpot chance's own: there the amount moves up over the lottery's title picture,
+    // which names it (big_reel_machine.cpp), and the strip above the picture holds the digits alone.
     AddFixedCaption(d, "JackpotCaption", vec2(0.0f, 718.0f), Words{"JACKPOT", "ジャックポット"}.In(japanese), 34.0f, false);
+    d.attachments.push_back(Link<WorldCaption>("JackpotCaption", [](WorldCaption& caption, const Resolver&) {
+        caption.hiddenDuring = LotteryKind::BIG_JPC;
+    }));
     // The square jackpot chance's two counters: the squares still to light and the jackpot they make.
     const std::pair<const char*, Words> squareCounters[] = {
         {"SquarePanelCaption", Words{"SQUARES LEFT", "残りマス"}},
