@@ -16,6 +16,7 @@
 #include "game/machine/lottery_ball_part.hpp"
 #include "game/machine/physics_layers.hpp"
 #include "game/media/digit_system.hpp"
+#include "game/state/globals.hpp"
 
 namespace game {
 
@@ -200,9 +201,10 @@ machine::MachineDesc BigReelMachine(const BigReelLayout& L) {
                                nullptr});
         // From the top of the screen: over the pusher's slot under its caption, and while this
         // lottery has the camera, in the strip between the screen's top and the title picture
-        // (which stands 1723 to 1407 canvas units up, 197 under the top, on every window shape:
-        // the camera keeps the reference shape's view, as the canvas does). Its four digits stay
-        // four however far the jackpot climbs (ClimbingJackpot::LAST_SHOWN), 160 units tall there.
+        // (from 1407 to 1723 canvas units up, its top 197 under the screen's, on every window
+        // shape: the camera keeps the reference shape's view, as the canvas does). Its four digits
+        // stay four however far the jackpot climbs (ClimbingJackpot::LAST_SHOWN), and stand 160
+        // units tall there, with some 18 to spare above and below.
         const vec2 digitHome(0.0f, -330.0f), digitOnStage(0.0f, -98.0f);
         constexpr float kDigitScaleOnStage = 0.9f;
         PartDesc digit = Part("BigJackpotDigit", "", PartKind::Screen, vec3(digitHome, 0.0f), vec3(500.0f, 120.0f, 0.0f));

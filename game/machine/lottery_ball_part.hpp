@@ -1,7 +1,7 @@
 #pragma once
 // The ball template a lottery machine drops: a sphere copied at run time, tagged as a lottery ball
-// (the table and the god hands tell it from a coin by the tag), and swept, since a small ball
-// thrown fast would otherwise pass through the thin walls of its machine. What makes one
+// (the machines' pockets know it by the tag), and swept, since a small ball thrown fast would
+// otherwise pass through the thin walls of its machine. What makes one
 // machine's ball play unlike another's is only its size, its paint and how its body moves.
 #include <string>
 #include <utility>
