@@ -200,6 +200,43 @@ TEST_F(MainGameSceneTest, TheGuttersTakeBallsAndCoinsAlongTheSides) {
     EXPECT_TRUE(Ledger().Balances()) << Ledger().Summary();
 }
 
+// The jackpot rain falls from high above the table, and what lands in a gutter beside the pusher
+// comes down at nearly 20 m/s: edge first against the field's side, flat, or tilted, on either
+// side, it stays on the gutter's floor and is lost there, never under the machine.
+TEST_F(MainGameSceneTest, TheJackpotRainLandingInAGutterIsLostThereNotUnderTheMachine) {
+    LoadTable(0, false);
+    RunSteps(1);
+    using namespace table;
+    const float fromY = FIELD_TOP + 1.0f;
+    const float speed = std::sqrt(2.0f * -InputCoins::GRAVITY_Y * (Jackpot::RAIN_Y - fromY));
+    // Beside the field's side (a coin's thickness off it), mid-gutter and near the wall.
+    const float besideField = FIELD_HALF_WIDTH + COIN_HALF_THICKNESS + 0.005f;
+    const float xs[] = {besideField, besideField + 0.07f, FIELD_HALF_WIDTH + GUTTER_WIDTH * 0.5f};
+    // Edge first with its faces toward the field, flat, and half over.
+    const eng::vec3 angles[] = {{0.0f, 0.0f, 90.0f}, {0.0f, 0.0f, 0.0f}, {45.0f, 0.0f, 0.0f}, {30.0f, 0.0f, 80.0f}};
+    int dropped = 0;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float x : xs) {
+            for (const eng::vec3& angle : angles) {
+                for (const float atSpeed : {speed, speed * 0.85f}) {
+                    const int64_t before = Ledger().GetCounts().lostSide;
+                    Context().coins->Create(Globals::COIN_1_SILVER, eng::vec3(side * x, fromY, Jackpot::RAIN_Z),
+                                            eng::vec3(0.0f, -atSpeed, 0.0f), angle, Globals::LAYER_DEFAULT,
+                                            CoinSource::Jackpot);
+                    ++dropped;
+                    RunSeconds(0.6);
+                    EXPECT_EQ(Ledger().GetCounts().lostSide, before + 1)
+                        << "x " << side * x << " angle " << angle.x << " " << angle.z << " at " << atSpeed << " m/s";
+                }
+            }
+        }
+    }
+    const CoinLedger::Counts& c = Ledger().GetCounts();
+    EXPECT_EQ(c.lostCatch, 0) << Ledger().Summary();
+    EXPECT_EQ(c.lostSide, dropped);
+    EXPECT_TRUE(Ledger().Balances()) << Ledger().Summary();
+}
+
 // Hours of autoplay with a growing backlog keep the chute heaped above its rails; the test brings
 // that about in seconds by pouring coins in at the win box five times as fast as the payout does.
 // Behind the back wall a coin may be on the chute and nowhere else, and none leaves the machine.
