@@ -25,6 +25,7 @@ protected:
             finger.Apply(Now(), engine->Input());
             ui.ProcessInput(Scene(), engine->Input());
             engine->Frame(static_cast<float>(eng::Clock::kStepD));
+            if (trails) trails->Note(Scene(), Now(), events);
         }
         engine->Input().pointerDown = false;
         engine->Input().pointerReleased = true;
@@ -58,7 +59,11 @@ TEST_F(MainGameSceneTest, FirstStartHeapRestsOnTheTableWhereTheSaveWouldKeepIt) 
 // any change to the scene's bodies (seed 7 stopped draining in time when the big reel moved).
 class StarterPayoutTest : public MainGameSceneTest {
 protected:
-    StarterPayoutTest() { seed = 8; }
+    StarterPayoutTest() {
+        seed = 8;
+        trails = &coinTrails;
+    }
+    CoinTrails coinTrails;
 };
 
 TEST_F(StarterPayoutTest, StarterPayoutAndBallArriveOnTheDeck) {
@@ -111,7 +116,7 @@ TEST_F(StarterPayoutTest, StarterPayoutAndBallArriveOnTheDeck) {
         EXPECT_GT(p.z, table::BACK_WALL_FRONT_Z - 0.1f) << p.x << " " << p.y << " " << p.z;
         EXPECT_LT(p.y, table::BACK_BAR_TOP + 0.6f) << p.x << " " << p.y << " " << p.z;
     }
-    EXPECT_EQ(Ledger().GetCounts().lostCatch, 0);
+    EXPECT_EQ(Ledger().GetCounts().lostCatch, 0) << coinTrails.Report();
 }
 
 // Ten minutes of play take about two minutes here; a sanitizer build runs ten times slower, so
@@ -129,6 +134,8 @@ constexpr double kPlaySeconds = 600.0;
 #endif
 
 TEST_F(MainGameSceneTest, TenMinutesOfAutoplayBalanceAndStayInTheMachine) {
+    CoinTrails coinTrails;
+    trails = &coinTrails;
     LoadTable(TableSetup::DEFAULT_COINS, true);
     Autoplay(kPlaySeconds);
     RunSeconds(4.0);  // the last throws land
@@ -143,7 +150,7 @@ TEST_F(MainGameSceneTest, TenMinutesOfAutoplayBalanceAndStayInTheMachine) {
     EXPECT_GT(c.created[static_cast<size_t>(CoinSource::Drop)], (kPlaySeconds - heldSeconds) * 2.5)
         << heldSeconds << " s held by lotteries";
     EXPECT_GT(c.credited, kPlaySeconds) << Ledger().Summary();
-    EXPECT_LT(c.lostCatch, c.lostSide / 20 + 1) << "strays are rare; losses happen at the sides";
+    EXPECT_LT(c.lostCatch, c.lostSide / 20 + 1) << "strays are rare; losses happen at the sides\n" << coinTrails.Report();
     // The table keeps the larger part of what leaves it, at the sides and in the gutters, and the
     // low-balance draws give it back (the balance lab measures the return).
     const double creditedShare = static_cast<double>(c.credited) / static_cast<double>(c.credited + c.Lost());
