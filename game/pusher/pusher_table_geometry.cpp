@@ -73,13 +73,17 @@ void AddField(MachineDesc& d) {
     const float floorHalf = 0.5f * (FIELD_TOP - (POCKET_BOTTOM - 0.4f));
     d.parts.push_back(Wall("Field", vec3(0.0f, FIELD_TOP - floorHalf, FIELD_BACK_Z + floorLength * 0.5f),
                            vec3(FIELD_HALF_WIDTH, floorHalf, floorLength * 0.5f), field));
-    // The gutters' floors, as deep as the pockets' and reaching into the walls.
+    // The gutters' floors, as deep as the pockets', reaching into the walls and on under the field
+    // (table_layout.hpp says why).
     const eng::render::Material gutter = Paint(Rgb(0x120A24), 0.2f);
+    const float gutterOuter = HALF_WIDTH + 0.3f;
     for (int side = -1; side <= 1; side += 2)
         d.parts.push_back(Wall(SideName(side, "GutterFloorRight", "GutterFloorLeft"),
-                               vec3(static_cast<float>(side) * (FIELD_HALF_WIDTH + HALF_WIDTH + 0.3f) * 0.5f,
-                                    POCKET_BOTTOM - 0.2f, FIELD_BACK_Z + floorLength * 0.5f),
-                               vec3((HALF_WIDTH + 0.3f - FIELD_HALF_WIDTH) * 0.5f, 0.2f, floorLength * 0.5f), gutter));
+                               vec3(static_cast<float>(side) * (GUTTER_FLOOR_INNER_X + gutterOuter) * 0.5f,
+                                    POCKET_BOTTOM - GUTTER_FLOOR_THICKNESS * 0.5f, FIELD_BACK_Z + floorLength * 0.5f),
+                               vec3((gutterOuter - GUTTER_FLOOR_INNER_X) * 0.5f, GUTTER_FLOOR_THICKNESS * 0.5f,
+                                    floorLength * 0.5f),
+                               gutter));
 
     // Side walls along the whole machine, the pockets included.
     const float wallBack = FIELD_BACK_Z, wallFront = FRONT_EDGE_Z + POCKET_DEPTH + 0.3f;

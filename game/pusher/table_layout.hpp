@@ -61,6 +61,16 @@ inline constexpr float POCKET_DEPTH = 0.9f;     // from the front edge toward +z
 inline constexpr float POCKET_TOP = 0.0f;       // triggers start just under the field's top
 inline constexpr float POCKET_BOTTOM = -1.3f;
 inline constexpr float FRONT_WALL_TOP = 1.0f;   // low enough for the throw to clear it
+// The gutters' floors lie under the pocket triggers' bottom. The jackpot rain falls some 9 units
+// into the gutters beside the pusher and lands at up to 19 m/s, edge first as often as flat, a
+// coin's thickness from the field's side. A floor whose inner edge met the field's side flush had
+// that edge as the nearest face to a rim sunk into it: the coin was pushed against the field
+// instead of up, sank through and fell out under the machine, unseen by the gutter's trigger it
+// crossed in three steps. So each floor runs on under the field, and it is thick enough that a
+// rim landing at that speed (0.19 a substep) is still nearest its top.
+inline constexpr float GUTTER_FLOOR_THICKNESS = 0.8f;
+inline constexpr float GUTTER_FLOOR_INNER_X = 1.5f;  // how far under the field each floor reaches
+static_assert(GUTTER_FLOOR_INNER_X < FIELD_HALF_WIDTH - 2.0f * COIN_RADIUS, "the seam is far under the field");
 
 // The pusher: a block whose top is the deck. Its front face strokes between -1.893 and -0.453.
 inline constexpr float PUSHER_HALF_WIDTH = FIELD_HALF_WIDTH - 0.01f;  // the deck ends over the gutters too
@@ -119,6 +129,7 @@ inline constexpr float CATCH_TOP = -2.5f;
 inline constexpr float CATCH_DEPTH = 40.0f;
 inline constexpr float CATCH_HALF_SPAN = 60.0f;
 static_assert(CATCH_TOP < POCKET_BOTTOM - 0.4f, "below the floor's and the pockets' undersides");
+static_assert(CATCH_TOP < POCKET_BOTTOM - GUTTER_FLOOR_THICKNESS, "below the gutters' floors");
 
 // The geometry honours what the save keeps of the table (state/saved_coin_box.hpp): coins resting
 // on the field and on the deck are kept, the deck's front face at its foremost is the deck's

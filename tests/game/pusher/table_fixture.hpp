@@ -15,6 +15,7 @@
 #include "game/media/se.hpp"
 #include "game/attractions/jackpot.hpp"
 #include "game/machine/coin_ledger.hpp"
+#include "game/pusher/coin_trails.hpp"
 #include "game/pusher/input_coins.hpp"
 #include "game/pusher/pusher.hpp"
 #include "game/scenes/main_game_scene.hpp"
@@ -62,6 +63,9 @@ protected:
 
     // The engine's seed; a fixture may set another in its constructor, before SetUp.
     uint64_t seed = 7;
+    // Set, the coins' paths are followed step by step, so that a coin that gets out of the machine
+    // can be traced (CoinTrails::Report).
+    CoinTrails* trails = nullptr;
 
     // The table without its first-start heap and payout unless asked: each test sets what it needs.
     eng::Scene& LoadTable(int coins = 0, bool starterPayout = false) {
@@ -86,7 +90,10 @@ protected:
     eng::GameObject& Object(const char* name) { return *Scene().Find(name); }
 
     void RunSteps(int steps) {
-        for (int i = 0; i < steps; ++i) engine->Frame(static_cast<float>(eng::Clock::kStepD));
+        for (int i = 0; i < steps; ++i) {
+            engine->Frame(static_cast<float>(eng::Clock::kStepD));
+            if (trails) trails->Note(Scene(), Now(), events);
+        }
     }
     void RunSeconds(double seconds) { RunSteps(static_cast<int>(seconds / eng::Clock::kStepD + 0.5)); }
     double Now() const { return engine->GetClock().GameTime(); }

@@ -25,6 +25,7 @@ protected:
             finger.Apply(Now(), engine->Input());
             ui.ProcessInput(Scene(), engine->Input());
             engine->Frame(static_cast<float>(eng::Clock::kStepD));
+            if (trails) trails->Note(Scene(), Now(), events);
         }
         engine->Input().pointerDown = false;
         engine->Input().pointerReleased = true;
@@ -58,7 +59,11 @@ TEST_F(MainGameSceneTest, FirstStartHeapRestsOnTheTableWhereTheSaveWouldKeepIt) 
 // any change to the scene's bodies (seed 7 stopped draining in time when the big reel moved).
 class StarterPayoutTest : public MainGameSceneTest {
 protected:
-    StarterPayoutTest() { seed = 8; }
+    StarterPayoutTest() {
+        seed = 8;
+        trails = &coinTrails;
+    }
+    CoinTrails coinTrails;
 };
 
 TEST_F(StarterPayoutTest, StarterPayoutAndBallArriveOnTheDeck) {
@@ -111,7 +116,7 @@ TEST_F(StarterPayoutTest, StarterPayoutAndBallArriveOnTheDeck) {
         EXPECT_GT(p.z, table::BACK_WALL_FRONT_Z - 0.1f) << p.x << " " << p.y << " " << p.z;
         EXPECT_LT(p.y, table::BACK_BAR_TOP + 0.6f) << p.x << " " << p.y << " " << p.z;
     }
-    EXPECT_EQ(Ledger().GetCounts().lostCatch, 0);
+    EXPECT_EQ(Ledger().GetCounts().lostCatch, 0) << coinTrails.Report();
 }
 
 // Ten minutes of play take about two minutes here; a sanitizer build runs ten times slower, so
@@ -129,6 +134,8 @@ constexpr double kPlaySeconds = 600.0;
 #endif
 
 TEST_F(MainGameSceneTest, TenMinutesOfAutoplayBalanceAndStayInTheMachine) {
+    CoinTrails coinTrails;
+    trails = &coinTrails;
     LoadTable(TableSetup::DEFAULT_COINS, true);
     Autoplay(kPlaySeconds);
     RunSeconds(4.0);  // the last throws land
@@ -143,7 +150,7 @@ TEST_F(MainGameSceneTest, TenMinutesOfAutoplayBalanceAndStayInTheMachine) {
     EXPECT_GT(c.created[static_cast<size_t>(CoinSource::Drop)], (kPlaySeconds - heldSeconds) * 2.5)
         << heldSeconds << " s held by lotteries";
     EXPECT_GT(c.credited, kPlaySeconds) << Ledger().Summary();
-    EXPECT_LT(c.lostCatch, c.lostSide / 20 + 1) << "strays are rare; losses happen at the sides";
+    EXPECT_LT(c.lostCatch, c.lostSide / 20 + 1) << "strays are rare; losses happen at the sides\n" << coinTrails.Report();
     // The table keeps the larger part of what leaves it, at the sides and in the gutters, and the
     // low-balance draws give it back (the balance lab measures the return).
     const double creditedShare = static_cast<double>(c.credited) / static_cast<double>(c.credited + c.Lost());
@@ -197,6 +204,43 @@ TEST_F(MainGameSceneTest, TheGuttersTakeBallsAndCoinsAlongTheSides) {
     EXPECT_EQ(c.lostSide, 6) << Ledger().Summary();
     EXPECT_EQ(c.credited, 0);
     EXPECT_EQ(c.lostCatch, 0);
+    EXPECT_TRUE(Ledger().Balances()) << Ledger().Summary();
+}
+
+// The jackpot rain falls from high above the table, and what lands in a gutter beside the pusher
+// comes down at nearly 20 m/s: edge first against the field's side, flat, or tilted, on either
+// side, it stays on the gutter's floor and is lost there, never under the machine.
+TEST_F(MainGameSceneTest, TheJackpotRainLandingInAGutterIsLostThereNotUnderTheMachine) {
+    LoadTable(0, false);
+    RunSteps(1);
+    using namespace table;
+    const float fromY = FIELD_TOP + 1.0f;
+    const float speed = std::sqrt(2.0f * -InputCoins::GRAVITY_Y * (Jackpot::RAIN_Y - fromY));
+    // Beside the field's side (a coin's thickness off it), mid-gutter and near the wall.
+    const float besideField = FIELD_HALF_WIDTH + COIN_HALF_THICKNESS + 0.005f;
+    const float xs[] = {besideField, besideField + 0.07f, FIELD_HALF_WIDTH + GUTTER_WIDTH * 0.5f};
+    // Edge first with its faces toward the field, flat, and half over.
+    const eng::vec3 angles[] = {{0.0f, 0.0f, 90.0f}, {0.0f, 0.0f, 0.0f}, {45.0f, 0.0f, 0.0f}, {30.0f, 0.0f, 80.0f}};
+    int dropped = 0;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float x : xs) {
+            for (const eng::vec3& angle : angles) {
+                for (const float atSpeed : {speed, speed * 0.85f}) {
+                    const int64_t before = Ledger().GetCounts().lostSide;
+                    Context().coins->Create(Globals::COIN_1_SILVER, eng::vec3(side * x, fromY, Jackpot::RAIN_Z),
+                                            eng::vec3(0.0f, -atSpeed, 0.0f), angle, Globals::LAYER_DEFAULT,
+                                            CoinSource::Jackpot);
+                    ++dropped;
+                    RunSeconds(0.6);
+                    EXPECT_EQ(Ledger().GetCounts().lostSide, before + 1)
+                        << "x " << side * x << " angle " << angle.x << " " << angle.z << " at " << atSpeed << " m/s";
+                }
+            }
+        }
+    }
+    const CoinLedger::Counts& c = Ledger().GetCounts();
+    EXPECT_EQ(c.lostCatch, 0) << Ledger().Summary();
+    EXPECT_EQ(c.lostSide, dropped);
     EXPECT_TRUE(Ledger().Balances()) << Ledger().Summary();
 }
 
