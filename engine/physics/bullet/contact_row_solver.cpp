@@ -49,7 +49,7 @@ btScalar ContactRowSolver::solveGroupCacheFriendlyIterations(btCollisionObject**
     for (int i = 0; i < iterations; ++i) {
         if (SolveIteration(info.m_leastSquaresResidualThreshold)) break;
     }
-    WriteBack();
+    WriteBack(info);
     return 0;
 }
 
@@ -61,9 +61,11 @@ bool ContactRowSolver::Compact(const btContactSolverInfo& info) {
 
     const int bodyCount = m_tmpSolverBodyPool.size();
     velocities_.resize(static_cast<size_t>(bodyCount));
+    fixed_.resize(static_cast<size_t>(bodyCount));
     for (int i = 0; i < bodyCount; ++i) {
         const btSolverBody& body = m_tmpSolverBodyPool[i];
         Velocity& v = velocities_[static_cast<size_t>(i)];
+        fixed_[static_cast<size_t>(i)] = !body.m_originalBody;
         if (body.m_originalBody) {
             if (!IsOne(body.m_linearFactor) || !IsOne(body.m_angularFactor)) return false;
             Copy(body.m_deltaLinearVelocity, v.linear);
@@ -83,11 +85,13 @@ bool ContactRowSolver::Compact(const btContactSolverInfo& info) {
     const int contactCount = m_tmpSolverContactConstraintPool.size();
     contacts_.resize(static_cast<size_t>(contactCount));
     contactImpulses_.resize(static_cast<size_t>(contactCount));
+    points_.resize(static_cast<size_t>(contactCount));
     for (int j = 0; j < contactCount; ++j) {
         const btSolverConstraint& c = m_tmpSolverContactConstraintPool[j];
         Row& row = contacts_[static_cast<size_t>(j)];
         if (!CompactRow(c, row)) return false;
         contactImpulses_[static_cast<size_t>(j)] = c.m_appliedImpulse;
+        points_[static_cast<size_t>(j)] = {static_cast<btManifoldPoint*>(c.m_originalContactPoint), c.m_frictionIndex};
         row.limit = c.m_lowerLimit;
         row.contact = j;
     }
@@ -103,16 +107,18 @@ bool ContactRowSolver::Compact(const btContactSolverInfo& info) {
         row.limit = c.m_friction;
         row.contact = c.m_frictionIndex;
     }
+    const int frictionsPerContact = (info.m_solverMode & SOLVER_USE_2_FRICTION_DIRECTIONS) ? 2 : 1;
+    for (const Point& point : points_) {
+        if (!point.point || point.friction < 0 || point.friction + frictionsPerContact > frictionCount) return false;
+    }
     return true;
 }
 
 bool ContactRowSolver::CompactRow(const btSolverConstraint& c, Row& row) const {
     row.a = c.m_solverBodyIdA;
     row.b = c.m_solverBodyIdB;
-    const btSolverBody& bodyA = m_tmpSolverBodyPool[row.a];
-    const btSolverBody& bodyB = m_tmpSolverBodyPool[row.b];
-    const bool fixedA = !bodyA.m_originalBody;
-    const bool fixedB = !bodyB.m_originalBody;
+    const bool fixedA = fixed_[static_cast<size_t>(row.a)];
+    const bool fixedB = fixed_[static_cast<size_t>(row.b)];
     // One normal serves both sides: Bullet's second normal is the negated first wherever both bodies
     // take part, and a fixed side contributes nothing whatever its normal.
     const btVector3& n1 = c.m_contactNormal1;
@@ -230,13 +236,21 @@ bool ContactRowSolver::SolveIteration(btScalar threshold) {
     return !exceeded && residual <= threshold;
 }
 
-void ContactRowSolver::WriteBack() {
-    for (int j = 0; j < m_tmpSolverContactConstraintPool.size(); ++j) {
-        m_tmpSolverContactConstraintPool[j].m_appliedImpulse = contactImpulses_[static_cast<size_t>(j)];
+void ContactRowSolver::WriteBack(const btContactSolverInfo& info) {
+    // The impulses go straight to the contact points for the next warm start, as Bullet's finish
+    // would copy them there from its rows; its rows are then dropped, so it copies nothing.
+    if (info.m_solverMode & SOLVER_USE_WARMSTARTING) {
+        const bool second = info.m_solverMode & SOLVER_USE_2_FRICTION_DIRECTIONS;
+        for (size_t j = 0; j < points_.size(); ++j) {
+            btManifoldPoint& p = *points_[j].point;
+            const size_t friction = static_cast<size_t>(points_[j].friction);
+            p.m_appliedImpulse = contactImpulses_[j];
+            p.m_appliedImpulseLateral1 = frictionImpulses_[friction];
+            if (second) p.m_appliedImpulseLateral2 = frictionImpulses_[friction + 1];
+        }
     }
-    for (int j = 0; j < m_tmpSolverContactFrictionConstraintPool.size(); ++j) {
-        m_tmpSolverContactFrictionConstraintPool[j].m_appliedImpulse = frictionImpulses_[static_cast<size_t>(j)];
-    }
+    m_tmpSolverContactConstraintPool.resizeNoInitialize(0);
+    m_tmpSolverContactFrictionConstraintPool.resizeNoInitialize(0);
     for (int i = 0; i < m_tmpSolverBodyPool.size(); ++i) {
         btSolverBody& body = m_tmpSolverBodyPool[i];
         if (!body.m_originalBody) continue;

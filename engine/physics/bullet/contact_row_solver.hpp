@@ -67,9 +67,16 @@ private:
     bool SolveIteration(btScalar threshold);
     template <bool kUpper>
     static btScalar SolveRow(Velocity& a, Velocity& b, const Row& row, btScalar& applied, btScalar lo, btScalar hi);
-    void WriteBack();
+    void WriteBack(const btContactSolverInfo& info);
 
     std::vector<Velocity> velocities_;
+    std::vector<unsigned char> fixed_;  // per solver body: Bullet's fixed body, which nothing moves
+    // Per contact row, its point in the manifold and its first friction row, for the warm start.
+    struct Point {
+        btManifoldPoint* point;
+        int friction;
+    };
+    std::vector<Point> points_;
     std::vector<Row> contacts_;
     std::vector<Row> frictions_;
     std::vector<btScalar> contactImpulses_;
