@@ -1,7 +1,8 @@
 #pragma once
 // Bullet's sequential-impulse solver with its iterations run over a compact copy of the contact
-// rows. Setup (rows, warm start, split impulse) and the write-back stay Bullet's; the loop that runs
-// every row ten times per substep is ours. It solves the rows in Bullet's order, each as Bullet's
+// rows. Setup (rows, warm start, split impulse) and the bodies' write-back stay Bullet's; the loop
+// that runs every row ten times per substep, and the copy of its impulses to the contact points for
+// the next warm start, are ours. It solves the rows in Bullet's order, each as Bullet's
 // scalar loop does, operation for operation, so the results are Bullet's to the bit: only the time
 // changes.
 //
