@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/bullet/bullet_convert.hpp"
+#include "engine/physics/bullet/contact_row_solver.hpp"
 #include "engine/physics/bullet/material_combine.hpp"
 
 namespace eng::phys {
@@ -32,7 +33,7 @@ BulletWorld::BulletWorld() {
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     filter_ = std::make_unique<LayerFilterCallback>(layers_);
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(filter_.get());
-    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    solver_ = std::make_unique<ContactRowSolver>();
     world_ = std::make_unique<TunedDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                          config_.get());
     world_->setGravity(gravity_);
