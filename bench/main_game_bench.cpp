@@ -33,7 +33,7 @@ constexpr int kTimedSteps = 334;  // two pusher strokes
 void BM_MainGameStep(benchmark::State& state) {
     game::GameSession session;  // a fresh run, outliving the engine
     eng::EngineConfig config;
-    config.seed = 11;
+    config.seed = static_cast<uint64_t>(state.range(1));
     config.makeWorld = [] { return eng::phys::CreateBulletWorld(); };
     auto engine = std::make_unique<eng::Engine>(config);
     game::RegisterScenes(*engine, session);
@@ -76,11 +76,23 @@ void BM_MainGameStep(benchmark::State& state) {
     engine.reset();
 }
 
+// The second argument seeds the run (the heap's fall, the pusher's phase at the timed window). A
+// heap settles differently on every seed, and a change to the physics moves which coins rest: judge
+// such a change by the median over the seeds of a size, not by one. Seed 11 comes first at every size
+// and keeps the figures comparable with earlier runs.
 BENCHMARK(BM_MainGameStep)
-    ->Arg(300)
-    ->Arg(600)
-    ->Arg(800)
-    ->Arg(1000)
+    ->Args({300, 11})
+    ->Args({300, 12})
+    ->Args({300, 13})
+    ->Args({300, 14})
+    ->Args({300, 15})
+    ->Args({600, 11})
+    ->Args({800, 11})
+    ->Args({800, 12})
+    ->Args({800, 13})
+    ->Args({800, 14})
+    ->Args({800, 15})
+    ->Args({1000, 11})
     ->Iterations(kTimedSteps)
     ->Unit(benchmark::kMillisecond);
 

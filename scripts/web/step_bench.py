@@ -22,7 +22,7 @@ GOAL = 1.5
 
 
 def native(bench, coins):
-    run = subprocess.run([str(bench), f"--benchmark_filter=BM_MainGameStep/{coins}/", "--benchmark_format=json"],
+    run = subprocess.run([str(bench), f"--benchmark_filter=BM_MainGameStep/{coins}/11/", "--benchmark_format=json"],
                          capture_output=True, text=True, check=True)
     b = json.loads(run.stdout)["benchmarks"][0]
     return {"ms": b["real_time"], "onTable": b.get("coins", 0.0), "awake": b.get("awake", 0.0),

@@ -559,7 +559,7 @@ def native_step_ms(bench):
     if not pathlib.Path(bench).exists():
         print(f"  no native figure: {pathlib.Path(bench).name} is not built")
         return {}
-    run = subprocess.run([bench, "--benchmark_filter=BM_MainGameStep/(300|1000)/", "--benchmark_format=json"],
+    run = subprocess.run([bench, "--benchmark_filter=BM_MainGameStep/(300|1000)/11/", "--benchmark_format=json"],
                          capture_output=True, text=True, timeout=300)
     try:
         benchmarks = json.loads(run.stdout)["benchmarks"] if run.returncode == 0 else []
