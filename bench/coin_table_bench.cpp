@@ -10,7 +10,12 @@
 // put_back counts the coins per timed step that fell off the front and were put back on the pile;
 // our world also reports, per timed step, its awake and frozen coins and collide_ms and solve_ms
 // (where the time went).
-// At the end the console prints plain Bullet's time over ours at each count both ran.
+// The second argument is the pile's seed: it draws the initial pile and the put-back spots. A
+// resting pile is chaotic (at 1,000 coins four seeds froze 532 to 756 coins and left the deepest
+// overlap anywhere from 1.3 to 3.8 cm), so a change that alters the simulation is judged by the
+// median over the seeds, never by one run. Seed 1 is the pile every earlier figure was taken on.
+// At the end the console prints, per coin count, the median over the seeds with their range, and
+// plain Bullet's time over our median time at each count both ran.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -90,6 +96,11 @@ private:
     uint32_t state_;
 };
 
+// A pile seed picks two streams: one for the initial pile, one for the put-back spots. Seed 1 gives
+// streams 1 and 2, the pile the benchmark always had.
+uint32_t InitialPileStream(uint32_t pileSeed) { return 2 * pileSeed - 1; }
+uint32_t PutBackStream(uint32_t pileSeed) { return 2 * pileSeed; }
+
 struct Pose {
     btVector3 position;
     btQuaternion rotation;
@@ -134,7 +145,7 @@ public:
 
 class EngineTable final : public CoinTable {
 public:
-    explicit EngineTable(int coins) : world_(eng::phys::CreateBulletWorld()) {
+    EngineTable(int coins, uint32_t pileSeed) : world_(eng::phys::CreateBulletWorld()) {
         world_->SetGravity({0, kGravity, 0});
         for (const Box& b : StaticBoxes()) {
             BodyDesc d;
@@ -149,7 +160,7 @@ public:
         pusher.position = {0, kPusherHalf.y(), PusherZ(0)};
         pusher_ = world_->CreateBody(pusher);
         const eng::phys::ShapePtr coin = Shape::MakeCylinder(kCoinRadius, kCoinHalfHeight);
-        Rng rng(1);
+        Rng rng(InitialPileStream(pileSeed));
         for (int i = 0; i < coins; ++i) {
             const Pose p = InitialPose(i, rng);
             BodyDesc d;
@@ -190,7 +201,7 @@ private:
 
 class PlainBulletTable final : public CoinTable {
 public:
-    explicit PlainBulletTable(int coins)
+    PlainBulletTable(int coins, uint32_t pileSeed)
         : dispatcher_(&config_), world_(&dispatcher_, &broadphase_, &solver_, &config_),
           coinShape_(btVector3(kCoinRadius, kCoinHalfHeight, kCoinRadius)), pusherShape_(kPusherHalf) {
         world_.setGravity(btVector3(0, kGravity, 0));
@@ -201,7 +212,7 @@ public:
         pusher_ = AddBody(0, &pusherShape_, PusherTransform(0), 0.5f, 0);
         pusher_->setCollisionFlags(pusher_->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         pusher_->setActivationState(DISABLE_DEACTIVATION);
-        Rng rng(1);
+        Rng rng(InitialPileStream(pileSeed));
         for (int i = 0; i < coins; ++i) {
             const Pose p = InitialPose(i, rng);
             coins_.push_back(AddBody(kCoinMass, &coinShape_, btTransform(p.rotation, p.position), kCoinFriction, kCoinBounciness));
@@ -388,8 +399,9 @@ float RestingSpeed(CoinTable& table, int& step) {
 template <typename Table>
 void RunTable(benchmark::State& state, bool ours) {
     const int coins = static_cast<int>(state.range(0));
-    Table table(coins);
-    Rng rng(2);
+    const auto pileSeed = static_cast<uint32_t>(state.range(1));
+    Table table(coins, pileSeed);
+    Rng rng(PutBackStream(pileSeed));
     int step = 0;
     for (; step < kSettleSteps; ++step) {
         table.Step(step, true);
@@ -426,48 +438,90 @@ void RunTable(benchmark::State& state, bool ours) {
     }
 }
 
-// The CPU time per iteration the reporter prints, kept so the plain run can state its ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Gathers every run's figures by table and coin count, and at the end prints the median over the
+// pile seeds with the range beside it, then plain Bullet's time over ours.
+class SeedMedianReporter : public benchmark::ConsoleReporter {
 public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+    SeedMedianReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            const double ms = run.GetAdjustedCPUTime();  // in the benchmark's unit (ms)
-            const std::string name = run.benchmark_name();
-            const size_t slash = name.find('/');  // BM_Name/<coins>/iterations:N
-            const int coins = slash == std::string::npos ? 0 : std::atoi(name.c_str() + slash + 1);
-            if (name.rfind("BM_CoinTable/", 0) == 0) ours_[coins] = ms;
-            if (name.rfind("BM_CoinTablePlainBullet/", 0) == 0) plain_[coins] = ms;
+            const std::string name = run.benchmark_name();  // BM_Name/coins:N/seed:S/iterations:I
+            const size_t at = name.find("/coins:");
+            if (at == std::string::npos) continue;
+            const int coins = std::atoi(name.c_str() + at + 7);
+            Figures& f = (name.rfind("BM_CoinTable/", 0) == 0 ? ours_ : plain_)[coins];
+            f["ms/step"].push_back(run.GetAdjustedCPUTime());  // in the benchmark's unit (ms)
+            for (const char* counter : kSummarised) {
+                auto it = run.counters.find(counter);
+                if (it != run.counters.end()) f[counter].push_back(it->second.value);
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
+        Print("our world", ours_);
+        Print("plain Bullet", plain_);
         for (const auto& [coins, plain] : plain_) {
             auto it = ours_.find(coins);
-            if (it == ours_.end() || it->second <= 0) continue;
-            std::printf("plain Bullet / our world at %d coins: %.1f ms / %.2f ms = %.1fx\n", coins, plain, it->second,
-                        plain / it->second);
+            if (it == ours_.end()) continue;
+            const double oursMs = Median(it->second.at("ms/step"));
+            const double plainMs = Median(plain.at("ms/step"));
+            if (oursMs <= 0) continue;
+            std::printf("plain Bullet / our world at %d coins: %.1f ms / %.2f ms = %.1fx (medians over %zu and %zu seeds)\n",
+                        coins, plainMs, oursMs, plainMs / oursMs, plain.at("ms/step").size(),
+                        it->second.at("ms/step").size());
         }
     }
 
 private:
-    std::map<int, double> ours_;
-    std::map<int, double> plain_;
+    using Figures = std::map<std::string, std::vector<double>>;
+    static constexpr const char* kSummarised[] = {"awake", "frozen", "deepest_pen", "deep_contacts", "rest_speed"};
+
+    static double Median(std::vector<double> v) {
+        if (v.empty()) return 0;
+        std::sort(v.begin(), v.end());
+        const size_t n = v.size();
+        return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+    }
+    static void Print(const char* what, const std::map<int, Figures>& byCoins) {
+        for (const auto& [coins, figures] : byCoins) {
+            std::printf("%s, %d coins, median [min, max] over %zu seeds:", what, coins, figures.at("ms/step").size());
+            for (const auto& [name, values] : figures) {
+                const auto [lo, hi] = std::minmax_element(values.begin(), values.end());
+                std::printf("  %s %.4g [%.4g, %.4g]", name.c_str(), Median(values), *lo, *hi);
+            }
+            std::printf("\n");
+        }
+    }
+
+    std::map<int, Figures> ours_;
+    std::map<int, Figures> plain_;
 };
 
 void BM_CoinTable(benchmark::State& state) { RunTable<EngineTable>(state, true); }
 void BM_CoinTablePlainBullet(benchmark::State& state) { RunTable<PlainBulletTable>(state, false); }
 
-BENCHMARK(BM_CoinTable)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Iterations(kTimedSteps)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CoinTablePlainBullet)->Arg(500)->Arg(1000)->Iterations(kTimedSteps)->Unit(benchmark::kMillisecond);
+// Coins, then pile seed. Plain Bullet takes about a minute per run at 1,000 coins, so it runs on
+// seed 1 only: its time hardly depends on the pile.
+BENCHMARK(BM_CoinTable)
+    ->ArgNames({"coins", "seed"})
+    ->ArgsProduct({{250, 500, 1000, 2000}, {1, 2, 3, 4}})
+    ->Iterations(kTimedSteps)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoinTablePlainBullet)
+    ->ArgNames({"coins", "seed"})
+    ->Args({500, 1})
+    ->Args({1000, 1})
+    ->Iterations(kTimedSteps)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    SeedMedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
