@@ -5,6 +5,8 @@
 // left alone; the quality counters come from that resting pile and are measured here, from the
 // poses alone, so both worlds are judged by the same ruler:
 //   deepest_pen    deepest overlap of a coin with another coin or the table, walls and pusher (m)
+//   deepest_tilt   angle between the two coins of that deepest overlap (degrees; -1 for a box), which
+//                  tells which contact case let it sink
 //   deep_contacts  overlapping pairs deeper than 1 cm
 //   rest_speed     mean speed of the coins on the table, from their positions step to step (m/s)
 // put_back counts the coins per timed step that fell off the front and were put back on the pile;
@@ -280,6 +282,7 @@ public:
     }
     struct Result {
         float deepest = 0;
+        float deepestTilt = -1;
         int deep = 0;
     };
     Result Measure(const CoinTable& table) {
@@ -289,8 +292,11 @@ public:
             const Pose p = table.CoinPose(i);
             poses.emplace_back(p.rotation, p.position);
         }
-        auto note = [&r](float depth) {
-            r.deepest = std::max(r.deepest, depth);
+        auto note = [&r](float depth, float tilt) {
+            if (depth > r.deepest) {
+                r.deepest = depth;
+                r.deepestTilt = tilt;
+            }
             if (depth > 0.01f) ++r.deep;
         };
         // Coins against coins, through a uniform grid of cells one coin across.
@@ -317,7 +323,8 @@ public:
                             const btTransform& a = poses[static_cast<size_t>(i)];
                             const btTransform& b = poses[static_cast<size_t>(j)];
                             if ((a.getOrigin() - b.getOrigin()).length2() > cell * cell) continue;
-                            note(Depth(coin_, a, coin_, b));
+                            const btScalar cosTilt = std::abs(a.getBasis().getColumn(1).dot(b.getBasis().getColumn(1)));
+                            note(Depth(coin_, a, coin_, b), std::acos(std::min(btScalar(1), cosTilt)) * 57.2957795f);
                         }
                     }
         }
@@ -331,7 +338,7 @@ public:
                 if (std::abs(d.x()) > h.x() + kCoinRadius || std::abs(d.y()) > h.y() + kCoinRadius ||
                     std::abs(d.z()) > h.z() + kCoinRadius)
                     continue;
-                note(Depth(coin_, a, *boxes_[k], t));
+                note(Depth(coin_, a, *boxes_[k], t), -1);
             }
         }
         return r;
@@ -427,6 +434,7 @@ void RunTable(benchmark::State& state, bool ours) {
     OverlapRuler ruler;
     const OverlapRuler::Result overlap = ruler.Measure(table);
     state.counters["deepest_pen"] = overlap.deepest;
+    state.counters["deepest_tilt"] = overlap.deepestTilt;
     state.counters["deep_contacts"] = overlap.deep;
     state.counters["rest_speed"] = speed;
     state.counters["put_back"] = putBack / static_cast<double>(std::max(1L, measured));  // coins per step
@@ -476,7 +484,8 @@ public:
 
 private:
     using Figures = std::map<std::string, std::vector<double>>;
-    static constexpr const char* kSummarised[] = {"awake", "frozen", "deepest_pen", "deep_contacts", "rest_speed"};
+    static constexpr const char* kSummarised[] = {"awake",         "frozen",     "deepest_pen",
+                                                  "deep_contacts", "rest_speed", "collide_ms"};
 
     static double Median(std::vector<double> v) {
         if (v.empty()) return 0;
@@ -502,13 +511,15 @@ private:
 void BM_CoinTable(benchmark::State& state) { RunTable<EngineTable>(state, true); }
 void BM_CoinTablePlainBullet(benchmark::State& state) { RunTable<PlainBulletTable>(state, false); }
 
-// Coins, then pile seed. Plain Bullet takes about a minute per run at 1,000 coins, so it runs on
-// seed 1 only: its time hardly depends on the pile.
+// Coins, then pile seed: eight seeds up to 1,000 coins, four at 2,000 (a minute and a half each).
 BENCHMARK(BM_CoinTable)
     ->ArgNames({"coins", "seed"})
-    ->ArgsProduct({{250, 500, 1000, 2000}, {1, 2, 3, 4}})
+    ->ArgsProduct({{250, 500, 1000}, {1, 2, 3, 4, 5, 6, 7, 8}})
+    ->ArgsProduct({{2000}, {1, 2, 3, 4}})
     ->Iterations(kTimedSteps)
     ->Unit(benchmark::kMillisecond);
+// Plain Bullet takes about a minute per run at 1,000 coins, so it runs on seed 1 only: its time
+// hardly depends on the pile.
 BENCHMARK(BM_CoinTablePlainBullet)
     ->ArgNames({"coins", "seed"})
     ->Args({500, 1})
