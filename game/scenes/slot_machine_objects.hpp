@@ -37,7 +37,7 @@ struct SlotMachineOptions {
     // have odds 1, a falling balance sometimes finds the queue empty and reaches the refill, and the
     // lotteries the balls bring stay the big moments. The half-hour batch is in
     // game/lab/economy_targets.hpp.
-    eng::vec2 checkerOpening{0.9f, 0.84f};
+    eng::vec2 checkerOpening{1.0f, 0.9f};
     int bonusPanels = 4;
     // Unattended runs: pick a bonus panel by itself after a short pause.
     bool autoplay = false;
