@@ -55,7 +55,9 @@ inline constexpr float FIELD_BACK_Z = -6.8f;
 // minutes and refilled 6.8 times an hour (before: never). With the lottery machines as tuned
 // since, the same table returned 1.12: the pocket cannot take back what a draw waiting in a full
 // stock queue gives, so the checker's opening is what sets the return now (its comment in
-// slot_machine_objects.hpp has the figures).
+// slot_machine_objects.hpp has the figures). 0.9 pairs with the wider checker there: the coins
+// every award drops through the win box are credited less (0.42 of them against about 0.5 at 1.1),
+// so a streak of lotteries moves a run less, and the slot's steadier income makes up the centre.
 inline constexpr float WIN_HALF_WIDTH = 0.9f;
 inline constexpr float POCKET_DEPTH = 0.9f;     // from the front edge toward +z
 inline constexpr float POCKET_TOP = 0.0f;       // triggers start just under the field's top
