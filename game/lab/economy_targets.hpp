@@ -17,16 +17,23 @@ namespace game::lab {
 // 0.88, 0.84 and 0.84 for tables 1 to 6. The pusher's band lies above five of them and below the
 // first, so staying on the pusher is the steadier choice but not always the better one: the first
 // table gives back more than the pusher does, the other five keep more of every coin, and a half
-// hour on the pusher (0.81 to 1.13 by run in the batch below) can end below what a smart ball
+// hour on the pusher (0.78 to 1.01 by run in the batch below) can end below what a smart ball
 // table returns on average.
-// The batch (12 runs of 30 minutes, seeds 1 to 12) with the checker opening of 0.9 x 0.84
-// (slot_machine_objects.hpp): return 0.927 pooled (1.119 before), runs 0.81 to 1.13, the first ten
-// minutes 0.94 against 0.92 later, wins of 100+ 92 s apart at the median, the median run's longest
-// quiet stretch 106 s, field balls at the edge within 37 s at the 90th percentile; the balance
-// refilled 8.2 times an hour and lotteries froze 32 % of play (37 % before). Every run's band is
-// not met: a half hour drops about 4,300 coins, so each refill moves a run's return by 0.02 and a
-// jackpot or a big square jackpot chance (about 2,000 coins, some 900 of them credited) by 0.2,
-// and the refills come in streaks (0 to 9 a run).
+// What spreads the runs: the wallet's books say return = 1 + (final - start - 100 x refills) /
+// dropped, and a half hour drops about 4,000 coins, so a run returns more than 1.00 exactly when it
+// ends above its start without a refill, and each refill costs it 0.025. Before the rain roof
+// (table_layout.hpp), the narrower win pocket and the wider checker, a jackpot (about 2,000 coins,
+// two thirds of them landing on the deck) or a streak of big lotteries left a run hundreds of
+// coins up: 5 of 12 runs returned more than 1.00 (up to 1.24, a run with two jackpots), and 3 runs
+// with 7 to 12 refills less than 0.85. With them the upper tail is gone (a jackpot credits less than
+// half of what it did) and the spread halved (0.073 against 0.145 across runs); what is left is the
+// refill count, 0 to 10 a run: the balance reaches 0 whenever the draws run dry at the
+// low-balance rule, and the runs with 7 to 10 refills return 0.78 to 0.84.
+// The batch (12 runs of 30 minutes, seeds 1 to 12): return 0.918 pooled (0.971 before), runs 0.784
+// to 1.010 (0.785 to 1.236), the first ten minutes 0.908 against 0.923 later, wins of 100+ 69 s
+// apart at the median, the median run's longest quiet stretch 124 s, field balls at the edge
+// within 40 s at the 90th percentile; the balance refilled 7.8 times an hour and lotteries froze
+// 39 % of play.
 inline constexpr double RETURN_LOW = 0.90, RETURN_HIGH = 0.98;
 // No single half-hour run is a give-away or a robbery.
 inline constexpr double RUN_RETURN_LOW = 0.85, RUN_RETURN_HIGH = 1.00;

@@ -92,18 +92,21 @@ bool RunTallier::Add(const std::string& line) {
         Count(t_.droppedBySlice, time);
         const int64_t balance = e.IntOr("balance", -1);
         if (t_.startBalance < 0 && t_.finalBalance < 0) t_.startBalance = balance + 1;
-        // An empty balance is refilled before the drop that follows it (a drop from nothing would
-        // leave -1).
-        if (t_.finalBalance == 0 && balance > 0) ++t_.refills;
         NoteBalance(time, balance);
     } else if (type == "coin.credited") {
         ++t_.credited;
         Count(t_.creditedBySlice, time);
         const int64_t balance = e.IntOr("balance", -1);
         if (t_.startBalance < 0 && t_.finalBalance < 0) t_.startBalance = balance - 1;
-        // The autosave refills an empty balance too, and a coin may be credited before the next
-        // drop: a credit onto nothing leaves 1.
-        if (t_.finalBalance == 0 && balance > 1) ++t_.refills;
+        NoteBalance(time, balance);
+    } else if (type == "coin.refilled") {
+        // The wallet tells every refill. One before any coin moved is where the run starts (a
+        // first start finds the balance empty and the first press refills it), not a rescue.
+        const int64_t balance = e.IntOr("balance", -1);
+        if (t_.startBalance < 0 && t_.finalBalance < 0)
+            t_.startBalance = balance;
+        else
+            ++t_.refills;
         NoteBalance(time, balance);
     } else if (type == "coin.lost") {
         ++t_.lostBy[e.StringOr("where", "unknown")];

@@ -39,7 +39,9 @@ struct RunTally {
     int64_t startBalance = -1;  // the balance before the first drop; -1 if unknown
     int64_t finalBalance = -1;
     int64_t lowestBalance = -1;
-    int64_t refills = 0;        // times an empty balance was refilled before a drop
+    // Times the wallet refilled an empty balance (its "coin.refilled" events), at a drop or an
+    // autosave; a refill before any coin moved is the run's start balance, not counted here.
+    int64_t refills = 0;
     int64_t lastOwed = 0;       // coins owed at the last payout
 
     std::array<int64_t, OUTCOMES> drawsByOutcome{};

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/scene/renderers.hpp"
+#include "game/attractions/jackpot.hpp"
 #include "game/machine/coin_ledger.hpp"
 #include "game/machine/machine_parts.hpp"
 #include "game/machine/physics_layers.hpp"
@@ -151,6 +152,26 @@ void AddField(MachineDesc& d) {
     const float panelTop = GUARD_TOP + SHELF_THICKNESS + 0.3f;
     d.parts.push_back(Wall("BackPanel", vec3(0.0f, (wallBottom + panelTop) * 0.5f, FIELD_BACK_Z - BACK_PANEL_THICKNESS * 0.5f),
                            vec3(HALF_WIDTH + 0.8f, (panelTop - wallBottom) * 0.5f, BACK_PANEL_THICKNESS * 0.5f), wall));
+}
+
+// The rain roof (table_layout.hpp): one steep glass panel from beside the middle down to the eave
+// over the right gutter.
+void AddRainRoof(MachineDesc& d) {
+    using namespace table;
+    eng::render::Material glass = Paint(Rgb(0x9FE8FF, 0.16f), 0.9f);
+    glass.transparent = true;
+    glass.castsShadow = false;
+    const float thickness = 0.06f;
+    const float dx = RAIN_ROOF_TOP_X - RAIN_ROOF_EAVE_X, dy = RAIN_ROOF_TOP_Y - RAIN_ROOF_EAVE_Y;
+    const float angle = std::atan2(dy, dx);  // rising toward +x
+    // The top face runs through the top edge and the eave; the box's centre is half a thickness under it.
+    const vec3 under = vec3(std::sin(angle), -std::cos(angle), 0.0f) * (thickness * 0.5f);
+    const vec3 center = vec3((RAIN_ROOF_TOP_X + RAIN_ROOF_EAVE_X) * 0.5f, (RAIN_ROOF_TOP_Y + RAIN_ROOF_EAVE_Y) * 0.5f,
+                             Jackpot::RAIN_Z) + under;
+    PartDesc roof = Wall("RainRoof", center, vec3(0.5f * std::hypot(dx, dy), thickness * 0.5f, RAIN_ROOF_HALF_DEPTH),
+                         glass, RAIN_ROOF_FRICTION);
+    roof.orientation = glm::angleAxis(angle, vec3(0.0f, 0.0f, 1.0f));
+    d.parts.push_back(roof);
 }
 
 void AddChute(MachineDesc& d) {
@@ -306,6 +327,7 @@ void AddTableGeometry(MachineDesc& desc) {
     AddCameraAndLight(desc);
     AddField(desc);
     AddChute(desc);
+    AddRainRoof(desc);
     AddPusher(desc);
     AddVolumes(desc);
     AddWinBox(desc);

@@ -55,8 +55,10 @@ inline constexpr float FIELD_BACK_Z = -6.8f;
 // minutes and refilled 6.8 times an hour (before: never). With the lottery machines as tuned
 // since, the same table returned 1.12: the pocket cannot take back what a draw waiting in a full
 // stock queue gives, so the checker's opening is what sets the return now (its comment in
-// slot_machine_objects.hpp has the figures).
-inline constexpr float WIN_HALF_WIDTH = 1.1f;
+// slot_machine_objects.hpp has the figures). 0.9 pairs with the wider checker there: the coins
+// every award drops through the win box are credited less (0.42 of them against about 0.5 at 1.1),
+// so a streak of lotteries moves a run less, and the slot's steadier income makes up the centre.
+inline constexpr float WIN_HALF_WIDTH = 0.9f;
 inline constexpr float POCKET_DEPTH = 0.9f;     // from the front edge toward +z
 inline constexpr float POCKET_TOP = 0.0f;       // triggers start just under the field's top
 inline constexpr float POCKET_BOTTOM = -1.3f;
@@ -104,6 +106,26 @@ inline constexpr float SLANT_TOP = 4.4f;
 inline constexpr float SLANT_OUT = 0.9f;         // how far the panel leans outward at its top
 inline constexpr float SLANT_FRONT_Z = 1.2f;
 inline constexpr float SLANT_BACK_Z = -3.4f;
+
+// The rain roof: a steep glass panel over the right half of the deck (world -x), right under the
+// line the jackpot rains along (z -1.218), that turns that half of the rain out to the right
+// gutter. A jackpot is the table's largest lump by far: some 2,000 coins in one go, one every
+// 0.05 s, so landing on the deck it moved a half-hour run's return by 0.1 to 0.2 all by itself (see
+// game/lab/economy_targets.hpp). The panel falls at about 45 degrees (no coin comes to rest on it)
+// from its top edge beside the middle down to an eave over the gutter; it passes above the thrown
+// coins' path (they cross z -1.218 at about y 3.2, and no nearer the sides than x 1.9, where the
+// panel stands at 3.9) and its eave is low enough that the coins leave it fast and outward and
+// drop down the wall into the gutter. The left half has none: its gutter lies under the square
+// machine's tray (y 3.3 from x 2.1 out), so a roof there only threw the rain onto the tray. The rain
+// still lands on the deck left of the middle, so a jackpot is still the show and still pays.
+inline constexpr float RAIN_ROOF_TOP_X = -0.5f, RAIN_ROOF_TOP_Y = 5.3f;
+inline constexpr float RAIN_ROOF_EAVE_X = -2.75f, RAIN_ROOF_EAVE_Y = 3.0f;  // over the gutter (-2.5 to -3.2)
+inline constexpr float RAIN_ROOF_HALF_DEPTH = 0.45f;  // along z around the rain's line
+inline constexpr float RAIN_ROOF_FRICTION = 0.1f;
+static_assert(-RAIN_ROOF_EAVE_X > FIELD_HALF_WIDTH + 0.2f && -RAIN_ROOF_EAVE_X < HALF_WIDTH - 0.2f, "the eave stands over the gutter");
+static_assert(RAIN_ROOF_EAVE_Y + (RAIN_ROOF_TOP_Y - RAIN_ROOF_EAVE_Y) * (RAIN_ROOF_EAVE_X + 1.9f) /
+                      (RAIN_ROOF_EAVE_X - RAIN_ROOF_TOP_X) > 3.8f,
+              "the panel clears the thrown coins at x -1.9");
 
 // The win box housing around the payout spawn point; its parent rises by 1.1 while paying.
 inline constexpr float WIN_BOX_Z = -5.85f;

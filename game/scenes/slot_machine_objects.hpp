@@ -35,9 +35,11 @@ struct SlotMachineOptions {
     // 0.7 returned 0.82 with 17 refills an hour, 0.9 x 0.84 0.94, 1.0 x 0.9 1.12 (435 stocks for
     // 279 draws). 0.9 x 0.84 stocks about as many draws as the slot can play: nine draws in ten
     // have odds 1, a falling balance sometimes finds the queue empty and reaches the refill, and the
-    // lotteries the balls bring stay the big moments. The half-hour batch is in
-    // game/lab/economy_targets.hpp.
-    eng::vec2 checkerOpening{0.9f, 0.84f};
+    // lotteries the balls bring stay the big moments. With the rain roof and the win pocket
+    // narrowed to 0.9 (table_layout.hpp) the table credits every lump less, and 1.0 x 0.9 gives
+    // back in steady draws what that keeps: half-hour runs 0.78 to 1.01 (0.78 to 1.24 before), the
+    // slot 45 % of all awards (40 %). The half-hour batch is in game/lab/economy_targets.hpp.
+    eng::vec2 checkerOpening{1.0f, 0.9f};
     int bonusPanels = 4;
     // Unattended runs: pick a bonus panel by itself after a short pause.
     bool autoplay = false;

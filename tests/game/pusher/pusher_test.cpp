@@ -1,7 +1,9 @@
 // The pusher stroke and the edge volumes of the real table.
 #include <cmath>
+#include <vector>
 
 #include "engine/scene/rigid_body.hpp"
+#include "game/attractions/jackpot.hpp"
 #include "game/pusher/delete_wall.hpp"
 #include "game/pusher/table_layout.hpp"
 #include "game/pusher/table_fixture.hpp"
@@ -111,6 +113,42 @@ TEST_F(PusherTest, CoinsFallingPastTheFrontEdgeReachTheRightPocket) {
     const auto lost = EventsOf("coin.lost");
     ASSERT_EQ(lost.size(), 2u);
     EXPECT_NE(lost[0].find("\"where\":\"") , std::string::npos);
+    EXPECT_TRUE(Ledger().Balances());
+}
+
+TEST_F(PusherTest, TheRainRoofTurnsTheRightHalfOfTheJackpotRainOutToTheGutter) {
+    // The jackpot's coins fall from its rain line across the whole span, tumbling, one at a time.
+    // Those over the roof slide off its eave into the right gutter; the rest land on the table as
+    // they did without it (or straight in a gutter), none of them thrown out of the machine.
+    LoadTable();
+    std::vector<uint64_t> onDeck;
+    size_t underRoof = 0;
+    for (int i = 0; i <= 34; ++i) {
+        const float x = -Jackpot::RAIN_HALF_SPAN + 0.2f * static_cast<float>(i) + 0.1f;
+        eng::GameObject* coin = Context().coins->Create(
+            0, eng::vec3(x, Jackpot::RAIN_Y, Jackpot::RAIN_Z), eng::vec3(0.0f),
+            eng::vec3(37.0f * static_cast<float>(i), 90.0f, 53.0f * static_cast<float>(i)), "Default", CoinSource::Jackpot);
+        ASSERT_NE(coin, nullptr);
+        if (x > table::RAIN_ROOF_EAVE_X && x < table::RAIN_ROOF_TOP_X - table::COIN_RADIUS) ++underRoof;
+        // Clear of the roof's top edge and of the left side's tray.
+        if (x > table::RAIN_ROOF_TOP_X + table::COIN_RADIUS && x < 1.8f) onDeck.push_back(coin->Id());
+        RunSteps(3);
+    }
+    ASSERT_GE(underRoof, 10u);
+    ASSERT_GE(onDeck.size(), 8u);
+    RunSeconds(3.0);
+    const CoinLedger::Counts counts = Ledger().GetCounts();
+    EXPECT_EQ(counts.credited, 0);
+    // The roof's coins and those straight over the right gutter, all lost at that side.
+    EXPECT_GE(counts.lostSide, static_cast<int64_t>(underRoof) + 3);
+    EXPECT_EQ(counts.lostCatch, 0);
+    // Left of the roof the rain lands on the table (a coin may bounce on to a gutter).
+    size_t stayed = 0;
+    for (uint64_t id : onDeck) {
+        const eng::GameObject* coin = Scene().ObjectById(id);
+        if (coin && std::abs(coin->Position().x) < table::FIELD_HALF_WIDTH) ++stayed;
+    }
+    EXPECT_GE(stayed + 1, onDeck.size());
     EXPECT_TRUE(Ledger().Balances());
 }
 
