@@ -41,6 +41,9 @@ struct BodyRecord {
     int calmSteps = 0;
     bool nearMover = false;      // set each step by the freezer's pair scan
     btScalar deepestContact = 0;  // most negative contact distance this step
+    // Marks for the step after a thaw: 1 woken, 2 awake and touching a woken body (see
+    // BulletWorld::ForgetWarmStartsOfWoken); 0 otherwise.
+    uint8_t wakeRing = 0;
 
     bool IsDynamic() const { return type == BodyType::Dynamic; }
     bool IsKinematic() const { return type == BodyType::Kinematic; }

@@ -54,6 +54,56 @@ void BulletWorld::Thaw(BodyRecord& r) {
     if (!r.frozen || r.held) return;
     r.frozen = false;
     ApplyBodyType(r);
+    woken_.push_back(r.id);
+}
+
+// A contact's warm start is the impulse that solved it last substep, which is only a good guess for
+// the same problem. A frozen body stands as a static, and a static can take any push: an awake coin
+// caught between it and another immovable body (a second frozen one, a wall, the floor) is pressed
+// from both sides by impulses that balance, so the solver never sees them and they grow step after
+// step (on the table, 110 and 824 on single contacts after a few minutes, where a coin's weight over
+// a substep is 0.1). Once the frozen body wakes, the stored impulses land on two movable bodies at
+// once, and a calm pile is thrown at 10-28 m/s in one step. So a woken body's contacts, and those of
+// the awake bodies touching it (the other ends of such a squeeze), start from nothing: the solver
+// finds their support again within its iterations, at the cost of one step's warm start.
+void BulletWorld::ForgetWarmStartsOfWoken() {
+    if (woken_.empty()) return;
+    wakeRings_.clear();
+    for (BodyId id : woken_) {
+        BodyRecord* r = Find(id);
+        if (!r || r->frozen || r->wakeRing != 0 || !r->body->isInWorld()) continue;
+        r->wakeRing = 1;
+        wakeRings_.push_back(r);
+    }
+    woken_.clear();
+    if (wakeRings_.empty()) return;
+    const int count = dispatcher_->getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        if (m->getNumContacts() == 0) continue;
+        BodyRecord* a = RecordOf(m->getBody0());
+        BodyRecord* b = RecordOf(m->getBody1());
+        if (!a || !b) continue;
+        for (BodyRecord* beside : {a, b}) {
+            const BodyRecord* woken = beside == a ? b : a;
+            if (woken->wakeRing != 1 || beside->wakeRing != 0 || !beside->IsDynamic() || beside->frozen) continue;
+            beside->wakeRing = 2;
+            wakeRings_.push_back(beside);
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+        const BodyRecord* a = RecordOf(m->getBody0());
+        const BodyRecord* b = RecordOf(m->getBody1());
+        if (!a || !b || (a->wakeRing == 0 && b->wakeRing == 0)) continue;
+        for (int p = 0; p < m->getNumContacts(); ++p) {
+            btManifoldPoint& c = m->getContactPoint(p);
+            c.m_appliedImpulse = 0;
+            c.m_appliedImpulseLateral1 = 0;
+            c.m_appliedImpulseLateral2 = 0;
+        }
+    }
+    for (BodyRecord* r : wakeRings_) r->wakeRing = 0;
 }
 
 void BulletWorld::UpdateResting() {
