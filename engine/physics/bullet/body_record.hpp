@@ -41,9 +41,15 @@ struct BodyRecord {
     int calmSteps = 0;
     bool nearMover = false;      // set each step by the freezer's pair scan
     btScalar deepestContact = 0;  // most negative contact distance this step
-    // Marks for the step after a thaw: 1 woken, 2 awake and touching a woken body (see
-    // BulletWorld::ForgetWarmStartsOfWoken); 0 otherwise.
-    uint8_t wakeRing = 0;
+    // The check of a woken body's warm start (BulletWorld::ForgetWarmStartsOfWoken): what its
+    // contacts' impulses would give it, and the marks of the walk.
+    struct {
+        btVector3 impulse{0, 0, 0};
+        btVector3 torque{0, 0, 0};
+        bool seen = false;
+        bool checking = false;
+        bool thrown = false;
+    } squeeze;
 
     bool IsDynamic() const { return type == BodyType::Dynamic; }
     bool IsKinematic() const { return type == BodyType::Kinematic; }
