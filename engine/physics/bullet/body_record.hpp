@@ -41,6 +41,15 @@ struct BodyRecord {
     int calmSteps = 0;
     bool nearMover = false;      // set each step by the freezer's pair scan
     btScalar deepestContact = 0;  // most negative contact distance this step
+    // The check of a woken body's warm start (BulletWorld::ForgetWarmStartsOfWoken): what its
+    // contacts' impulses would give it, and the marks of the walk.
+    struct {
+        btVector3 impulse{0, 0, 0};
+        btVector3 torque{0, 0, 0};
+        bool seen = false;
+        bool checking = false;
+        bool thrown = false;
+    } squeeze;
 
     bool IsDynamic() const { return type == BodyType::Dynamic; }
     bool IsKinematic() const { return type == BodyType::Kinematic; }

@@ -130,6 +130,8 @@ private:
     void WakeAround(const btCollisionObject& object);
     void WakeInBox(const btVector3& lo, const btVector3& hi);
     void WakeAll();
+    // Clears the warm-start impulses a thaw has made stale; run before the step's first substep.
+    void ForgetWarmStartsOfWoken(float dt);
     void ApplyDragAndLimits(float dt);
     void UpdateStats();
 
@@ -156,6 +158,8 @@ private:
     std::vector<BodyRecord*> movers_;  // kinematic bodies moving this step
     std::vector<BodyRecord*> pushed_;  // dynamic bodies with a force this step
     std::vector<BodyRecord*> toThaw_;
+    std::vector<BodyId> woken_;            // thawed since the last step began
+    std::vector<BodyRecord*> checking_, next_, seen_;  // ForgetWarmStartsOfWoken's walk
     // Gathered by UpdateResting for the squeeze rule and the step's statistics.
     std::vector<const btPersistentManifold*> mixedPairs_;    // a frozen body with an awake one
     std::vector<const btPersistentManifold*> triggerPairs_;  // a trigger with a body

@@ -26,6 +26,13 @@ constexpr btScalar kRestingDepth = btScalar(0.006);  // m
 constexpr btScalar kPressedDepth = btScalar(0.006);  // m
 // An awake body this deep in anything may be squeezed between frozen ones: those touching it wake.
 constexpr btScalar kSqueezedDepth = btScalar(0.01);  // m
+// A woken body's warm start that would move it faster than this in one substep (ten times what its
+// weight gives it), or spin it faster than this, does not hold it at rest: it was made stale by a
+// squeeze while the body was frozen (see ForgetWarmStartsOfWoken).
+constexpr btScalar kThrowSpeed = btScalar(1.0);  // m/s
+constexpr btScalar kThrowSpin = btScalar(5.0);   // rad/s
+// A squeeze runs through a few awake bodies at most; each pass follows it one body further.
+constexpr int kSqueezePasses = 4;
 
 bool MovingKinematic(const BodyRecord& r) {
     return r.IsKinematic() && !r.isTrigger &&
@@ -54,6 +61,96 @@ void BulletWorld::Thaw(BodyRecord& r) {
     if (!r.frozen || r.held) return;
     r.frozen = false;
     ApplyBodyType(r);
+    woken_.push_back(r.id);
+}
+
+// A contact's warm start is the impulse that solved it last substep, a good guess while the problem
+// stays the same. A frozen body stands as a static, and a static can take any push: an awake coin
+// caught between it and another immovable body (a second frozen one, a wall, the floor) is pressed
+// from both sides by impulses that balance, so the solver never sees them and they grow step after
+// step (on the table, 110 and 824 on single contacts after a few minutes, where a coin's weight over
+// a substep is 0.1), while the frozen body's own contacts with its other neighbours keep what they
+// held when it froze. Once it wakes, its warm start no longer balances: it and the coins around it
+// are thrown at 10-28 m/s in one step, faster than the solver's iterations can take it back.
+// So the warm start of each woken body is checked against rest: the impulses its contacts would give
+// it must leave it about still, as they do for a body woken in a pile that only carries its load.
+// One that would be thrown starts its contacts from nothing, and the bodies on their other ends are
+// checked in turn, which follows a squeeze through the awake bodies it runs through. Starting every
+// woken body from nothing instead let each woken pile sag for a step, faster than the speed that
+// wakes its neighbours, and the waking spread (on the coin bench at 1,000 coins 244 awake bodies
+// became 336). Checked, the piles that used to wake thrown and wake their neighbours in turn now
+// wake still, and 100 stay awake.
+void BulletWorld::ForgetWarmStartsOfWoken(float dt) {
+    if (woken_.empty()) return;
+    checking_.clear();
+    seen_.clear();
+    for (BodyId id : woken_) {
+        BodyRecord* r = Find(id);
+        if (!r || r->frozen || r->squeeze.seen || !r->body->isInWorld()) continue;
+        r->squeeze.seen = r->squeeze.checking = true;
+        checking_.push_back(r);
+        seen_.push_back(r);
+    }
+    woken_.clear();
+    const btVector3 fall = gravity_ * (dt / static_cast<btScalar>(std::max(1, substeps_)));
+    const int count = dispatcher_->getNumManifolds();
+    for (int pass = 0; pass < kSqueezePasses && !checking_.empty(); ++pass) {
+        for (BodyRecord* r : checking_) r->squeeze.impulse = r->squeeze.torque = btVector3(0, 0, 0);
+        for (int i = 0; i < count; ++i) {
+            const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+            BodyRecord* a = RecordOf(m->getBody0());
+            BodyRecord* b = RecordOf(m->getBody1());
+            if (!a || !b || (!a->squeeze.checking && !b->squeeze.checking)) continue;
+            for (int p = 0; p < m->getNumContacts(); ++p) {
+                const btManifoldPoint& c = m->getContactPoint(p);
+                // What the point gives body 0; body 1 takes the opposite.
+                const btVector3 j = c.m_normalWorldOnB * c.m_appliedImpulse + c.m_lateralFrictionDir1 * c.m_appliedImpulseLateral1 +
+                                    c.m_lateralFrictionDir2 * c.m_appliedImpulseLateral2;
+                if (a->squeeze.checking) {
+                    a->squeeze.impulse += j;
+                    a->squeeze.torque += (c.getPositionWorldOnA() - a->body->getCenterOfMassPosition()).cross(j);
+                }
+                if (b->squeeze.checking) {
+                    b->squeeze.impulse -= j;
+                    b->squeeze.torque -= (c.getPositionWorldOnB() - b->body->getCenterOfMassPosition()).cross(j);
+                }
+            }
+        }
+        bool anyThrown = false;
+        for (BodyRecord* r : checking_) {
+            const btRigidBody& body = *r->body;
+            const btVector3 kick = r->squeeze.impulse * body.getInvMass() + fall;
+            const btVector3 spin = body.getInvInertiaTensorWorld() * r->squeeze.torque;
+            r->squeeze.thrown = kick.length2() > kThrowSpeed * kThrowSpeed || spin.length2() > kThrowSpin * kThrowSpin;
+            anyThrown = anyThrown || r->squeeze.thrown;
+        }
+        next_.clear();
+        if (anyThrown) {
+            for (int i = 0; i < count; ++i) {
+                btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
+                BodyRecord* a = RecordOf(m->getBody0());
+                BodyRecord* b = RecordOf(m->getBody1());
+                if (!a || !b || (!a->squeeze.thrown && !b->squeeze.thrown)) continue;
+                for (int p = 0; p < m->getNumContacts(); ++p) {
+                    btManifoldPoint& c = m->getContactPoint(p);
+                    c.m_appliedImpulse = 0;
+                    c.m_appliedImpulseLateral1 = 0;
+                    c.m_appliedImpulseLateral2 = 0;
+                }
+                for (BodyRecord* r : {a, b}) {
+                    if (r->squeeze.seen || !r->IsDynamic() || r->frozen || m->getNumContacts() == 0) continue;
+                    r->squeeze.seen = true;
+                    next_.push_back(r);
+                    seen_.push_back(r);
+                }
+            }
+        }
+        for (BodyRecord* r : checking_) r->squeeze.checking = r->squeeze.thrown = false;
+        checking_.swap(next_);
+        for (BodyRecord* r : checking_) r->squeeze.checking = true;
+    }
+    for (BodyRecord* r : checking_) r->squeeze.checking = false;
+    for (BodyRecord* r : seen_) r->squeeze.seen = false;
 }
 
 void BulletWorld::UpdateResting() {

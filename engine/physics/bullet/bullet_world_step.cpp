@@ -22,6 +22,7 @@ btTransform Interpolate(const btTransform& from, const btTransform& to, btScalar
 
 void BulletWorld::Step(float dt) {
     if (!(dt > 0)) return;
+    ForgetWarmStartsOfWoken(dt);
     movers_.clear();
     pushed_.clear();
     ForEachInWorld([this](BodyRecord& r) {

@@ -1,5 +1,8 @@
 // Bodies at rest: calm bodies freeze, and whatever disturbs them wakes them again, so freezing never
 // changes what the game sees (pushes, falls, trigger entries).
+#include <algorithm>
+#include <vector>
+
 #include "engine/physics/physics_fixture.hpp"
 
 namespace eng::phys::testing {
@@ -156,6 +159,46 @@ TEST_F(RestingTest, CoinLeaningOnAStackSettlesWithoutPenetrating) {
     EXPECT_LT(world->Stats().deepestPenetration, 0.01f);
     EXPECT_LT(glm::length(world->GetLinearVelocity(leaner)), 0.05f);
     EXPECT_GT(world->GetPosition(leaner).y, 0.0f);
+}
+
+TEST_F(RestingTest, FrozenCoinsWakeWithoutThrowingTheCoinTheyPressed) {
+    // A coin kept awake by a mover close by (a spinning peg just off its edge) lies between the floor
+    // and a frozen stack on top of it, or a held coin placed a little into it: immovable to the
+    // solver on both sides, it is pressed from both, and the impulses that hold it only grow while
+    // nothing gives. When what lies on it wakes, by a touch or a release, nothing may fly.
+    for (const bool held : {false, true}) {
+        const BodyId under = AddCoin({0.0f, 0.05f, 0.0f});
+        std::vector<BodyId> above;
+        for (int i = 0; i < (held ? 1 : 4); ++i) above.push_back(AddCoin({0.2f, held ? 0.147f : 0.15f + 0.1f * static_cast<float>(i), 0.0f}));
+        if (held) world->SetHeld(above[0], true);
+        const BodyId peg = AddBox({-0.42f, 0.05f, 0.0f}, {0.05f, 0.05f, 0.05f}, BodyType::Kinematic);
+        for (int i = 1; i <= 1500; ++i) {
+            world->MoveRotation(peg, glm::angleAxis(0.02f * static_cast<float>(i), glm::vec3(0, 1, 0)));
+            world->Step(kStep);
+        }
+        ASSERT_EQ(world->Stats().awakeBodies, 1) << "held " << held;
+        const std::vector<glm::vec3> before = [&] {
+            std::vector<glm::vec3> p;
+            for (BodyId id : above) p.push_back(world->GetPosition(id));
+            return p;
+        }();
+        if (held) {
+            world->SetHeld(above[0], false);
+        } else {
+            world->Wake(above[0]);
+        }
+        float fastest = 0.0f;
+        for (int i = 0; i < 10; ++i) {
+            world->Step(kStep);
+            fastest = std::max(fastest, glm::length(world->GetLinearVelocity(under)));
+            for (BodyId id : above) fastest = std::max(fastest, glm::length(world->GetLinearVelocity(id)));
+        }
+        EXPECT_LT(fastest, 0.2f) << "held " << held;
+        for (size_t i = 0; i < above.size(); ++i) EXPECT_LT(glm::length(world->GetPosition(above[i]) - before[i]), 0.01f) << "held " << held << ", coin " << i;
+        world->DestroyBody(under);
+        world->DestroyBody(peg);
+        for (BodyId id : above) world->DestroyBody(id);
+    }
 }
 
 }  // namespace
