@@ -271,7 +271,9 @@ TEST_F(MainGameSceneTest, TheJackpotRainOverTheSquareMachinesTrayEndsInTheLeftGu
     for (eng::GameObject* coin : Scene().FindAllWithTag("Coin")) {
         const eng::vec3 p = coin->Position();
         EXPECT_TRUE(InsideMachine(p)) << p.x << " " << p.y << " " << p.z;
-        if (p.z > BACK_WALL_FRONT_Z) EXPECT_LT(p.y, DECK_TOP + 0.3f) << "left up there: " << p.x << " " << p.y << " " << p.z;
+        if (p.z > BACK_WALL_FRONT_Z) {
+            EXPECT_LT(p.y, DECK_TOP + 0.3f) << "left up there: " << p.x << " " << p.y << " " << p.z;
+        }
     }
     const CoinLedger::Counts& c = Ledger().GetCounts();
     EXPECT_GE(c.lostSide, dropped * 9 / 10) << Ledger().Summary();
