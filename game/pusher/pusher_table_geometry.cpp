@@ -178,8 +178,10 @@ PartDesc RainShed(const char* name, vec2 top, vec2 eave, float friction) {
 // The rain roof over the right gutter and the rain guard over the left (table_layout.hpp).
 void AddRainSheds(MachineDesc& d) {
     using namespace table;
-    d.parts.push_back(RainShed("RainRoof", vec2(RAIN_ROOF_TOP_X, RAIN_ROOF_TOP_Y), vec2(RAIN_ROOF_EAVE_X, RAIN_ROOF_EAVE_Y), RAIN_ROOF_FRICTION));
-    d.parts.push_back(RainShed("RainGuard", vec2(RAIN_GUARD_TOP_X, RAIN_GUARD_TOP_Y), vec2(RAIN_GUARD_EAVE_X, RAIN_GUARD_EAVE_Y), RAIN_GUARD_FRICTION));
+    d.parts.push_back(RainShed("RainRoof", vec2(RAIN_ROOF_TOP_X, RAIN_ROOF_TOP_Y), vec2(RAIN_ROOF_EAVE_X, RAIN_ROOF_EAVE_Y),
+                               RAIN_ROOF_FRICTION));
+    d.parts.push_back(RainShed("RainGuard", vec2(RAIN_GUARD_TOP_X, RAIN_GUARD_TOP_Y), vec2(RAIN_GUARD_EAVE_X, RAIN_GUARD_EAVE_Y),
+                               RAIN_GUARD_FRICTION));
 }
 
 void AddChute(MachineDesc& d) {
