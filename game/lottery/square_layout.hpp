@@ -36,12 +36,17 @@ inline constexpr float LID_THICKNESS = 0.1f;
 inline constexpr float FLOOR_THICKNESS = 0.2f;
 
 // The tray under the drain, in the machine's frame: below the exit height, wide and deep enough
-// to hold every ball that leaves.
+// to hold every ball that leaves. Its inner end stands over the table's left gutter, and the
+// jackpot rains along a line 2.78 in front of the board's front edge (world z -1.218): a tray
+// reaching over that line (it reached 3.7) caught the far side of every jackpot's rain, some 340
+// coins, and kept them out of every pusher's reach for good. So it ends 1.8 in front of the front
+// edge, a coin's width and more short of the rain and of the table's rain guard above the gutter
+// (table_layout.hpp), and the balls, which leave the board at the front edge, still land on it.
 inline constexpr float TRAY_BELOW_EXIT = 0.8f;
 inline constexpr float TRAY_THICKNESS = 0.2f;
 inline constexpr float TRAY_EXTRA_WIDTH = 3.0f;  // beyond the board's outer width
-inline constexpr float TRAY_DEPTH = 5.0f;
-inline constexpr float TRAY_CENTER_OUT = 1.2f;   // its middle this far in front of the front edge
+inline constexpr float TRAY_BACK_IN = 1.3f;      // its back edge this far behind the front edge
+inline constexpr float TRAY_FRONT_OUT = 1.8f;    // its front edge this far in front of it
 
 // A panel's tile: drawn just above the surface, thinner than anything a ball notices.
 inline constexpr float TILE_LIFT = 0.004f;

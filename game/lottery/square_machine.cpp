@@ -232,8 +232,10 @@ void AddFeed(MachineDesc& desc, const SquareLayout& L, const Frame& F) {
 // Below the drain: a tray that holds whatever falls, under the exit height.
 void AddTray(MachineDesc& desc, const SquareLayout& L, const Frame& F) {
     const float trayY = square::EXIT_HEIGHT - sm::TRAY_BELOW_EXIT - L.pivot.y;
-    PartDesc tray = Part("SquareTray", MACHINE_PART, PartKind::Solid, vec3(0.0f, trayY, F.half + sm::TRAY_CENTER_OUT),
-                         vec3(2.0f * F.outer + sm::TRAY_EXTRA_WIDTH, sm::TRAY_THICKNESS, sm::TRAY_DEPTH));
+    const float depth = sm::TRAY_BACK_IN + sm::TRAY_FRONT_OUT;
+    PartDesc tray = Part("SquareTray", MACHINE_PART, PartKind::Solid,
+                         vec3(0.0f, trayY, F.half + (sm::TRAY_FRONT_OUT - sm::TRAY_BACK_IN) * 0.5f),
+                         vec3(2.0f * F.outer + sm::TRAY_EXTRA_WIDTH, sm::TRAY_THICKNESS, depth));
     tray.look = Look(sm::TRAY_COLOR);
     desc.parts.push_back(tray);
 }

@@ -17,6 +17,7 @@ namespace game {
 
 namespace {
 
+using eng::vec2;
 using eng::vec3;
 using eng::vec4;
 using machine::MachineDesc;
@@ -154,24 +155,33 @@ void AddField(MachineDesc& d) {
                            vec3(HALF_WIDTH + 0.8f, (panelTop - wallBottom) * 0.5f, BACK_PANEL_THICKNESS * 0.5f), wall));
 }
 
-// The rain roof (table_layout.hpp): one steep glass panel from beside the middle down to the eave
-// over the right gutter.
-void AddRainRoof(MachineDesc& d) {
+// A steep glass strip along the rain's line from its top edge down to an eave over a gutter.
+PartDesc RainShed(const char* name, vec2 top, vec2 eave, float friction) {
     using namespace table;
     eng::render::Material glass = Paint(Rgb(0x9FE8FF, 0.16f), 0.9f);
     glass.transparent = true;
     glass.castsShadow = false;
     const float thickness = 0.06f;
-    const float dx = RAIN_ROOF_TOP_X - RAIN_ROOF_EAVE_X, dy = RAIN_ROOF_TOP_Y - RAIN_ROOF_EAVE_Y;
-    const float angle = std::atan2(dy, dx);  // rising toward +x
-    // The top face runs through the top edge and the eave; the box's centre is half a thickness under it.
+    // Its slope from the end further toward -x to the other, so that the box's own up is the
+    // face the rain lands on.
+    const vec2 run = top.x > eave.x ? top - eave : eave - top;
+    const float angle = std::atan2(run.y, run.x);
+    // The top face runs through the top edge and the eave; the box's centre is half a thickness
+    // under it.
     const vec3 under = vec3(std::sin(angle), -std::cos(angle), 0.0f) * (thickness * 0.5f);
-    const vec3 center = vec3((RAIN_ROOF_TOP_X + RAIN_ROOF_EAVE_X) * 0.5f, (RAIN_ROOF_TOP_Y + RAIN_ROOF_EAVE_Y) * 0.5f,
-                             Jackpot::RAIN_Z) + under;
-    PartDesc roof = Wall("RainRoof", center, vec3(0.5f * std::hypot(dx, dy), thickness * 0.5f, RAIN_ROOF_HALF_DEPTH),
-                         glass, RAIN_ROOF_FRICTION);
-    roof.orientation = glm::angleAxis(angle, vec3(0.0f, 0.0f, 1.0f));
-    d.parts.push_back(roof);
+    const vec3 center = vec3((top + eave) * 0.5f, Jackpot::RAIN_Z) + under;
+    PartDesc shed = Wall(name, center, vec3(0.5f * glm::length(run), thickness * 0.5f, RAIN_ROOF_HALF_DEPTH), glass, friction);
+    shed.orientation = glm::angleAxis(angle, vec3(0.0f, 0.0f, 1.0f));
+    return shed;
+}
+
+// The rain roof over the right gutter and the rain guard over the left (table_layout.hpp).
+void AddRainSheds(MachineDesc& d) {
+    using namespace table;
+    d.parts.push_back(RainShed("RainRoof", vec2(RAIN_ROOF_TOP_X, RAIN_ROOF_TOP_Y), vec2(RAIN_ROOF_EAVE_X, RAIN_ROOF_EAVE_Y),
+                               RAIN_ROOF_FRICTION));
+    d.parts.push_back(RainShed("RainGuard", vec2(RAIN_GUARD_TOP_X, RAIN_GUARD_TOP_Y), vec2(RAIN_GUARD_EAVE_X, RAIN_GUARD_EAVE_Y),
+                               RAIN_GUARD_FRICTION));
 }
 
 void AddChute(MachineDesc& d) {
@@ -327,7 +337,7 @@ void AddTableGeometry(MachineDesc& desc) {
     AddCameraAndLight(desc);
     AddField(desc);
     AddChute(desc);
-    AddRainRoof(desc);
+    AddRainSheds(desc);
     AddPusher(desc);
     AddVolumes(desc);
     AddWinBox(desc);

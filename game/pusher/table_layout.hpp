@@ -127,6 +127,22 @@ static_assert(RAIN_ROOF_EAVE_Y + (RAIN_ROOF_TOP_Y - RAIN_ROOF_EAVE_Y) * (RAIN_RO
                       (RAIN_ROOF_EAVE_X - RAIN_ROOF_TOP_X) > 3.8f,
               "the panel clears the thrown coins at x -1.9");
 
+// The rain guard: the left side's (world +x) short counterpart of the roof. Over the left gutter
+// stands the square machine's tray, and the rain beyond x 2.1 came down on it and stayed there,
+// out of every pusher's reach: 17 % of every jackpot, neither credited nor lost, heaping up over
+// a session. The tray now stops short of the rain's line (square_layout.hpp), and this steep glass
+// strip takes what fell on the tray, from its top edge over the deck's side (a rain coin's reach
+// inside where the tray began) down to an eave over the gutter, so those coins are lost at the
+// side like any coin off that side; what fell on the deck before still does. Rougher than the
+// roof, so what slides down leaves the eave slower. The rain beyond the eave comes down the
+// side's slant into the gutter as on the right, where the slant turns some 7 % back onto the field.
+// It stands above the thrown coins' path.
+inline constexpr float RAIN_GUARD_TOP_X = 1.9f, RAIN_GUARD_TOP_Y = 4.2f;
+inline constexpr float RAIN_GUARD_EAVE_X = 2.85f, RAIN_GUARD_EAVE_Y = 3.0f;  // over the gutter (2.5 to 3.2)
+inline constexpr float RAIN_GUARD_FRICTION = 0.6f;
+static_assert(RAIN_GUARD_EAVE_X > FIELD_HALF_WIDTH + 0.2f && RAIN_GUARD_EAVE_X < HALF_WIDTH - 0.2f, "the eave stands over the gutter");
+static_assert(RAIN_GUARD_TOP_X >= 1.9f && RAIN_GUARD_TOP_Y > 3.8f, "the guard clears the thrown coins");
+
 // The win box housing around the payout spawn point; its parent rises by 1.1 while paying.
 inline constexpr float WIN_BOX_Z = -5.85f;
 inline constexpr float WIN_BOX_BASE_Y = 3.35f;

@@ -244,6 +244,43 @@ TEST_F(MainGameSceneTest, TheJackpotRainLandingInAGutterIsLostThereNotUnderTheMa
     EXPECT_TRUE(Ledger().Balances()) << Ledger().Summary();
 }
 
+// The rain's far side on the world's +x comes down over the left gutter, above which stands the
+// square machine's tray. The coins that fell there stayed on the tray for good, out of every
+// pusher's reach and never counted. Now they end in the gutter, lost at the side as a coin off
+// that side is: over the rain guard they slide into it, beyond its eave they come down the side's
+// slant into it as on the other side (the slant turns a few back onto the field, there as here).
+// None stays up there and none leaves the machine.
+TEST_F(MainGameSceneTest, TheJackpotRainOverTheSquareMachinesTrayEndsInTheLeftGutter) {
+    LoadTable(0, false);
+    RunSteps(1);
+    using namespace table;
+    eng::Random rain(5);
+    // As the jackpot drops them: from rest on the rain's line, tumbled at random, one every rain
+    // interval, from over the deck's side (where the tray began) to the rain's end.
+    const int dropped = 240;
+    for (int k = 0; k < dropped; ++k) {
+        const float x = rain.Range(FIELD_HALF_WIDTH - 0.3f, Jackpot::RAIN_HALF_SPAN);
+        const eng::vec3 angle(rain.Range(0.0f, 360.0f), rain.Range(0.0f, 360.0f), rain.Range(0.0f, 360.0f));
+        Context().coins->Create(Globals::COIN_1_SILVER, eng::vec3(x, Jackpot::RAIN_Y, Jackpot::RAIN_Z), eng::vec3(0.0f), angle,
+                                Globals::LAYER_DEFAULT, CoinSource::Jackpot);
+        RunSeconds(Jackpot::RAIN_INTERVAL);
+    }
+    RunSeconds(3.0);
+    // In front of the back wall (behind it, the opening payout is on the chute), nothing rests
+    // above the deck: not on the tray, not on the guard.
+    for (eng::GameObject* coin : Scene().FindAllWithTag("Coin")) {
+        const eng::vec3 p = coin->Position();
+        EXPECT_TRUE(InsideMachine(p)) << p.x << " " << p.y << " " << p.z;
+        if (p.z > BACK_WALL_FRONT_Z) {
+            EXPECT_LT(p.y, DECK_TOP + 0.3f) << "left up there: " << p.x << " " << p.y << " " << p.z;
+        }
+    }
+    const CoinLedger::Counts& c = Ledger().GetCounts();
+    EXPECT_GE(c.lostSide, dropped * 9 / 10) << Ledger().Summary();
+    EXPECT_EQ(c.lostCatch, 0) << Ledger().Summary();
+    EXPECT_TRUE(Ledger().Balances()) << Ledger().Summary();
+}
+
 // Hours of autoplay with a growing backlog keep the chute heaped above its rails; the test brings
 // that about in seconds by pouring coins in at the win box five times as fast as the payout does.
 // Behind the back wall a coin may be on the chute and nowhere else, and none leaves the machine.
