@@ -98,10 +98,15 @@ void AddField(MachineDesc& d) {
         // Leaning outward over the wall, so the jackpot rain beyond the wall slides back in.
         const float lean = std::atan2(SLANT_OUT, SLANT_TOP - SIDE_WALL_TOP);
         const float slantHalfHeight = 0.5f * std::hypot(SLANT_OUT, SLANT_TOP - SIDE_WALL_TOP);
-        const vec3 slantCenter(static_cast<float>(side) * (HALF_WIDTH + 0.5f * SLANT_OUT + 0.1f),
-                               (SIDE_WALL_TOP + SLANT_TOP) * 0.5f, (SLANT_FRONT_Z + SLANT_BACK_Z) * 0.5f);
+        // The inner face lies where a 0.08 half-thick panel centred here had it; the extra thickness
+        // goes outward along the panel's normal (out and a little down).
+        const float sideF = static_cast<float>(side);
+        const vec3 outward(sideF * std::cos(lean), -std::sin(lean), 0.0f);
+        const vec3 slantCenter = vec3(sideF * (HALF_WIDTH + 0.5f * SLANT_OUT + 0.1f), (SIDE_WALL_TOP + SLANT_TOP) * 0.5f,
+                                      (SLANT_FRONT_Z + SLANT_BACK_Z) * 0.5f) +
+                                 outward * (SLANT_HALF_THICKNESS - 0.08f);
         PartDesc slant = Wall(SideName(side, "SlantRight", "SlantLeft"), slantCenter,
-                              vec3(0.08f, slantHalfHeight, (SLANT_FRONT_Z - SLANT_BACK_Z) * 0.5f), glass);
+                              vec3(SLANT_HALF_THICKNESS, slantHalfHeight, (SLANT_FRONT_Z - SLANT_BACK_Z) * 0.5f), glass);
         slant.orientation = glm::angleAxis(static_cast<float>(-side) * lean, vec3(0.0f, 0.0f, 1.0f));
         d.parts.push_back(slant);
     }

@@ -106,6 +106,10 @@ inline constexpr float SLANT_TOP = 4.4f;
 inline constexpr float SLANT_OUT = 0.9f;         // how far the panel leans outward at its top
 inline constexpr float SLANT_FRONT_Z = 1.2f;
 inline constexpr float SLANT_BACK_Z = -3.4f;
+// The panels are thick outward, where nothing stands: the rain sheds throw coins at them sideways at
+// 6-7 m/s (0.13 m a step), and a coin that hit the old 0.16 m glass at that speed now and then came
+// out on the far side and fell beside the machine. The inner face stays where it was.
+inline constexpr float SLANT_HALF_THICKNESS = 0.3f;
 
 // The rain roof: a steep glass panel over the right half of the deck (world -x), right under the
 // line the jackpot rains along (z -1.218), that turns that half of the rain out to the right
@@ -114,14 +118,18 @@ inline constexpr float SLANT_BACK_Z = -3.4f;
 // game/lab/economy_targets.hpp). The panel falls at about 45 degrees (no coin comes to rest on it)
 // from its top edge beside the middle down to an eave over the gutter; it passes above the thrown
 // coins' path (they cross z -1.218 at about y 3.2, and no nearer the sides than x 1.9, where the
-// panel stands at 3.9) and its eave is low enough that the coins leave it fast and outward and
-// drop down the wall into the gutter. The left half has none: its gutter lies under the square
-// machine's tray (y 3.3 from x 2.1 out), so a roof there only threw the rain onto the tray. The rain
-// still lands on the deck left of the middle, so a jackpot is still the show and still pays.
+// panel stands at 3.9) and its eave is low enough that the coins leave it outward and
+// drop down the wall into the gutter. The left half has no roof: its gutter lies under the square
+// machine's tray, so a roof as wide as this one threw the rain onto the tray; only the narrow guard
+// below stands there, over the gutter itself. The rain still lands on the deck left of the middle,
+// so a jackpot is still the show and still pays.
 inline constexpr float RAIN_ROOF_TOP_X = -0.5f, RAIN_ROOF_TOP_Y = 5.3f;
 inline constexpr float RAIN_ROOF_EAVE_X = -2.75f, RAIN_ROOF_EAVE_Y = 3.0f;  // over the gutter (-2.5 to -3.2)
 inline constexpr float RAIN_ROOF_HALF_DEPTH = 0.45f;  // along z around the rain's line
-inline constexpr float RAIN_ROOF_FRICTION = 0.1f;
+// Rough glass: a coin falling onto it at 12 m/s kept nearly all of its speed along a slippery roof
+// (0.1) and left it sideways at 6 m/s, hard enough to reach past the side panels; at 0.6, as on the
+// guard over the other gutter, it leaves at about half that and drops into the gutter.
+inline constexpr float RAIN_ROOF_FRICTION = 0.6f;
 static_assert(-RAIN_ROOF_EAVE_X > FIELD_HALF_WIDTH + 0.2f && -RAIN_ROOF_EAVE_X < HALF_WIDTH - 0.2f, "the eave stands over the gutter");
 static_assert(RAIN_ROOF_EAVE_Y + (RAIN_ROOF_TOP_Y - RAIN_ROOF_EAVE_Y) * (RAIN_ROOF_EAVE_X + 1.9f) /
                       (RAIN_ROOF_EAVE_X - RAIN_ROOF_TOP_X) > 3.8f,

@@ -244,6 +244,36 @@ TEST_F(MainGameSceneTest, TheJackpotRainLandingInAGutterIsLostThereNotUnderTheMa
     EXPECT_TRUE(Ledger().Balances()) << Ledger().Summary();
 }
 
+// A rain coin that strikes a rain shed leaves it sideways, up to 6-7 m/s outward and falling fast,
+// and meets the side's slanted glass edge first; a thin panel let some through (0.13 m a step), and
+// they fell beside the machine. Thrown so, at the panels on both sides and in every pose, a coin
+// stays inside: it drops into the gutter.
+TEST_F(MainGameSceneTest, ACoinThrownSidewaysAtTheSlantedGlassStaysInTheMachine) {
+    LoadTable(0, false);
+    RunSteps(1);
+    using namespace table;
+    const eng::vec3 angles[] = {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 90.0f}, {90.0f, 0.0f, 0.0f}, {30.0f, 60.0f, 80.0f}};
+    int thrown = 0;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float y : {2.4f, 2.7f, 3.2f}) {
+            for (const float outward : {5.0f, 6.6f, 8.0f}) {
+                for (const eng::vec3& angle : angles) {
+                    Context().coins->Create(Globals::COIN_1_SILVER, eng::vec3(side * (HALF_WIDTH + 0.05f), y, Jackpot::RAIN_Z),
+                                            eng::vec3(side * outward, -8.2f, 1.15f), angle, Globals::LAYER_DEFAULT,
+                                            CoinSource::Jackpot);
+                    ++thrown;
+                    RunSeconds(0.5);
+                }
+            }
+        }
+    }
+    RunSeconds(2.0);
+    const CoinLedger::Counts& c = Ledger().GetCounts();
+    EXPECT_EQ(c.lostCatch, 0) << Ledger().Summary();
+    EXPECT_GE(c.lostSide, thrown * 9 / 10) << Ledger().Summary();
+    EXPECT_TRUE(Ledger().Balances()) << Ledger().Summary();
+}
+
 // The rain's far side on the world's +x comes down over the left gutter, above which stands the
 // square machine's tray. The coins that fell there stayed on the tray for good, out of every
 // pusher's reach and never counted. Now they end in the gutter, lost at the side as a coin off
