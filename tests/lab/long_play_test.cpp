@@ -188,7 +188,7 @@ TEST(LongPlay, TheSoakWatchdogFiresOnAPusherForcedToStall) {
     soak.hours = 3.0 / 60.0;
     // A seed whose table is out of lotteries for most of the pinned stretch: a lottery holds the
     // pusher, and its time is rightly not counted against it.
-    soak.seed = 4;
+    soak.seed = 6;
     soak.checkEvery = 10.0;
     soak.limits.pusherStill = 30.0;
     // From the first minute on the plate's phase is pinned: the pusher may move but does not.

@@ -136,7 +136,7 @@ TEST(EventStreamTest, EveryEventOfAPlayedRunReadsStrictlyAndEveryLotteryWasQueue
     std::filesystem::create_directories(dir);
     HeadlessOptions options;
     options.seconds = 40.0;
-    options.seed = 3;
+    options.seed = 10;
     options.autoplay = true;
     options.eventsPath = (dir / "events.jsonl").string();
     options.dataDirectory = (dir / "saves").string();

@@ -31,7 +31,7 @@ TEST(LotteryAutoplay, HalfAnHourPlaysEveryQueuedLotteryToItsEndWithABalancedLedg
         std::filesystem::temp_directory_path() / ("cc_lottery_autoplay_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".jsonl");
     HeadlessOptions options;
     options.seconds = 1800.0;
-    options.seed = 9;  // a run whose slot draws a seven: the special mode comes and goes
+    options.seed = 3;  // a run whose slot draws a seven: the special mode comes and goes
     options.autoplay = true;
     options.eventsPath = events.string();
     std::FILE* quiet = std::tmpfile();
