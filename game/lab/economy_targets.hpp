@@ -29,11 +29,12 @@ namespace game::lab {
 // half of what it did) and the spread halved (0.073 against 0.145 across runs); what is left is the
 // refill count, 0 to 10 a run: the balance reaches 0 whenever the draws run dry at the
 // low-balance rule, and the runs with 7 to 10 refills return 0.78 to 0.84.
-// The batch (12 runs of 30 minutes, seeds 1 to 12): return 0.918 pooled (0.971 before), runs 0.784
-// to 1.010 (0.785 to 1.236), the first ten minutes 0.908 against 0.923 later, wins of 100+ 69 s
-// apart at the median, the median run's longest quiet stretch 124 s, field balls at the edge
-// within 40 s at the 90th percentile; the balance refilled 7.8 times an hour and lotteries froze
-// 39 % of play.
+// The batch (12 runs of 30 minutes, seeds 1 to 12) on the table as it stands (the rain roof and
+// guard, the pocket and checker above, the thick side panels, woken piles that stay put): return
+// 0.978 pooled, runs 0.919 to 1.056 (three above 1.00, each with one or two jackpots and at most one
+// refill), the first ten minutes 0.921 against 1.008 later, wins of 100+ 51 s apart at the median,
+// the median run's longest quiet stretch 100 s, field balls at the edge within 42 s at the 90th
+// percentile; the balance refilled 3.7 times an hour, and no coin left the machine.
 inline constexpr double RETURN_LOW = 0.90, RETURN_HIGH = 0.98;
 // No single half-hour run is a give-away or a robbery.
 inline constexpr double RUN_RETURN_LOW = 0.85, RUN_RETURN_HIGH = 1.00;
