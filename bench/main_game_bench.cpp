@@ -80,19 +80,14 @@ void BM_MainGameStep(benchmark::State& state) {
 // heap settles differently on every seed, and a change to the physics moves which coins rest: judge
 // such a change by the median over the seeds of a size, not by one. Seed 11 comes first at every size
 // and keeps the figures comparable with earlier runs.
+void HeapsAndSeeds(benchmark::internal::Benchmark* b) {
+    for (const int64_t coins : {300, 600, 800, 1000}) {
+        const bool seeded = coins == 300 || coins == 800;
+        for (int64_t seed = 11; seed <= (seeded ? 15 : 11); ++seed) b->Args({coins, seed});
+    }
+}
 BENCHMARK(BM_MainGameStep)
-    ->Args({300, 11})
-    ->Args({300, 12})
-    ->Args({300, 13})
-    ->Args({300, 14})
-    ->Args({300, 15})
-    ->Args({600, 11})
-    ->Args({800, 11})
-    ->Args({800, 12})
-    ->Args({800, 13})
-    ->Args({800, 14})
-    ->Args({800, 15})
-    ->Args({1000, 11})
+    ->Apply(HeapsAndSeeds)
     ->Iterations(kTimedSteps)
     ->Unit(benchmark::kMillisecond);
 

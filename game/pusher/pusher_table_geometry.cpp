@@ -57,17 +57,20 @@ void AddCameraAndLight(MachineDesc& d) {
     }));
 }
 
+// The clear panels of the table: the side slants, the front glass, the rain's sheds.
+eng::render::Material TableGlass() {
+    eng::render::Material m = Paint(Rgb(0x9FE8FF, 0.16f), 0.9f);
+    m.transparent = true;
+    m.castsShadow = false;
+    return m;
+}
+
 void AddField(MachineDesc& d) {
     using namespace table;
     const eng::render::Material field = Paint(Rgb(0x2A1B5E), 0.35f);
     const eng::render::Material wall = Paint(Rgb(0xFF4FA3), 0.4f);
     const eng::render::Material gold = Paint(Rgb(0xFFCF33), 0.7f, 0.8f);
-    const eng::render::Material glass = [] {
-        eng::render::Material m = Paint(Rgb(0x9FE8FF, 0.16f), 0.9f);
-        m.transparent = true;
-        m.castsShadow = false;
-        return m;
-    }();
+    const eng::render::Material glass = TableGlass();
 
     // The floor under the pusher and the field, ending at the front edge. It is thick, so that a
     // coin the pile presses into it is pushed back up, never out through its underside.
@@ -163,9 +166,7 @@ void AddField(MachineDesc& d) {
 // A steep glass strip along the rain's line from its top edge down to an eave over a gutter.
 PartDesc RainShed(const char* name, vec2 top, vec2 eave, float friction) {
     using namespace table;
-    eng::render::Material glass = Paint(Rgb(0x9FE8FF, 0.16f), 0.9f);
-    glass.transparent = true;
-    glass.castsShadow = false;
+    const eng::render::Material glass = TableGlass();
     const float thickness = 0.06f;
     // Its slope from the end further toward -x to the other, so that the box's own up is the
     // face the rain lands on.
